@@ -1,0 +1,23 @@
+# Thin wrappers; the scripts hold the logic.
+.PHONY: deps build run demo test bench clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@scripts/build
+
+run: build
+	@scripts/run-app
+
+demo: deps
+	@scripts/run-demo
+
+test: build
+	@scripts/run-tests
+
+bench: build
+	@scripts/run-bench
+
+clean:
+	rm -rf build dist
