@@ -1,0 +1,77 @@
+#include "api/api_client.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/js_value.h"
+
+namespace velkor::api {
+
+namespace {
+
+constexpr std::array<std::string_view, 7> routed_prefixes = {
+    "/api/viewer/resolve",       "/api/content-info/",    "/api/content-spec/",   "/api/content-summary/",
+    "/api/content-composition/", "/api/content-offsets/", "/api/ord/output/",
+};
+constexpr std::string_view routed_root = "/api/viewer-api/";
+
+bool is_absolute(std::string_view path) { return path.starts_with("http://") || path.starts_with("https://"); }
+
+}  // namespace
+
+ApiClient::ApiClient(platform::HttpTransport& transport, platform::HostBridge& host, std::string default_base_url)
+    : transport_(transport), host_(host) {
+  settings_.baseUrl = std::move(default_base_url);
+}
+
+void ApiClient::updateSettings(const SettingsUpdate& fields) {
+  if (fields.provider) settings_.provider = *fields.provider;
+  if (fields.baseUrl) settings_.baseUrl = *fields.baseUrl;
+  if (fields.token) settings_.token = *fields.token;
+}
+
+void ApiClient::bearerToken(std::function<void(std::string)> done) const {
+  std::string own = js::trim(settings_.token);
+  if (!own.empty()) {
+    done(std::move(own));
+    return;
+  }
+  host_.read_token([done = std::move(done)](platform::HostResult<std::optional<std::string>> result) {
+    auto* stored = std::get_if<std::optional<std::string>>(&result);
+    done(stored && *stored ? js::trim(**stored) : std::string());
+  });
+}
+
+std::string ApiClient::routePath(std::string_view path) const {
+  if (is_absolute(path)) return std::string(path);
+  std::string rooted = path.starts_with('/') ? std::string(path) : "/" + std::string(path);
+  if (settings_.provider != provider_velkor || rooted.starts_with(routed_root)) return rooted;
+  bool routed = std::any_of(routed_prefixes.begin(), routed_prefixes.end(),
+                            [&](std::string_view prefix) { return rooted.starts_with(prefix); });
+  if (!routed) return rooted;
+  return std::string(routed_root) + rooted.substr(5);
+}
+
+std::string ApiClient::apiUrl(std::string_view path) const {
+  std::string routed = routePath(path);
+  if (is_absolute(routed)) return routed;
+  std::string_view base = settings_.baseUrl;
+  while (base.ends_with('/')) base.remove_suffix(1);
+  return std::string(base) + routed;
+}
+
+void ApiClient::apiRequest(std::string_view path, RequestOptions options, ApiCallback done) const {
+  platform::HttpRequest request{apiUrl(path), std::move(options.headers), options.cache};
+  bearerToken([this, request = std::move(request), done = std::move(done)](std::string token) mutable {
+    if (!token.empty()) {
+      auto& headers = request.headers;
+      headers.erase(std::remove_if(headers.begin(), headers.end(),
+                                   [](const auto& h) { return js::lower(h.first) == "authorization"; }),
+                    headers.end());
+      headers.emplace_back("Authorization", "Bearer " + token);
+    }
+    transport_.send(std::move(request), std::move(done));
+  });
+}
+
+}  // namespace velkor::api

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace velkor::api {
+
+inline constexpr const char* provider_velkor = "velkor";
+inline constexpr const char* provider_custom = "custom";
+
+struct ApiSettings {
+  std::string provider = provider_velkor;
+  std::string baseUrl;
+  std::string token;
+};
+
+// A merge: each field given replaces the current one.
+struct SettingsUpdate {
+  std::optional<std::string> provider;
+  std::optional<std::string> baseUrl;
+  std::optional<std::string> token;
+};
+
+}  // namespace velkor::api

@@ -1,0 +1,105 @@
+#include "testing/fake_platform.h"
+
+namespace velkor::testkit {
+
+std::optional<std::string> MemoryStore::get(std::string_view key) const {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return std::nullopt;
+  return it->second;
+}
+
+void MemoryStore::set(std::string_view key, std::string_view value) { entries_[std::string(key)] = value; }
+
+void MemoryStore::remove(std::string_view key) {
+  if (auto it = entries_.find(key); it != entries_.end()) entries_.erase(it);
+}
+
+void TestAddress::replace(const std::string& path_and_query) {
+  replacements_.push_back(path_and_query);
+  auto mark = path_and_query.find('?');
+  path_ = path_and_query.substr(0, mark);
+  query_ = mark == std::string::npos ? std::string() : path_and_query.substr(mark + 1);
+}
+
+void ScriptedHost::answer(std::function<void()> reply) {
+  if (hold) {
+    queue_.push_back(std::move(reply));
+  } else {
+    reply();
+  }
+}
+
+void ScriptedHost::release_one() {
+  auto reply = std::move(queue_.front());
+  queue_.pop_front();
+  reply();
+}
+
+void ScriptedHost::release_all() {
+  while (!queue_.empty()) release_one();
+}
+
+namespace {
+
+platform::HostFailure unreachable() { return {"The desktop host is not available"}; }
+
+}  // namespace
+
+void ScriptedHost::minimize(std::function<void(platform::HostResult<platform::Done>)> done) {
+  calls.push_back("minimize");
+  answer([this, done] {
+    if (!available || fail_window_operations) return done(available ? platform::HostFailure{"minimize refused"} : unreachable());
+    done(platform::Done{});
+  });
+}
+
+void ScriptedHost::is_maximized(std::function<void(platform::HostResult<bool>)> done) {
+  calls.push_back("isMaximized");
+  answer([this, done] {
+    if (!available || fail_window_operations) return done(available ? platform::HostFailure{"query refused"} : unreachable());
+    done(maximized);
+  });
+}
+
+void ScriptedHost::maximize(std::function<void(platform::HostResult<platform::Done>)> done) {
+  calls.push_back("maximize");
+  answer([this, done] {
+    if (!available || fail_window_operations) return done(available ? platform::HostFailure{"maximize refused"} : unreachable());
+    maximized = true;
+    done(platform::Done{});
+  });
+}
+
+void ScriptedHost::unmaximize(std::function<void(platform::HostResult<platform::Done>)> done) {
+  calls.push_back("unmaximize");
+  answer([this, done] {
+    if (!available || fail_window_operations) return done(available ? platform::HostFailure{"unmaximize refused"} : unreachable());
+    maximized = false;
+    done(platform::Done{});
+  });
+}
+
+void ScriptedHost::read_token(std::function<void(platform::HostResult<std::optional<std::string>>)> done) {
+  calls.push_back("readToken");
+  answer([this, done] {
+    if (!available || fail_token_operations) return done(available ? platform::HostFailure{"keyring locked"} : unreachable());
+    done(stored_token);
+  });
+}
+
+void ScriptedHost::store_token(std::optional<std::string> token,
+                               std::function<void(platform::HostResult<platform::Done>)> done) {
+  calls.push_back(token ? "storeToken" : "removeToken");
+  answer([this, token = std::move(token), done] {
+    if (!available || fail_token_operations) return done(available ? platform::HostFailure{"keyring locked"} : unreachable());
+    stored_token = token;
+    done(platform::Done{});
+  });
+}
+
+void TestWindow::resize(double width, double height) {
+  size = {width, height};
+  if (listener_) listener_();
+}
+
+}  // namespace velkor::testkit

@@ -1,0 +1,92 @@
+#pragma once
+// Native stand-ins for the browser seams, each observable by tests.
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/browser_window.h"
+#include "platform/document_address.h"
+#include "platform/host_bridge.h"
+#include "platform/key_value_store.h"
+
+namespace velkor::testkit {
+
+class MemoryStore final : public platform::KeyValueStore {
+ public:
+  std::optional<std::string> get(std::string_view key) const override;
+  void set(std::string_view key, std::string_view value) override;
+  void remove(std::string_view key) override;
+  const std::map<std::string, std::string, std::less<>>& entries() const { return entries_; }
+
+ private:
+  std::map<std::string, std::string, std::less<>> entries_;
+};
+
+class TestAddress final : public platform::DocumentAddress {
+ public:
+  std::string path() const override { return path_; }
+  std::string query() const override { return query_; }
+  void replace(const std::string& path_and_query) override;
+  void set(std::string path, std::string query) {
+    path_ = std::move(path);
+    query_ = std::move(query);
+  }
+  const std::vector<std::string>& replacements() const { return replacements_; }
+
+ private:
+  std::string path_ = "/";
+  std::string query_;
+  std::vector<std::string> replacements_;
+};
+
+// A host that answers at once from its fields, or, while `hold` is set,
+// queues its answers until the test releases them.
+class ScriptedHost final : public platform::HostBridge {
+ public:
+  bool available = true;  // false: the document runs outside the host
+  bool maximized = false;
+  bool fail_window_operations = false;
+  bool fail_token_operations = false;
+  std::optional<std::string> stored_token;
+  bool hold = false;
+  std::vector<std::string> calls;  // operation names in order
+
+  void minimize(std::function<void(platform::HostResult<platform::Done>)> done) override;
+  void is_maximized(std::function<void(platform::HostResult<bool>)> done) override;
+  void maximize(std::function<void(platform::HostResult<platform::Done>)> done) override;
+  void unmaximize(std::function<void(platform::HostResult<platform::Done>)> done) override;
+  void read_token(std::function<void(platform::HostResult<std::optional<std::string>>)> done) override;
+  void store_token(std::optional<std::string> token, std::function<void(platform::HostResult<platform::Done>)> done) override;
+
+  std::size_t held() const { return queue_.size(); }
+  void release_one();
+  void release_all();
+
+ private:
+  void answer(std::function<void()> reply);
+  std::deque<std::function<void()>> queue_;
+};
+
+class TestWindow final : public platform::BrowserWindow {
+ public:
+  platform::Viewport size{1200, 800};
+  std::vector<std::string> opened;  // "url|features"
+  std::vector<std::string> console_errors;
+
+  platform::Viewport viewport() const override { return size; }
+  void on_resize(std::function<void()> listener) override { listener_ = std::move(listener); }
+  void open(const std::string& url, const std::string& features) override { opened.push_back(url + "|" + features); }
+  void console_error(const std::string& message, const std::string& failure) override {
+    console_errors.push_back(message + ": " + failure);
+  }
+  void resize(double width, double height);
+
+ private:
+  std::function<void()> listener_;
+};
+
+}  // namespace velkor::testkit

@@ -1,0 +1,114 @@
+#pragma once
+// An in-memory document for native tests: the runtime patches it like the
+// browser's DOM, and tests query it and dispatch events into it.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/dom.h"
+
+namespace velkor::testkit {
+
+using ui::NodeId;
+
+class MemoryDom final : public ui::Dom {
+ public:
+  MemoryDom();
+
+  // Dom
+  NodeId create_element(std::string_view tag, ui::Namespace ns) override;
+  NodeId create_text(std::string_view text) override;
+  void set_text(NodeId node, std::string_view text) override;
+  void set_attribute(NodeId node, std::string_view name, std::string_view value) override;
+  void remove_attribute(NodeId node, std::string_view name) override;
+  void set_property(NodeId node, std::string_view name, const ui::PropValue& value) override;
+  void set_style(NodeId node, std::string_view name, std::string_view value) override;
+  void set_handler(NodeId node, std::string_view type, ui::Handler handler) override;
+  void insert_before(NodeId parent, NodeId child, NodeId before) override;
+  void remove(NodeId node) override;
+  NodeId first_child(NodeId node) const override;
+  NodeId next_sibling(NodeId node) const override;
+  void release(NodeId node) override;
+  ui::Rect rect(NodeId node) const override;
+  ui::ScrollState scroll(NodeId node) const override;
+  void scroll_by(NodeId node, double dx, double dy, ui::ScrollBehavior behavior) override;
+  void set_pointer_capture(NodeId node, int pointer_id) override;
+  void release_pointer_capture(NodeId node, int pointer_id) override;
+
+  // The container that roots are drawn into.
+  NodeId body() const { return body_; }
+
+  // Queries, in document order below `from` (the body when 0).
+  std::vector<NodeId> all(const std::function<bool(NodeId)>& match, NodeId from = 0) const;
+  std::vector<NodeId> by_class(std::string_view cls, NodeId from = 0) const;
+  std::vector<NodeId> by_tag(std::string_view tag, NodeId from = 0) const;
+  // The first match; 0 when there is none.
+  NodeId first_by_class(std::string_view cls, NodeId from = 0) const;
+  NodeId first_by_tag(std::string_view tag, NodeId from = 0) const;
+  // The innermost element whose text content equals `text`.
+  NodeId by_text(std::string_view text, NodeId from = 0) const;
+
+  std::string tag(NodeId node) const;
+  std::string text_content(NodeId node) const;
+  std::optional<std::string> attribute(NodeId node, std::string_view name) const;
+  std::optional<ui::PropValue> property(NodeId node, std::string_view name) const;
+  std::string style(NodeId node, std::string_view name) const;
+  bool has_class(NodeId node, std::string_view cls) const;
+  NodeId parent(NodeId node) const;
+  std::vector<NodeId> children(NodeId node) const;
+  bool attached(NodeId node) const;  // inside the body
+  bool released(NodeId node) const;
+  std::size_t live_nodes() const;
+
+  // Events bubble from the target up to the body.
+  void dispatch(NodeId target, ui::Event event);
+  void click(NodeId target);
+  void type_into(NodeId input, std::string value);  // sets the value and fires "input"
+  void change(NodeId control, std::string value, bool checked = false);
+  void submit(NodeId form);
+
+  // Geometry and scrolling that tests lay down for views that measure.
+  void set_rect(NodeId node, ui::Rect rect);
+  void set_scroll(NodeId node, ui::ScrollState state);
+  struct ScrollCall {
+    NodeId node;
+    double dx, dy;
+    ui::ScrollBehavior behavior;
+  };
+  const std::vector<ScrollCall>& scroll_calls() const { return scroll_calls_; }
+  std::optional<int> captured_pointer(NodeId node) const;
+
+  // The structural changes made so far ("insert 5 into 2 before 0", "remove 5"), for reconciler tests.
+  const std::vector<std::string>& operations() const { return operations_; }
+  void clear_operations() { operations_.clear(); }
+
+ private:
+  struct Node {
+    std::string tag;  // empty for a text node
+    std::string text;
+    std::vector<std::pair<std::string, std::string>> attributes;
+    std::map<std::string, ui::PropValue, std::less<>> properties;
+    std::map<std::string, std::string, std::less<>> styles;
+    std::map<std::string, ui::Handler, std::less<>> handlers;
+    NodeId parent = 0;
+    std::vector<NodeId> children;
+    ui::Rect rect;
+    ui::ScrollState scroll;
+    std::optional<int> captured_pointer;
+    bool released = false;
+  };
+  Node& at(NodeId node);
+  const Node& at(NodeId node) const;
+  void collect(NodeId node, const std::function<bool(NodeId)>& match, std::vector<NodeId>& out) const;
+  void detach(NodeId node);
+
+  std::vector<Node> nodes_;
+  NodeId body_;
+  std::vector<std::string> operations_;
+  std::vector<ScrollCall> scroll_calls_;
+};
+
+}  // namespace velkor::testkit

@@ -1,0 +1,31 @@
+#pragma once
+// Everything a view test needs: an in-memory document, a root drawing into
+// it, and observable stand-ins for every seam behind the app's services.
+
+#include "app/build_settings.h"
+#include "app/services.h"
+#include "testing/fake_platform.h"
+#include "testing/memory_dom.h"
+#include "testing/scripted_transport.h"
+#include "ui/root.h"
+
+namespace velkor::testkit {
+
+struct TestApp {
+  MemoryDom dom;
+  ScriptedTransport transport;
+  ScriptedHost host;
+  MemoryStore storage;
+  TestAddress address;
+  TestWindow window;
+  api::ApiClient api{transport, host, build::default_api_base_url};
+  app::Services services{api, storage, address, host, window};
+  ui::Root root{dom, dom.body()};
+
+  TestApp() { root.set_context(&services); }
+
+  void render(ui::Element element) { root.render(std::move(element)); }
+  void flush() { root.flush(); }
+};
+
+}  // namespace velkor::testkit

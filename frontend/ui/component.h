@@ -1,0 +1,115 @@
+#pragma once
+// Components: views with props and local state. State lives in members; a
+// change calls invalidate(), and the root redraws dirty views in one pass.
+
+#include <memory>
+#include <utility>
+
+#include "ui/element.h"
+
+namespace velkor::ui {
+
+class Root;
+struct Instance;
+
+// A weak handle on a view: async work checks it before touching the view, so
+// a result that arrives after the view is gone changes nothing.
+class Guard {
+ public:
+  Guard() = default;
+  explicit Guard(std::weak_ptr<const bool> alive) : alive_(std::move(alive)) {}
+  explicit operator bool() const { return !alive_.expired(); }
+
+ private:
+  std::weak_ptr<const bool> alive_;
+};
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  virtual Element render() = 0;
+  // After the view's DOM is in the document for the first time.
+  virtual void mounted() {}
+  // Before the view and its DOM go away.
+  virtual void unmounting() {}
+
+ protected:
+  // Marks the view for redraw in the next pass.
+  void invalidate();
+  Guard guard() const { return Guard(alive_); }
+  Dom& dom() const;
+
+  // The object a root was given for its views (the app's services).
+  template <class T>
+  T& context() const {
+    return *static_cast<T*>(context_pointer(context_key<T>()));
+  }
+
+ public:
+  template <class T>
+  static const void* context_key() {
+    static const char key = 0;
+    return &key;
+  }
+
+ private:
+  friend class Reconciler;
+  void* context_pointer(const void* key) const;
+
+  Root* root_ = nullptr;
+  Instance* instance_ = nullptr;
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
+};
+
+// A component with typed props. props_changed() runs before the redraw that a
+// parent's new props cause, so views can restart loads whose key changed.
+template <class P>
+class View : public Component {
+ public:
+  using Props = P;
+
+  const P& props() const { return props_; }
+
+  void init_props(const P& props) { props_ = props; }
+  void receive_props(const P& props) {
+    P old = std::exchange(props_, props);
+    props_changed(old);
+  }
+
+ protected:
+  virtual void props_changed(const P& /*old*/) {}
+
+ private:
+  P props_{};
+};
+
+template <class C>
+class TypedThunk final : public ComponentThunk {
+ public:
+  explicit TypedThunk(typename C::Props props) : props_(std::move(props)) {}
+  const void* type() const override {
+    static const char id = 0;
+    return &id;
+  }
+  std::unique_ptr<Component> create() const override {
+    auto component = std::make_unique<C>();
+    component->init_props(props_);
+    return component;
+  }
+  void update(Component& component) const override { static_cast<C&>(component).receive_props(props_); }
+
+ private:
+  typename C::Props props_;
+};
+
+// A component element of type C.
+template <class C>
+Element view(typename C::Props props, std::string key = {}) {
+  return Element::component(std::make_shared<TypedThunk<C>>(std::move(props))).key(std::move(key));
+}
+
+}  // namespace velkor::ui

@@ -1,0 +1,250 @@
+#include "ui/reconciler.h"
+
+#include <unordered_map>
+
+#include "ui/component.h"
+#include "ui/root.h"
+
+namespace velkor::ui {
+
+NodeId top_node(const Instance& instance) {
+  if (instance.element.kind() == ElementKind::Component) {
+    return instance.children.empty() ? 0 : top_node(*instance.children.front());
+  }
+  return instance.node;
+}
+
+namespace {
+
+template <class Value>
+const Value* find_named(const std::vector<std::pair<std::string, Value>>& list, const std::string& name) {
+  for (const auto& [key, value] : list) {
+    if (key == name) return &value;
+  }
+  return nullptr;
+}
+
+// The element without its children, as kept on the instance.
+Element strip(Element element) {
+  element.child_list().clear();
+  return element;
+}
+
+}  // namespace
+
+std::unique_ptr<Instance> Reconciler::mount(Element element, Instance* parent, NodeId dom_parent) {
+  auto instance = std::make_unique<Instance>();
+  instance->parent = parent;
+  instance->dom_parent = dom_parent;
+  instance->depth = parent ? parent->depth + 1 : 0;
+  switch (element.kind()) {
+    case ElementKind::None:
+      break;
+    case ElementKind::Text:
+      instance->node = dom_.create_text(element.text_value());
+      break;
+    case ElementKind::Host: {
+      instance->node = dom_.create_element(element.tag(), element.ns());
+      Element empty = Element::host(element.tag(), element.ns());
+      std::vector<Element> children = std::move(element.child_list());
+      instance->element = std::move(empty);
+      patch_host(*instance, element);
+      for (auto& child : children) {
+        instance->children.push_back(mount(std::move(child), instance.get(), instance->node));
+      }
+      place(instance->children, instance->node);
+      instance->element = strip(std::move(element));
+      return instance;
+    }
+    case ElementKind::Component: {
+      instance->component = element.thunk()->create();
+      instance->component->root_ = &root_;
+      instance->component->instance_ = instance.get();
+      instance->element = std::move(element);
+      render_component(*instance);
+      Component* component = instance->component.get();
+      pending_.push_back([component, guard = Guard(component->alive_)] {
+        if (guard) component->mounted();
+      });
+      return instance;
+    }
+  }
+  instance->element = std::move(element);
+  return instance;
+}
+
+void Reconciler::patch(Instance& instance, Element element) {
+  switch (element.kind()) {
+    case ElementKind::None:
+      break;
+    case ElementKind::Text:
+      if (element.text_value() != instance.element.text_value()) dom_.set_text(instance.node, element.text_value());
+      instance.element = std::move(element);
+      break;
+    case ElementKind::Host: {
+      std::vector<Element> children = std::move(element.child_list());
+      patch_host(instance, element);
+      instance.element = std::move(element);
+      patch_children(instance, std::move(children), instance.node);
+      break;
+    }
+    case ElementKind::Component:
+      element.thunk()->update(*instance.component);
+      instance.element = std::move(element);
+      render_component(instance);
+      break;
+  }
+}
+
+void Reconciler::patch_host(Instance& instance, Element& element) {
+  const Element& old = instance.element;
+  NodeId node = instance.node;
+
+  if (element.class_value() != old.class_value()) {
+    if (element.class_value().empty()) {
+      dom_.remove_attribute(node, "class");
+    } else {
+      dom_.set_attribute(node, "class", element.class_value());
+    }
+  }
+  for (const auto& [name, value] : element.attributes()) {
+    const std::string* before = find_named(old.attributes(), name);
+    if (!before || *before != value) dom_.set_attribute(node, name, value);
+  }
+  for (const auto& [name, value] : old.attributes()) {
+    if (!find_named(element.attributes(), name)) dom_.remove_attribute(node, name);
+  }
+  // Properties mirror live DOM state (an input's value), so they are set on
+  // every pass; the backend skips values the node already has.
+  for (const auto& [name, value] : element.properties()) dom_.set_property(node, name, value);
+  for (const auto& [name, value] : element.styles()) {
+    const std::string* before = find_named(old.styles(), name);
+    if (!before || *before != value) dom_.set_style(node, name, value);
+  }
+  for (const auto& [name, value] : old.styles()) {
+    if (!find_named(element.styles(), name)) dom_.set_style(node, name, "");
+  }
+  for (const auto& [type, handler] : element.handlers()) dom_.set_handler(node, type, handler);
+  for (const auto& [type, handler] : old.handlers()) {
+    if (!find_named(element.handlers(), type)) dom_.set_handler(node, type, nullptr);
+  }
+  if (old.ref_target() != element.ref_target()) {
+    if (old.ref_target() && old.ref_target()->node == node) old.ref_target()->node = 0;
+  }
+  if (element.ref_target()) element.ref_target()->node = node;
+}
+
+void Reconciler::patch_children(Instance& parent, std::vector<Element> elements, NodeId dom_parent) {
+  std::vector<std::unique_ptr<Instance>> old = std::move(parent.children);
+  std::vector<bool> used(old.size(), false);
+
+  // Keyed old children by key, for the search after the positional try.
+  std::unordered_multimap<std::string, std::size_t> by_key;
+  for (std::size_t i = 0; i < old.size(); ++i) {
+    if (!old[i]->element.key_value().empty()) by_key.emplace(old[i]->element.key_value(), i);
+  }
+
+  std::vector<std::unique_ptr<Instance>> next;
+  next.reserve(elements.size());
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    Element& element = elements[i];
+    std::size_t match = old.size();
+    if (i < old.size() && !used[i] && old[i]->element.same_type(element)) {
+      match = i;
+    } else if (!element.key_value().empty()) {
+      auto [begin, end] = by_key.equal_range(element.key_value());
+      for (auto it = begin; it != end; ++it) {
+        if (!used[it->second] && old[it->second]->element.same_type(element)) {
+          match = it->second;
+          break;
+        }
+      }
+    }
+    if (match < old.size()) {
+      used[match] = true;
+      patch(*old[match], std::move(element));
+      next.push_back(std::move(old[match]));
+    } else {
+      next.push_back(mount(std::move(element), &parent, dom_parent));
+    }
+  }
+  for (std::size_t i = 0; i < old.size(); ++i) {
+    if (!used[i]) unmount(*old[i], true);
+  }
+  parent.children = std::move(next);
+  if (parent.element.kind() == ElementKind::Host) place(parent.children, dom_parent);
+}
+
+void Reconciler::place(const std::vector<std::unique_ptr<Instance>>& children, NodeId dom_parent) {
+  NodeId cursor = dom_.first_child(dom_parent);
+  for (const auto& child : children) {
+    NodeId node = top_node(*child);
+    if (!node) continue;
+    if (node == cursor) {
+      cursor = dom_.next_sibling(cursor);
+    } else {
+      dom_.insert_before(dom_parent, node, cursor);
+    }
+  }
+}
+
+void Reconciler::render_component(Instance& instance) {
+  instance.dirty = false;
+  Element rendered = instance.component->render();
+  if (!instance.children.empty() && instance.children.front()->element.same_type(rendered)) {
+    patch(*instance.children.front(), std::move(rendered));
+    return;
+  }
+  if (!instance.children.empty()) {
+    unmount(*instance.children.front(), true);
+    instance.children.clear();
+  }
+  instance.children.push_back(mount(std::move(rendered), &instance, instance.dom_parent));
+}
+
+void Reconciler::redraw(Instance& instance) {
+  NodeId before = top_node(instance);
+  render_component(instance);
+  NodeId after = top_node(instance);
+  if (after && after != before) dom_.insert_before(instance.dom_parent, after, next_dom_sibling(instance));
+}
+
+NodeId Reconciler::next_dom_sibling(const Instance& instance) const {
+  const Instance* current = &instance;
+  while (current->parent) {
+    const Instance* parent = current->parent;
+    if (parent->element.kind() == ElementKind::Host) {
+      bool after = false;
+      for (const auto& sibling : parent->children) {
+        if (after) {
+          if (NodeId node = top_node(*sibling)) return node;
+        } else if (sibling.get() == current) {
+          after = true;
+        }
+      }
+      return 0;
+    }
+    current = parent;
+  }
+  return 0;
+}
+
+void Reconciler::unmount(Instance& instance, bool detach) {
+  if (instance.component) {
+    instance.component->unmounting();
+    root_.forget(instance);
+    for (auto& child : instance.children) unmount(*child, detach);
+    instance.component->alive_.reset();
+    return;
+  }
+  if (!instance.node) return;
+  Ref* ref = instance.element.ref_target();
+  if (ref && ref->node == instance.node) ref->node = 0;
+  for (auto& child : instance.children) unmount(*child, false);
+  if (detach) dom_.remove(instance.node);
+  dom_.release(instance.node);
+}
+
+std::vector<std::function<void()>> Reconciler::take_pending() { return std::exchange(pending_, {}); }
+
+}  // namespace velkor::ui

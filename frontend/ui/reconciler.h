@@ -1,0 +1,43 @@
+#pragma once
+// Diffs a new element tree against the mounted one and patches the DOM.
+// Matching keeps an instance (its state and its DOM) while kind, type and key
+// stay; children are matched at their position first, then by key and type.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ui/instance.h"
+
+namespace velkor::ui {
+
+class Root;
+
+class Reconciler {
+ public:
+  Reconciler(Dom& dom, Root& root) : dom_(dom), root_(root) {}
+
+  std::unique_ptr<Instance> mount(Element element, Instance* parent, NodeId dom_parent);
+  // Patches `instance` to `element`, which must have the same type.
+  void patch(Instance& instance, Element element);
+  void unmount(Instance& instance, bool detach);
+  // Redraws a component on its own (its state changed).
+  void redraw(Instance& instance);
+  // Puts the children's top nodes into `dom_parent` in order.
+  void place(const std::vector<std::unique_ptr<Instance>>& children, NodeId dom_parent);
+
+  // Mount callbacks collected during a pass; run after the DOM is patched.
+  std::vector<std::function<void()>> take_pending();
+
+ private:
+  void patch_children(Instance& parent, std::vector<Element> elements, NodeId dom_parent);
+  void patch_host(Instance& instance, Element& element);
+  void render_component(Instance& instance);
+  NodeId next_dom_sibling(const Instance& instance) const;
+
+  Dom& dom_;
+  Root& root_;
+  std::vector<std::function<void()>> pending_;
+};
+
+}  // namespace velkor::ui
