@@ -1,6 +1,6 @@
 #include "core/js_value.h"
 
-#include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <cstdlib>
 
@@ -196,9 +196,13 @@ std::string number_text(double value) {
   std::string sign = value < 0 ? "-" : "";
   value = std::fabs(value);
   // Shortest round-trip digits and exponent, then JavaScript's layout rules.
+  // The fewest significant digits that read back as the same number.
   char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-  std::string_view sci(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  for (int precision = 1; precision <= 17; ++precision) {
+    std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, value);
+    if (std::strtod(buffer, nullptr) == value) break;
+  }
+  std::string_view sci(buffer);
   auto e = sci.find('e');
   std::string digits;
   for (char c : sci.substr(0, e)) {

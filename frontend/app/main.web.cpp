@@ -1,0 +1,44 @@
+// The document's entry: wires the browser seams into the app's services and
+// draws the shell into #root.
+#include <emscripten/bind.h>
+
+#include "app/build_settings.h"
+#include "app/services.h"
+#include "platform/browser_dom.h"
+#include "platform/browser_services.h"
+#include "shell/viewer_shell.h"
+#include "ui/root.h"
+
+namespace {
+
+using namespace velkor;
+using emscripten::val;
+
+ui::Root& root() {
+  static platform::LocalStorage storage;
+  static platform::LocationAddress address;
+  static api::ApiClient api(platform::FetchTransport::instance(), platform::DesktopHostBridge::instance(),
+                            build::default_api_base_url);
+  static app::Services services{api, storage, address, platform::DesktopHostBridge::instance(),
+                                platform::DocumentWindow::instance()};
+  static ui::Root instance(platform::BrowserDom::instance(),
+                           platform::BrowserDom::instance().adopt(val::global("document").call<val>("getElementById", std::string("root"))),
+                           [] { val::module_property("velkorQueuePass")(); });
+  static bool ready = [] {
+    instance.set_context(&services);
+    return true;
+  }();
+  (void)ready;
+  return instance;
+}
+
+void run_pass() { root().flush(); }
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(velkor_app) { emscripten::function("velkorPass", &run_pass); }
+
+int main() {
+  root().render(ui::view<shell::ViewerShell>({}));
+  return 0;
+}

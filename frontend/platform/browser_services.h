@@ -1,0 +1,87 @@
+#pragma once
+// The browser's implementations of the platform seams (WebAssembly only).
+
+#include <emscripten/val.h>
+
+#include <functional>
+#include <map>
+
+#include "core/js_value.h"
+#include "platform/browser_window.h"
+#include "platform/document_address.h"
+#include "platform/host_bridge.h"
+#include "platform/http_transport.h"
+#include "platform/key_value_store.h"
+
+namespace velkor::platform {
+
+class FetchTransport final : public HttpTransport {
+ public:
+  static FetchTransport& instance();
+  void send(HttpRequest request, HttpCallback done) override;
+  void complete(int id, HttpResult result);
+
+ private:
+  int next_id_ = 1;
+  std::map<int, HttpCallback> pending_;
+};
+
+class LocalStorage final : public KeyValueStore {
+ public:
+  std::optional<std::string> get(std::string_view key) const override;
+  void set(std::string_view key, std::string_view value) override;
+  void remove(std::string_view key) override;
+};
+
+class LocationAddress final : public DocumentAddress {
+ public:
+  std::string path() const override;
+  std::string query() const override;
+  void replace(const std::string& path_and_query) override;
+};
+
+// Talks to the desktop host through DOM events on the document; the host's
+// bridge marks the document element when it is there.
+class DesktopHostBridge final : public HostBridge {
+ public:
+  static DesktopHostBridge& instance();
+  void minimize(std::function<void(HostResult<Done>)> done) override;
+  void is_maximized(std::function<void(HostResult<bool>)> done) override;
+  void maximize(std::function<void(HostResult<Done>)> done) override;
+  void unmaximize(std::function<void(HostResult<Done>)> done) override;
+  void read_token(std::function<void(HostResult<std::optional<std::string>>)> done) override;
+  void store_token(std::optional<std::string> token, std::function<void(HostResult<Done>)> done) override;
+
+  void answer(const std::string& detail);
+
+ private:
+  struct Answer {
+    bool ok = false;
+    std::string error;
+    js::Json result;
+  };
+  using Reply = std::function<void(Answer)>;
+  void call(const std::string& method, js::Json params, Reply reply);
+  template <class T>
+  void window_operation(const std::string& method, std::function<void(HostResult<T>)> done);
+
+  int next_id_ = 1;
+  std::map<int, Reply> pending_;
+  bool listening_ = false;
+};
+
+class DocumentWindow final : public BrowserWindow {
+ public:
+  static DocumentWindow& instance();
+  Viewport viewport() const override;
+  void on_resize(std::function<void()> listener) override;
+  void open(const std::string& url, const std::string& features) override;
+  void console_error(const std::string& message, const std::string& failure) override;
+  void resized();
+
+ private:
+  std::function<void()> listener_;
+  bool listening_ = false;
+};
+
+}  // namespace velkor::platform

@@ -1,0 +1,108 @@
+#include <emscripten/bind.h>
+
+#include "platform/browser_services.h"
+
+namespace velkor::platform {
+
+using emscripten::val;
+
+namespace {
+
+void host_answered(std::string detail) { DesktopHostBridge::instance().answer(detail); }
+
+bool inside_host() {
+  val root = val::global("document")["documentElement"];
+  return !root.isNull() && root.call<bool>("hasAttribute", std::string("data-velkor-host"));
+}
+
+const char* const window_label = "main";
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(velkor_host) { emscripten::function("velkorHostAnswer", &host_answered); }
+
+DesktopHostBridge& DesktopHostBridge::instance() {
+  static DesktopHostBridge bridge;
+  return bridge;
+}
+
+void DesktopHostBridge::call(const std::string& method, js::Json params, Reply reply) {
+  if (!inside_host()) {
+    reply({false, "The desktop host is not available", nullptr});
+    return;
+  }
+  if (!listening_) {
+    listening_ = true;
+    val::module_property("velkorListenHost")();
+  }
+  int id = next_id_++;
+  pending_[id] = std::move(reply);
+  js::Json request = {{"id", id}, {"method", method}, {"params", std::move(params)}};
+  val init = val::object();
+  init.set("detail", request.dump());
+  val event = val::global("CustomEvent").new_(std::string("velkor:host-request"), init);
+  val::global("document").call<bool>("dispatchEvent", event);
+}
+
+void DesktopHostBridge::answer(const std::string& detail) {
+  auto message = js::parse(detail);
+  if (!message || !message->is_object()) return;
+  const js::Json* id = js::member(*message, "id");
+  if (!id || !id->is_number_integer()) return;
+  auto it = pending_.find(id->get<int>());
+  if (it == pending_.end()) return;
+  Reply reply = std::move(it->second);
+  pending_.erase(it);
+  Answer answer;
+  answer.ok = js::truthy(js::member(*message, "ok"));
+  if (const js::Json* result = js::member(*message, "result")) answer.result = *result;
+  answer.error = js::text_of(js::member(*message, "error")).value_or("The desktop host refused the request");
+  reply(std::move(answer));
+}
+
+template <class T>
+void DesktopHostBridge::window_operation(const std::string& method, std::function<void(HostResult<T>)> done) {
+  call(method, {{"window", window_label}}, [done = std::move(done)](Answer answer) {
+    if (!answer.ok) return done(HostFailure{answer.error});
+    if constexpr (std::is_same_v<T, bool>) {
+      if (!answer.result.is_boolean()) return done(HostFailure{"The desktop host gave no answer"});
+      done(answer.result.template get<bool>());
+    } else {
+      done(Done{});
+    }
+  });
+}
+
+void DesktopHostBridge::minimize(std::function<void(HostResult<Done>)> done) {
+  window_operation<Done>("minimize", std::move(done));
+}
+
+void DesktopHostBridge::is_maximized(std::function<void(HostResult<bool>)> done) {
+  window_operation<bool>("isMaximized", std::move(done));
+}
+
+void DesktopHostBridge::maximize(std::function<void(HostResult<Done>)> done) {
+  window_operation<Done>("maximize", std::move(done));
+}
+
+void DesktopHostBridge::unmaximize(std::function<void(HostResult<Done>)> done) {
+  window_operation<Done>("unmaximize", std::move(done));
+}
+
+void DesktopHostBridge::read_token(std::function<void(HostResult<std::optional<std::string>>)> done) {
+  call("readToken", js::Json::object(), [done = std::move(done)](Answer answer) {
+    if (!answer.ok) return done(HostFailure{answer.error});
+    if (answer.result.is_string()) return done(std::optional<std::string>(answer.result.get<std::string>()));
+    done(std::optional<std::string>());
+  });
+}
+
+void DesktopHostBridge::store_token(std::optional<std::string> token, std::function<void(HostResult<Done>)> done) {
+  js::Json params = {{"token", token ? js::Json(*token) : js::Json(nullptr)}};
+  call("storeToken", std::move(params), [done = std::move(done)](Answer answer) {
+    if (!answer.ok) return done(HostFailure{answer.error});
+    done(Done{});
+  });
+}
+
+}  // namespace velkor::platform

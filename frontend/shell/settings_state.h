@@ -1,0 +1,21 @@
+#pragma once
+// The settings dialog's fields, status and message. The shell owns them for
+// the life of the document, so closing the dialog loses nothing and a
+// connection test that ends after the dialog closed still lands here.
+
+#include <string>
+
+namespace velkor::shell {
+
+enum class SettingsStatus { Idle, Testing, Ok, Error };
+
+struct SettingsState {
+  std::string provider;        // "velkor" or "custom"
+  std::string base_url_field;  // as typed
+  std::string token_field;     // as typed, not trimmed
+  bool token_field_typed = false;  // the user typed into the token field
+  SettingsStatus status = SettingsStatus::Idle;
+  std::string message;
+};
+
+}  // namespace velkor::shell
