@@ -1,0 +1,31 @@
+#pragma once
+// What fixture builders share: stable ids and the records that a sample output is made of.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fixture_set.h"
+#include "outcome.h"
+
+namespace velkor::sample_api {
+
+// A 64-hex-digit transaction id derived from `seed`, the same on every run.
+std::string sample_txid(std::string_view seed);
+
+struct PlacedInscription {
+  std::string id;
+  long long offset = 0;
+};
+
+// An inscription with a small content-info record (number, output, satpoint) and the generated frame.
+std::optional<Failure> add_plain_inscription(FixtureSet& fixtures, const std::string& id, long long number,
+                                             const std::string& output, long long offset);
+
+// An output carrying `contents`: its output record, its content offsets, and a resolve entry
+// that names the output text as a UTXO with these contents.
+std::optional<Failure> add_output(FixtureSet& fixtures, const std::string& output,
+                                  const std::vector<PlacedInscription>& contents);
+
+}  // namespace velkor::sample_api

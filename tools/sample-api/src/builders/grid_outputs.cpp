@@ -1,0 +1,35 @@
+#include "builders/grid_outputs.h"
+
+#include <string>
+#include <vector>
+
+#include "builders/builder_kit.h"
+
+namespace velkor::sample_api {
+namespace {
+
+// Batch inscriptions sit one postage apart in their output.
+constexpr long long kPostage = 10'000;
+
+std::optional<Failure> add_grid_output(FixtureSet& fixtures, int count, long long first_number) {
+  const std::string txid = sample_txid("grid-" + std::to_string(count));
+  const std::string output = txid + ":0";
+  std::vector<PlacedInscription> contents;
+  for (int index = 0; index < count; ++index) {
+    PlacedInscription placed{.id = txid + "i" + std::to_string(index), .offset = index * kPostage};
+    if (auto failure = add_plain_inscription(fixtures, placed.id, first_number + index, output, placed.offset)) {
+      return failure;
+    }
+    contents.push_back(std::move(placed));
+  }
+  return add_output(fixtures, output, contents);
+}
+
+}  // namespace
+
+std::optional<Failure> build_grid_outputs(FixtureSet& fixtures) {
+  if (auto failure = add_grid_output(fixtures, 5, 70'000'100)) return failure;
+  return add_grid_output(fixtures, 20, 70'000'200);
+}
+
+}  // namespace velkor::sample_api

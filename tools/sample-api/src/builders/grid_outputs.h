@@ -1,0 +1,14 @@
+#pragma once
+// Outputs with 5 and 20 plain inscriptions: the 3×3 display grid, and the 4×4 grid with
+// four inscriptions left over.
+
+#include <optional>
+
+#include "fixture_set.h"
+#include "outcome.h"
+
+namespace velkor::sample_api {
+
+std::optional<Failure> build_grid_outputs(FixtureSet& fixtures);
+
+}  // namespace velkor::sample_api

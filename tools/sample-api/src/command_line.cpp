@@ -1,0 +1,79 @@
+#include "command_line.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+
+namespace velkor::sample_api {
+namespace {
+
+constexpr int kMaxPort = 65535;
+constexpr int kMaxLatencyMs = 600'000;
+
+std::optional<int> read_whole_number(std::string_view text, int max) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0 || value > max) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace
+
+std::string_view usage() {
+  return "usage: velkor-sample-api [options]\n"
+         "  --host HOST          address to listen on (default 127.0.0.1)\n"
+         "  --port N             API port; 0 picks a free one (default 0)\n"
+         "  --latency-ms L       hold every API answer back by L ms (default 0)\n"
+         "  --fixtures DIR       fixtures folder (default: the one in the source tree)\n"
+         "  --static DIR         serve DIR (the built document) on a second origin\n"
+         "  --static-port N      port of that origin; 0 picks a free one (default 0)\n"
+         "  --list-fixtures      print every fixture key and exit\n"
+         "  --help               print this text and exit\n"
+         "Prints \"listening HOST:PORT\" (and \"static HOST:PORT\") once it answers.\n";
+}
+
+Outcome<CommandLine> parse_command_line(std::span<const std::string_view> arguments) {
+  CommandLine command;
+  bool static_port_given = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    std::string_view flag = arguments[i];
+    std::optional<std::string_view> inline_value;
+    if (const auto equals = flag.find('='); flag.starts_with("--") && equals != std::string_view::npos) {
+      inline_value = flag.substr(equals + 1);
+      flag = flag.substr(0, equals);
+    }
+    if (flag == "--help" || flag == "--list-fixtures") {
+      if (inline_value) return Failure{std::string(flag) + " takes no value"};
+      command.action = flag == "--help" ? Action::Help : Action::ListFixtures;
+      continue;
+    }
+    if (!inline_value && i + 1 == arguments.size()) return Failure{std::string(flag) + " needs a value"};
+    const std::string_view value = inline_value ? *inline_value : arguments[++i];
+
+    if (flag == "--host") {
+      if (value.empty()) return Failure{"--host needs an address"};
+      command.options.host = std::string(value);
+    } else if (flag == "--port" || flag == "--static-port") {
+      const auto port = read_whole_number(value, kMaxPort);
+      if (!port) return Failure{std::string(flag) + " needs a port from 0 to 65535, not \"" + std::string(value) + "\""};
+      (flag == "--port" ? command.options.port : command.options.static_port) = *port;
+      static_port_given = static_port_given || flag == "--static-port";
+    } else if (flag == "--latency-ms") {
+      const auto latency = read_whole_number(value, kMaxLatencyMs);
+      if (!latency) return Failure{"--latency-ms needs milliseconds from 0 to 600000, not \"" + std::string(value) + "\""};
+      command.options.latency = std::chrono::milliseconds(*latency);
+    } else if (flag == "--fixtures") {
+      command.options.fixtures = std::string(value);
+    } else if (flag == "--static") {
+      command.options.static_dir = std::string(value);
+    } else {
+      return Failure{"unknown option \"" + std::string(flag) + "\""};
+    }
+  }
+  if (static_port_given && !command.options.static_dir) return Failure{"--static-port needs --static"};
+  return command;
+}
+
+}  // namespace velkor::sample_api

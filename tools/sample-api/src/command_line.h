@@ -1,0 +1,24 @@
+#pragma once
+// The flags of velkor-sample-api.
+
+#include <span>
+#include <string_view>
+
+#include "outcome.h"
+#include "server_options.h"
+
+namespace velkor::sample_api {
+
+enum class Action { Serve, ListFixtures, Help };
+
+struct CommandLine {
+  Action action = Action::Serve;
+  ServerOptions options;
+};
+
+// Reads the arguments after the program name; "--flag value" and "--flag=value" alike.
+Outcome<CommandLine> parse_command_line(std::span<const std::string_view> arguments);
+
+std::string_view usage();
+
+}  // namespace velkor::sample_api

@@ -1,0 +1,22 @@
+#pragma once
+// Fixture sets too large to write by hand (a many-child suitcase, a long album) are built in
+// code: a builder is a function in builders/ that adds to the set, listed in fixture_builders.cpp.
+// Builders run after the fixture files are loaded and may refer to them.
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "fixture_set.h"
+#include "outcome.h"
+
+namespace velkor::sample_api {
+
+struct FixtureBuilder {
+  std::string_view name;
+  std::optional<Failure> (*build)(FixtureSet& fixtures);
+};
+
+std::span<const FixtureBuilder> fixture_builders();
+
+}  // namespace velkor::sample_api

@@ -1,0 +1,57 @@
+#include "frame_document.h"
+
+#include <cstdint>
+
+namespace velkor::sample_api {
+namespace {
+
+std::string escape_html(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '&': escaped += "&amp;"; break;
+      case '<': escaped += "&lt;"; break;
+      case '>': escaped += "&gt;"; break;
+      case '"': escaped += "&quot;"; break;
+      default: escaped += c;
+    }
+  }
+  return escaped;
+}
+
+// FNV-1a: a stable hue per id, the same on every run.
+int hue_of(std::string_view id) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : id) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 16777619u;
+  }
+  return static_cast<int>(hash % 360);
+}
+
+// "6fb976…i0": enough of the id to tell frames apart in a screenshot.
+std::string short_id(std::string_view id) {
+  const auto mark = id.rfind('i');
+  if (id.size() <= 16 || mark == std::string_view::npos || mark < 6) return std::string(id);
+  return std::string(id.substr(0, 6)) + "\xE2\x80\xA6" + std::string(id.substr(mark));
+}
+
+}  // namespace
+
+std::string frame_document(std::string_view id, std::string_view label) {
+  const std::string hue = std::to_string(hue_of(id));
+  const std::string title = escape_html(label);
+  return "<!doctype html>\n<html><head><meta charset=\"utf-8\"><title>" + title +
+         "</title>\n<style>html,body{margin:0;height:100%;background:#0b0f14}"
+         "svg{display:block;width:100%;height:100%}</style></head>\n<body>"
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\">"
+         "<rect x=\"4\" y=\"4\" width=\"92\" height=\"92\" rx=\"3\" fill=\"hsl(" + hue + ",70%,42%)\" "
+         "stroke=\"hsl(" + hue + ",80%,70%)\" stroke-width=\"1.5\"/>"
+         "<text x=\"50\" y=\"54\" text-anchor=\"middle\" font-family=\"sans-serif\" font-size=\"13\" "
+         "font-weight=\"700\" fill=\"#fff\">" + title + "</text>"
+         "<text x=\"50\" y=\"70\" text-anchor=\"middle\" font-family=\"monospace\" font-size=\"5\" "
+         "fill=\"rgba(255,255,255,0.8)\">" + escape_html(short_id(id)) + "</text>"
+         "</svg></body></html>\n";
+}
+
+}  // namespace velkor::sample_api

@@ -1,0 +1,19 @@
+#include "static_site.h"
+
+#include <httplib.h>
+
+#include "content_types.h"
+
+namespace velkor::sample_api {
+
+Outcome<std::unique_ptr<httplib::Server>> make_static_site(const std::filesystem::path& dir) {
+  auto server = std::make_unique<httplib::Server>();
+  register_content_types(*server);
+  // A rebuilt document must be seen by the next test run, not a cached one.
+  if (!server->set_mount_point("/", dir.string(), {{"Cache-Control", "no-cache"}})) {
+    return Failure{"no static folder at " + dir.string()};
+  }
+  return server;
+}
+
+}  // namespace velkor::sample_api
