@@ -1,0 +1,96 @@
+// Shared harness of the browser suites: starts the sample API (serving the
+// built document on a second origin) and opens the document in Chromium with
+// the custom provider pointed at that API.
+//
+//   const stack = await startStack({ latencyMs: 0 });
+//   const viewer = await openViewer(stack, { viewport: { width: 1200, height: 800 } });
+//   await viewer.submit('<input>');            // types into the toolbar and presses View
+//   await stack.requests();                    // what the API received, in order
+//   await viewer.close(); await stack.stop();
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { createInterface } from 'node:readline';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+export const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
+export const buildDir = process.env.VELKOR_NATIVE_BUILD || path.join(repo, 'build/native');
+export const distDir = process.env.VELKOR_DIST || path.join(repo, 'dist');
+export const artifactsDir = path.join(repo, 'build/e2e-artifacts');
+
+const chromiumArgs = [
+  '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+  '--no-first-run', '--disable-sync', '--disable-quic',
+];
+
+export async function startStack({ latencyMs = 0, extraArgs = [] } = {}) {
+  const binary = path.join(buildDir, 'tools/sample-api/velkor-sample-api');
+  const args = ['--port', '0', '--static', distDir, '--static-port', '0', '--latency-ms', String(latencyMs), ...extraArgs];
+  const server = spawn(binary, args, { stdio: ['ignore', 'pipe', 'inherit'] });
+  const lines = createInterface({ input: server.stdout });
+  let apiBase;
+  let docOrigin;
+  for await (const line of lines) {
+    const [word, address] = line.trim().split(' ');
+    if (word === 'listening') apiBase = `http://${address}`;
+    if (word === 'static') docOrigin = `http://${address}`;
+    if (apiBase && docOrigin) break;
+  }
+  if (!apiBase || !docOrigin) throw new Error('the sample API did not start');
+  return {
+    apiBase,
+    docOrigin,
+    async requests() {
+      return (await fetch(`${apiBase}/__requests`)).json();
+    },
+    async clearRequests() {
+      await fetch(`${apiBase}/__requests/clear`, { method: 'POST' });
+    },
+    async stop() {
+      server.kill('SIGTERM');
+      await once(server, 'exit');
+    },
+  };
+}
+
+// Opens the document. `storage` entries are put into local storage before the
+// document starts; by default the custom provider points at the sample API.
+export async function openViewer(stack, { viewport = { width: 1200, height: 800 }, storage, query = '', initScript } = {}) {
+  const profile = await mkdtemp(path.join(tmpdir(), 'velkor-e2e-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: '/usr/bin/chromium', args: chromiumArgs, viewport, headless: true,
+  });
+  const page = context.pages()[0] || (await context.newPage());
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(String(error)));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  const seeded = storage ?? {
+    'velkor:viewer-api-provider': 'custom',
+    'velkor:viewer-api-base-url': stack.apiBase,
+  };
+  await page.addInitScript((entries) => {
+    if (sessionStorage.getItem('velkor-e2e-seeded')) return;
+    sessionStorage.setItem('velkor-e2e-seeded', '1');
+    for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
+  }, seeded);
+  if (initScript) await page.addInitScript(initScript);
+  await page.goto(`${stack.docOrigin}/${query ? `?${query}` : ''}`);
+  await page.waitForSelector('.viewer-shell');
+  return {
+    page,
+    errors,
+    async submit(input) {
+      await page.fill('.viewer-search input', input);
+      await page.click('.viewer-primary-button');
+    },
+    async close() {
+      await context.close();
+      await rm(profile, { recursive: true, force: true });
+    },
+  };
+}
