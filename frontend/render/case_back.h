@@ -1,0 +1,33 @@
+#pragma once
+// The back of a case: the back inscription's surface over a panel that lists,
+// as coloured JSON, the on-chain facts and collection metadata of the content.
+
+#include <optional>
+#include <string>
+
+#include "core/js_value.h"
+#include "ui/component.h"
+
+namespace velkor::render {
+
+struct CaseBackProps {
+  std::string backId;
+  std::optional<std::string> contentId;
+  double size = 0;
+};
+
+class CaseBack : public ui::View<CaseBackProps> {
+ public:
+  ui::Element render() override;
+  void mounted() override;
+
+ protected:
+  void props_changed(const CaseBackProps& old) override;
+
+ private:
+  void load();
+
+  std::optional<js::Json> record_;
+};
+
+}  // namespace velkor::render

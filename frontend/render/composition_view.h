@@ -1,0 +1,32 @@
+#pragma once
+// An inscription looked up as a composition: its layout when it is one, else its plain frame.
+
+#include <optional>
+#include <string>
+
+#include "core/js_value.h"
+#include "ui/component.h"
+
+namespace velkor::render {
+
+struct CompositionViewProps {
+  std::string id;
+  double size = 0;
+  bool isPreview = false;
+};
+
+class CompositionView : public ui::View<CompositionViewProps> {
+ public:
+  ui::Element render() override;
+  void mounted() override;
+
+ protected:
+  void props_changed(const CompositionViewProps& old) override;
+
+ private:
+  void load();
+
+  std::optional<js::Json> record_;
+};
+
+}  // namespace velkor::render
