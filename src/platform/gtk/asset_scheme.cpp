@@ -1,0 +1,70 @@
+#include "platform/gtk/asset_scheme.h"
+
+#include <gio/gio.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/asset_decompression.h"
+#include "assets/serving_rule.h"
+#include "platform/gtk/g_object_ptr.h"
+#include "platform/origin.h"
+
+namespace velkor::gtk {
+namespace {
+
+struct AssetServer {
+  const assets::AssetStore& store;
+  Origin origin;
+};
+
+void fail(WebKitURISchemeRequest* request, GIOErrorEnum code, const std::string& message) {
+  error_ptr error(g_error_new_literal(G_IO_ERROR, code, message.c_str()));
+  webkit_uri_scheme_request_finish_error(request, error.get());
+}
+
+void serve(WebKitURISchemeRequest* request, gpointer data) {
+  const AssetServer& server = *static_cast<const AssetServer*>(data);
+  if (!has_origin(webkit_uri_scheme_request_get_uri(request), server.origin)) {
+    fail(request, G_IO_ERROR_NOT_FOUND, "no such origin");
+    return;
+  }
+  const char* path = webkit_uri_scheme_request_get_path(request);
+  const assets::AssetEntry* entry = assets::resolve_request_path(server.store, path ? path : "");
+  if (!entry) {
+    fail(request, G_IO_ERROR_NOT_FOUND, "no such asset");
+    return;
+  }
+  Result<std::vector<unsigned char>> plain = assets::decompress(*entry);
+  if (!plain) {
+    fail(request, G_IO_ERROR_INVALID_DATA, plain.error().message);
+    return;
+  }
+  auto bytes = std::make_unique<std::vector<unsigned char>>(std::move(plain).value());
+  gsize size = bytes->size();
+  const unsigned char* data_start = bytes->data();
+  GBytes* body = g_bytes_new_with_free_func(data_start, size, [](gpointer owned) {
+    std::unique_ptr<std::vector<unsigned char>>(static_cast<std::vector<unsigned char>*>(owned));
+  }, bytes.release());
+  auto stream = adopt(g_memory_input_stream_new_from_bytes(body));
+  g_bytes_unref(body);
+  std::string content_type(entry->content_type);
+  webkit_uri_scheme_request_finish(request, stream.get(), static_cast<gint64>(size), content_type.c_str());
+}
+
+}  // namespace
+
+void register_asset_scheme(WebKitWebContext* context, const assets::AssetStore& store, std::string_view scheme,
+                           std::string_view host) {
+  std::string scheme_name(scheme);
+  auto server = std::make_unique<AssetServer>(AssetServer{store, Origin{scheme_name, std::string(host)}});
+  webkit_web_context_register_uri_scheme(context, scheme_name.c_str(), serve, server.release(), [](gpointer owned) {
+    std::unique_ptr<AssetServer>(static_cast<AssetServer*>(owned));
+  });
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
+  webkit_security_manager_register_uri_scheme_as_secure(security, scheme_name.c_str());
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme_name.c_str());
+}
+
+}  // namespace velkor::gtk

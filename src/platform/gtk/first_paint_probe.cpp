@@ -1,0 +1,39 @@
+#include "platform/gtk/first_paint_probe.h"
+
+#include <cstdio>
+
+namespace velkor::gtk {
+namespace {
+
+// Resolves after the frame that follows the root's first content: two animation frames, the first of
+// which the content is painted in.
+constexpr const char* painted = R"js(
+  await new Promise((resolve) => {
+    const drawn = () => { const root = document.getElementById('root'); return !root || root.childElementCount > 0; };
+    const wait = () => drawn() ? requestAnimationFrame(() => requestAnimationFrame(resolve)) : setTimeout(wait, 1);
+    wait();
+  });
+  return true;
+)js";
+
+void reported(GObject* view, GAsyncResult* result, gpointer) {
+  JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, nullptr);
+  if (value) g_object_unref(value);
+  std::puts("first-paint");
+  std::fflush(stdout);
+}
+
+void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
+  if (event != WEBKIT_LOAD_FINISHED) return;
+  g_signal_handlers_disconnect_by_func(view, reinterpret_cast<gpointer>(on_load_changed), nullptr);
+  webkit_web_view_call_async_javascript_function(view, painted, -1, nullptr, "velkor-bench", nullptr, nullptr,
+                                                 reported, nullptr);
+}
+
+}  // namespace
+
+void report_first_paint(WebKitWebView* view) {
+  g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
+}
+
+}  // namespace velkor::gtk

@@ -1,0 +1,16 @@
+#pragma once
+// Each executable links exactly one flavor: the shipped host a plain one, test and bench builds their own
+// instruments (driving the window by WebDriver, reporting the first paint). No flavor changes behaviour
+// the document can see.
+
+#include <webkit2/webkit2.h>
+
+namespace velkor::gtk {
+
+// Whether the main web view is created for WebDriver control.
+bool view_controlled_by_automation();
+
+// Called once the main web view exists, before it loads the document.
+void attach_view_flavor(WebKitWebContext* context, WebKitWebView* view);
+
+}  // namespace velkor::gtk
