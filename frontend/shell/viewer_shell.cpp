@@ -1,4 +1,257 @@
 #include "shell/viewer_shell.h"
+
+#include "app/build_settings.h"
+#include "app/services.h"
+#include "core/js_value.h"
+#include "shell/content_info_panel.h"
+#include "shell/settings_dialog.h"
+#include "shell/stage_size.h"
+#include "shell/storage_keys.h"
+#include "viewer/viewer_controller.h"
+
 namespace velkor::shell {
-ui::Element ViewerShell::render() { return ui::h("main").cls("viewer-shell").text("UTXO Viewer"); }
+
+using ui::Element;
+using ui::h;
+
+void ViewerShell::created() {
+  auto& services = context<app::Services>();
+  runtime_enabled_ = services.storage.get(keys::runtime_enabled) == "1";
+  restore_settings();
+  recompute_stage_size();
+  services.window.on_resize([this, guard = guard()] {
+    if (guard) recompute_stage_size();
+  });
+  migrate_token();
+}
+
+void ViewerShell::restore_settings() {
+  auto& services = context<app::Services>();
+  bool custom = services.storage.get(keys::provider) == api::provider_custom;
+  std::string stored_base = services.storage.get(keys::base_url).value_or("");
+  if (custom && !stored_base.empty()) {
+    services.api.updateSettings({api::provider_custom, stored_base, std::nullopt});
+  } else {
+    services.api.updateSettings({api::provider_velkor, build::default_api_base_url, std::nullopt});
+  }
+  settings_->provider = custom ? api::provider_custom : api::provider_velkor;
+  settings_->base_url_field = custom && !stored_base.empty() ? stored_base : build::default_api_base_url;
+}
+
+void ViewerShell::migrate_token() {
+  auto& services = context<app::Services>();
+  std::string legacy = services.storage.get(keys::legacy_token).value_or("");
+  if (legacy.empty()) {
+    read_stored_token();
+    return;
+  }
+  services.host.store_token(legacy, [this, guard = guard()](platform::HostResult<platform::Done> result) {
+    if (!guard) return;
+    // When the host cannot store it, the key stays for the next start.
+    if (std::holds_alternative<platform::Done>(result)) context<app::Services>().storage.remove(keys::legacy_token);
+    read_stored_token();
+  });
+}
+
+void ViewerShell::read_stored_token() {
+  context<app::Services>().host.read_token(
+      [this, guard = guard()](platform::HostResult<std::optional<std::string>> result) {
+        if (!guard || settings_->token_field_typed) return;
+        auto* stored = std::get_if<std::optional<std::string>>(&result);
+        settings_->token_field = stored && *stored ? **stored : std::string();
+        invalidate();
+      });
+}
+
+void ViewerShell::recompute_stage_size() {
+  double size = stage_size(context<app::Services>().window.viewport(), info_shown_);
+  if (size == stage_size_) return;
+  stage_size_ = size;
+  invalidate();
+}
+
+void ViewerShell::submit() {
+  std::string trimmed = js::trim(search_text_);
+  if (trimmed.empty()) return;
+  info_record_ = {};
+  active_input_ = std::move(trimmed);
+  ++reload_count_;
+  invalidate();
+}
+
+void ViewerShell::minimize() {
+  auto& services = context<app::Services>();
+  services.host.minimize([&window = services.window](platform::HostResult<platform::Done> result) {
+    if (auto* failure = std::get_if<platform::HostFailure>(&result)) {
+      window.console_error("Unable to minimize window", failure->description);
+    }
+  });
+}
+
+void ViewerShell::toggle_maximize() {
+  auto& services = context<app::Services>();
+  auto report = [&window = services.window](const platform::HostFailure& failure) {
+    window.console_error("Unable to toggle maximize state", failure.description);
+  };
+  // The host's answer decides, not our belief: the title bar may have changed it.
+  services.host.is_maximized([this, guard = guard(), &services, report](platform::HostResult<bool> answer) {
+    if (auto* failure = std::get_if<platform::HostFailure>(&answer)) return report(*failure);
+    bool now_maximized = std::get<bool>(answer);
+    auto settle = [this, guard, report, target = !now_maximized](platform::HostResult<platform::Done> result) {
+      if (auto* failure = std::get_if<platform::HostFailure>(&result)) return report(*failure);
+      if (!guard) return;
+      maximized_ = target;
+      invalidate();
+    };
+    if (now_maximized) {
+      services.host.unmaximize(settle);
+    } else {
+      services.host.maximize(settle);
+    }
+  });
+}
+
+Element ViewerShell::render() {
+  Element workspace = h("section").cls("viewer-workspace").child(render_stage());
+  if (info_shown_) {
+    workspace.child(h("aside").cls("viewer-info-panel").child(
+        h("div").cls("viewer-info-scroll").child(ui::view<ContentInfoPanel>({info_record_.id, info_record_.specId}))));
+  }
+  Element shell = h("main").cls("viewer-shell").cls_if(info_shown_, "has-info").child(render_toolbar()).child(std::move(workspace));
+  if (settings_open_) {
+    SettingsDialogProps dialog;
+    dialog.state = settings_;
+    dialog.state_changed = [this, guard = guard()] {
+      if (guard) invalidate();
+    };
+    dialog.active_input = active_input_;
+    dialog.search_text = search_text_;
+    dialog.runtime_enabled = runtime_enabled_;
+    dialog.set_runtime_enabled = [this, guard = guard()](bool enabled) {
+      if (!guard) return;
+      runtime_enabled_ = enabled;
+      invalidate();
+    };
+    dialog.close = [this, guard = guard()] {
+      if (!guard) return;
+      settings_open_ = false;
+      invalidate();
+    };
+    dialog.reload = [this, guard = guard()] {
+      if (!guard || active_input_.empty()) return;
+      ++reload_count_;
+      invalidate();
+    };
+    shell.child(ui::view<SettingsDialog>(std::move(dialog), "settings"));
+  }
+  return shell;
+}
+
+Element ViewerShell::render_toolbar() {
+  return h("header")
+      .cls("viewer-toolbar")
+      .child(h("div")
+                 .cls("viewer-brand")
+                 .child(h("img").cls("viewer-brand-logo").attr("src", "/brand/minihero.webp").attr("alt", "Velkor"))
+                 .child(h("div").cls("viewer-brand-title").text("UTXO Viewer")))
+      .child(h("form")
+                 .cls("viewer-search")
+                 .on("submit",
+                     [this](ui::Event& event) {
+                       event.prevent_default();
+                       submit();
+                     })
+                 .child(h("input")
+                            .attr("type", "text")
+                            .attr("placeholder", "Inscription ID, number, UTXO or satpoint")
+                            .attr("spellcheck", "false")
+                            .attr("autocomplete", "off")
+                            .prop("value", search_text_)
+                            .on("input",
+                                [this](ui::Event& event) {
+                                  search_text_ = event.value;
+                                  invalidate();
+                                }))
+                 .child(h("button").cls("viewer-primary-button").attr("type", "submit").text("View")))
+      .child(render_actions());
+}
+
+Element ViewerShell::render_actions() {
+  auto button = [](std::string title, std::string symbol, std::function<void()> click) {
+    return h("button")
+        .cls("viewer-icon-button")
+        .attr("type", "button")
+        .attr("title", title)
+        .attr("aria-label", title)
+        .text(std::move(symbol))
+        .on("click", [click = std::move(click)](ui::Event&) { click(); });
+  };
+  return h("div")
+      .cls("viewer-toolbar-actions")
+      .child(button("Reload", "↻",
+                    [this] {
+                      if (active_input_.empty()) return;
+                      ++reload_count_;
+                      invalidate();
+                    })
+                 .attr_if(active_input_.empty(), "disabled", ""))
+      .child(button("Toggle content info", "ⓘ",
+                    [this] {
+                      info_shown_ = !info_shown_;
+                      recompute_stage_size();
+                      invalidate();
+                    })
+                 .cls_if(info_shown_, "is-active"))
+      .child(button("Settings", "⚙",
+                    [this] {
+                      settings_open_ = true;
+                      invalidate();
+                    }))
+      .child(button("Minimize", "−", [this] { minimize(); }))
+      .child(button(maximized_ ? "Restore" : "Maximize", maximized_ ? "▣" : "□", [this] { toggle_maximize(); }));
+}
+
+Element ViewerShell::render_stage() {
+  Element stage = h("div").cls("viewer-stage");
+  if (active_input_.empty()) return std::move(stage).child(render_empty_view());
+  viewer::ViewerControllerProps controller;
+  controller.size = stage_size_;
+  controller.initialId = active_input_;
+  controller.embedded = true;
+  controller.runtimeEnabled = runtime_enabled_;
+  controller.onInfoChange = [this, guard = guard()](const viewer::InfoRecord& record) {
+    if (!guard) return;
+    info_record_ = record;
+    invalidate();
+  };
+  // A new key for every submission and reload: the old controller goes with
+  // everything it shows, and none of its late results can arrive.
+  std::string key = std::to_string(reload_count_) + ":" + active_input_;
+  Element frame = h("div").cls("desktop-viewer-frame").child(ui::view<viewer::ViewerController>(std::move(controller), key));
+  if (!info_record_.contents.empty()) frame.child(render_offset_list());
+  return std::move(stage).child(std::move(frame));
+}
+
+Element ViewerShell::render_offset_list() {
+  std::vector<Element> rows;
+  for (const auto& entry : info_record_.contents) {
+    std::string offset = entry.offset ? js::number_text(*entry.offset) : "—";
+    rows.push_back(h("div")
+                       .cls("desktop-offset-row")
+                       .child(h("strong").text("Offset " + offset))
+                       .child(h("span").attr("title", entry.id).text(entry.id)));
+  }
+  return h("section").cls("desktop-offset-list").children(std::move(rows));
+}
+
+Element ViewerShell::render_empty_view() {
+  return h("div").cls("viewer-empty").child(
+      h("div")
+          .cls("viewer-empty-hero")
+          .child(h("img").cls("viewer-empty-logo").attr("src", "/brand/minihero.webp").attr("alt", "Velkor"))
+          .child(h("h1").text("UTXO Viewer"))
+          .child(h("p").text("Interpret live Bitcoin UTXO structure."))
+          .child(h("div").cls("viewer-empty-hint").text("Enter an inscription ID, inscription number, UTXO or satpoint above.")));
+}
+
 }  // namespace velkor::shell

@@ -1,9 +1,49 @@
 #pragma once
+// The document's root view: toolbar (brand, search, window buttons), the
+// stage with the current controller, the offset list, the info panel slot and
+// the settings dialog.
+
+#include <memory>
+#include <string>
+
+#include "shell/settings_state.h"
 #include "ui/component.h"
+#include "viewer/info_record.h"
+
 namespace velkor::shell {
-struct ShellProps {};
-class ViewerShell : public ui::View<ShellProps> {
+
+struct ViewerShellProps {};
+
+class ViewerShell : public ui::View<ViewerShellProps> {
  public:
+  void created() override;
   ui::Element render() override;
+
+ private:
+  void restore_settings();
+  void migrate_token();
+  void read_stored_token();
+  void recompute_stage_size();
+  void submit();
+  void minimize();
+  void toggle_maximize();
+
+  ui::Element render_toolbar();
+  ui::Element render_actions();
+  ui::Element render_stage();
+  ui::Element render_offset_list();
+  ui::Element render_empty_view();
+
+  std::string search_text_;
+  std::string active_input_;
+  int reload_count_ = 0;
+  bool info_shown_ = true;
+  bool maximized_ = false;
+  bool settings_open_ = false;
+  bool runtime_enabled_ = false;
+  double stage_size_ = 500;
+  viewer::InfoRecord info_record_;
+  std::shared_ptr<SettingsState> settings_ = std::make_shared<SettingsState>();
 };
+
 }  // namespace velkor::shell

@@ -32,8 +32,13 @@ class Component {
   virtual ~Component() = default;
 
   virtual Element render() = 0;
+  // Once the view can reach its context, before its first render: initial
+  // state that depends on the app's services.
+  virtual void created() {}
   // After the view's DOM is in the document for the first time.
   virtual void mounted() {}
+  // After a redraw of the view (by new props or its own state) is in the document.
+  virtual void updated() {}
   // Before the view and its DOM go away.
   virtual void unmounting() {}
 

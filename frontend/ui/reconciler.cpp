@@ -61,6 +61,7 @@ std::unique_ptr<Instance> Reconciler::mount(Element element, Instance* parent, N
       instance->component->root_ = &root_;
       instance->component->instance_ = instance.get();
       instance->element = std::move(element);
+      instance->component->created();
       render_component(*instance);
       Component* component = instance->component.get();
       pending_.push_back([component, guard = Guard(component->alive_)] {
@@ -92,6 +93,7 @@ void Reconciler::patch(Instance& instance, Element element) {
       element.thunk()->update(*instance.component);
       instance.element = std::move(element);
       render_component(instance);
+      after_update(*instance.component);
       break;
   }
 }
@@ -207,6 +209,13 @@ void Reconciler::redraw(Instance& instance) {
   render_component(instance);
   NodeId after = top_node(instance);
   if (after && after != before) dom_.insert_before(instance.dom_parent, after, next_dom_sibling(instance));
+  after_update(*instance.component);
+}
+
+void Reconciler::after_update(Component& component) {
+  pending_.push_back([&component, guard = Guard(component.alive_)] {
+    if (guard) component.updated();
+  });
 }
 
 NodeId Reconciler::next_dom_sibling(const Instance& instance) const {

@@ -34,6 +34,7 @@ class Reconciler {
   void patch_host(Instance& instance, Element& element);
   void render_component(Instance& instance);
   NodeId next_dom_sibling(const Instance& instance) const;
+  void after_update(Component& component);
 
   Dom& dom_;
   Root& root_;

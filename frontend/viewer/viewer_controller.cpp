@@ -1,0 +1,224 @@
+#include "viewer/viewer_controller.h"
+
+#include "api/json_response.h"
+#include "api/resource_paths.h"
+#include "app/services.h"
+#include "viewer/resolve_info.h"
+
+namespace velkor::viewer {
+
+using ui::Element;
+using ui::h;
+
+namespace {
+
+constexpr const char* empty_input_message = "Enter an inscription ID, inscription number, or UTXO.";
+constexpr const char* not_found_message = "No inscription found for this input.";
+constexpr const char* search_failed_message = "Viewer search failed.";
+
+Element state_box(double size, std::string text) {
+  std::string side = js::number_text(size) + "px";
+  return h("div")
+      .cls("velkor-viewer-state")
+      .style("width", side)
+      .style("height", side)
+      .style("margin", "0 auto")
+      .style("border-radius", "0")
+      .style("display", "flex")
+      .style("align-items", "center")
+      .style("justify-content", "center")
+      .style("text-align", "center")
+      .style("background", "transparent")
+      .style("color", "rgba(255,255,255,0.75)")
+      .style("border", "1px solid rgba(0,245,230,0.22)")
+      .text(std::move(text));
+}
+
+}  // namespace
+
+void ViewerController::created() {
+  auto& services = context<app::Services>();
+  first_query_ = QueryParameters::parse(services.address.query());
+  logical_spec_id_ = first_query_.get("logicalSpecId").value_or("");
+  logical_items_ = read_logical_placements(first_query_.get("logicalPlacements").value_or(""));
+  if (logical_items_.empty()) logical_items_ = read_logical_item_ids(first_query_.get("logicalItemIds").value_or(""));
+  wallet_bridge_ = std::make_unique<WalletBridge>();
+  input_text_ = start_input();
+}
+
+void ViewerController::mounted() { start(); }
+
+void ViewerController::props_changed(const ViewerControllerProps& old) {
+  if (old.initialId != props().initialId) start();
+}
+
+void ViewerController::updated() {
+  // Reported after the redraw, so a UTXO view shown for this result has made
+  // its own first report already.
+  if (!report_due_) return;
+  report_due_ = false;
+  if (props().onInfoChange && result_ && js::truthy(js::member(*result_, "ok"))) {
+    props().onInfoChange(info_from_resolve(*result_));
+  }
+}
+
+std::string ViewerController::start_input() const {
+  if (props().initialId) return *props().initialId;
+  if (auto utxo = first_query_.get("utxo")) return *utxo;
+  return first_query_.get("id").value_or("");
+}
+
+void ViewerController::start() {
+  std::string input = start_input();
+  input_text_ = input;
+  error_message_.reset();
+  if (input.empty()) {
+    result_.reset();
+    invalidate();
+    return;
+  }
+  resolveInput(input, false);
+}
+
+void ViewerController::resolveInput(const std::string& input, bool updateAddress) {
+  std::string trimmed = js::trim(input);
+  if (trimmed.empty()) {
+    result_.reset();
+    error_message_ = empty_input_message;
+    invalidate();
+    return;
+  }
+  busy_ = true;
+  error_message_.reset();
+  result_.reset();
+  invalidate();
+  // A newer resolve overtakes an older one: only the latest run's outcome shows.
+  int run = ++resolve_run_;
+  auto& services = context<app::Services>();
+  services.api.apiRequest(api::resolve_path(trimmed), {platform::CacheMode::NoStore, {}},
+                          [this, guard = guard(), run, updateAddress](api::ApiResult result) {
+                            if (!guard) return;
+                            api::JsonOutcome outcome = api::read_json(result);
+                            if (auto* failure = std::get_if<api::ReadFailure>(&outcome)) {
+                              return fail_resolve(run, failure->description);
+                            }
+                            const auto& response = std::get<api::JsonResponse>(outcome);
+                            if (!response.ok || !js::truthy(js::member(response.body, "ok"))) {
+                              const js::Json* error = js::member(response.body, "error");
+                              return fail_resolve(run, js::truthy(error) ? js::to_text(*error) : not_found_message);
+                            }
+                            finish_resolve(run, response.body, updateAddress);
+                          });
+}
+
+void ViewerController::finish_resolve(int run, const js::Json& result, bool update_address_too) {
+  if (run != resolve_run_) return;
+  result_ = result;
+  busy_ = false;
+  report_due_ = true;
+  if (update_address_too) update_address(result);
+  invalidate();
+}
+
+void ViewerController::fail_resolve(int run, std::string message) {
+  if (run != resolve_run_) return;
+  result_.reset();
+  busy_ = false;
+  error_message_ = message.empty() ? std::string(search_failed_message) : std::move(message);
+  invalidate();
+}
+
+void ViewerController::update_address(const js::Json& result) {
+  QueryParameters parameters = first_query_;
+  parameters.remove("id");
+  parameters.remove("utxo");
+  const js::Json* utxo = js::member(result, "utxo");
+  const js::Json* id = js::member(result, "id");
+  if (js::text_of(js::member(result, "kind")) == "utxo" && js::truthy(utxo)) {
+    parameters.append("utxo", js::to_text(*utxo));
+  } else if (js::truthy(id)) {
+    parameters.append("id", js::to_text(*id));
+  }
+  auto& address = context<app::Services>().address;
+  address.replace(address.path() + "?" + parameters.serialize());
+}
+
+Element ViewerController::render() {
+  if (!logical_spec_id_.empty()) return render_logical_layout();
+  Element stack = h("div")
+                      .cls("velkor-viewer")
+                      .style("display", "flex")
+                      .style("flex-direction", "column")
+                      .style("gap", "18px")
+                      .style("width", "100%")
+                      .style("max-width", "980px");
+  if (!props().embedded && !props().viewerOnly) stack.child(render_search_bar());
+  if (error_message_) {
+    stack.child(h("div")
+                    .cls("velkor-viewer-error")
+                    .style("padding", "12px 14px")
+                    .style("border-radius", "14px")
+                    .style("background", "rgba(255, 240, 240, 0.95)")
+                    .style("border", "1px solid rgba(180,0,0,0.12)")
+                    .style("color", "#8b0000")
+                    .style("font-size", "14px")
+                    .text(*error_message_));
+  }
+  if (busy_) {
+    stack.child(state_box(props().size, "Resolving input…"));
+  } else if (!result_) {
+    stack.child(state_box(props().size, "Enter an inscription ID, inscription number, or UTXO to preview it."));
+  } else if (js::truthy(js::member(*result_, "ok"))) {
+    stack.child(render_result());
+  }
+  return stack;
+}
+
+Element ViewerController::render_search_bar() {
+  auto load = [this] { resolveInput(input_text_, true); };
+  return h("div")
+      .cls("velkor-viewer-searchbar")
+      .style("display", "flex")
+      .style("gap", "8px")
+      .child(h("input")
+                 .cls("velkor-viewer-input")
+                 .attr("type", "text")
+                 .attr("placeholder", "Enter inscription ID, number, or UTXO…")
+                 .attr("spellcheck", "false")
+                 .attr("autocapitalize", "none")
+                 .attr("autocorrect", "off")
+                 .style("flex", "1")
+                 .prop("value", input_text_)
+                 .on("input",
+                     [this](ui::Event& event) {
+                       input_text_ = event.value;
+                       invalidate();
+                     })
+                 .on("keydown",
+                     [load](ui::Event& event) {
+                       if (event.key == "Enter") load();
+                     }))
+      .child(h("button").cls("velkor-viewer-load").attr("type", "button").text("Load").on("click", [load](ui::Event&) {
+        load();
+      }));
+}
+
+Element ViewerController::render_result() {
+  const js::Json& result = *result_;
+  if (const js::Json* utxo = js::member(result, "utxo"); js::truthy(utxo)) {
+    return h("div").cls("velkor-viewer-placeholder").attr("data-utxo", js::to_text(*utxo)).text(js::to_text(*utxo));
+  }
+  const js::Json* root_id = js::member(result, "rootId");
+  const js::Json* id = js::member(result, "id");
+  if (js::truthy(root_id) || js::truthy(id)) {
+    const js::Json* shown = js::first_present(result, {"rootId", "id"});
+    return h("div").cls("velkor-viewer-placeholder").attr("data-id", js::to_text(*shown)).text(js::to_text(*shown));
+  }
+  return {};
+}
+
+Element ViewerController::render_logical_layout() {
+  return h("div").cls("velkor-viewer-placeholder").attr("data-logical-spec", logical_spec_id_);
+}
+
+}  // namespace velkor::viewer
