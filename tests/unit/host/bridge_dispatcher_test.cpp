@@ -1,0 +1,144 @@
+#include "platform/bridge_dispatcher.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace velkor {
+namespace {
+
+using nlohmann::json;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class RecordingWindow final : public WindowOperations {
+ public:
+  void minimize() override { calls.push_back("minimize"); }
+  bool is_maximized() const override { return maximized; }
+  void maximize() override {
+    calls.push_back("maximize");
+    maximized = true;
+  }
+  void unmaximize() override {
+    calls.push_back("unmaximize");
+    maximized = false;
+  }
+
+  std::vector<std::string> calls;
+  bool maximized = false;
+};
+
+// Completes calls only when the test says so, as the Secret Service does later on the main loop.
+class ScriptedTokenStore final : public TokenStore {
+ public:
+  void read(ReadDone done) override { pending_reads.push_back(std::move(done)); }
+  void store(std::optional<std::string> token, StoreDone done) override {
+    stored.push_back(std::move(token));
+    pending_stores.push_back(std::move(done));
+  }
+
+  std::vector<ReadDone> pending_reads;
+  std::vector<StoreDone> pending_stores;
+  std::vector<std::optional<std::string>> stored;
+};
+
+class Dispatcher : public ::testing::Test {
+ protected:
+  void send(const json& request) {
+    dispatcher.handle(request.dump(), [this](std::string text) { answers.push_back(json::parse(text)); });
+  }
+
+  PermissionSet permissions{
+      .window_label = "main",
+      .granted = {HostOperation::minimize, HostOperation::is_maximized, HostOperation::maximize,
+                  HostOperation::unmaximize, HostOperation::read_token, HostOperation::store_token},
+  };
+  RecordingWindow window;
+  ScriptedTokenStore tokens;
+  BridgeDispatcher dispatcher{permissions, window, tokens};
+  std::vector<json> answers;
+};
+
+json window_request(int id, const char* method, const char* label = "main") {
+  return {{"id", id}, {"method", method}, {"params", {{"window", label}}}};
+}
+
+TEST_F(Dispatcher, ActsOnTheWindowAndAnswersAtOnce) {
+  send(window_request(1, "maximize"));
+  send(window_request(2, "isMaximized"));
+  send(window_request(3, "unmaximize"));
+  send(window_request(4, "isMaximized"));
+  send(window_request(5, "minimize"));
+
+  EXPECT_THAT(window.calls, ElementsAre("maximize", "unmaximize", "minimize"));
+  ASSERT_EQ(answers.size(), 5u);
+  EXPECT_EQ(answers[0], (json{{"id", 1}, {"ok", true}, {"result", nullptr}}));
+  EXPECT_EQ(answers[1], (json{{"id", 2}, {"ok", true}, {"result", true}}));
+  EXPECT_EQ(answers[3], (json{{"id", 4}, {"ok", true}, {"result", false}}));
+  EXPECT_EQ(answers[4], (json{{"id", 5}, {"ok", true}, {"result", nullptr}}));
+}
+
+TEST_F(Dispatcher, RefusedRequestsTouchNothing) {
+  send(window_request(1, "minimize", "settings"));
+  send({{"id", 2}, {"method", "close"}, {"params", {{"window", "main"}}}});
+  send({{"id", 3}, {"method", "storeToken"}, {"params", {{"token", 42}}}});
+  dispatcher.handle("{broken", [this](std::string text) { answers.push_back(json::parse(text)); });
+
+  EXPECT_THAT(window.calls, IsEmpty());
+  EXPECT_THAT(tokens.stored, IsEmpty());
+  EXPECT_THAT(tokens.pending_reads, IsEmpty());
+  ASSERT_EQ(answers.size(), 4u);
+  const json expected_ids[] = {1, 2, 3, nullptr};
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    EXPECT_EQ(answers[i]["id"], expected_ids[i]);
+    EXPECT_EQ(answers[i]["ok"], false);
+    EXPECT_TRUE(answers[i]["error"].is_string());
+    EXPECT_FALSE(answers[i].contains("result"));
+  }
+}
+
+TEST_F(Dispatcher, AnswersTokenReadsWhenTheStoreCompletes) {
+  send({{"id", 1}, {"method", "readToken"}, {"params", json::object()}});
+  send({{"id", 2}, {"method", "readToken"}, {"params", json::object()}});
+  send({{"id", 3}, {"method", "readToken"}, {"params", json::object()}});
+  ASSERT_EQ(tokens.pending_reads.size(), 3u);
+  EXPECT_THAT(answers, IsEmpty());
+
+  // Completions arrive in any order; each answer keeps its own id.
+  tokens.pending_reads[2](Error{"The name org.freedesktop.secrets was not provided"});
+  tokens.pending_reads[0](std::optional<std::string>("tok-123"));
+  tokens.pending_reads[1](std::optional<std::string>());
+
+  ASSERT_EQ(answers.size(), 3u);
+  EXPECT_EQ(answers[0], (json{{"id", 3}, {"ok", false}, {"error", "The name org.freedesktop.secrets was not provided"}}));
+  EXPECT_EQ(answers[1], (json{{"id", 1}, {"ok", true}, {"result", "tok-123"}}));
+  EXPECT_EQ(answers[2], (json{{"id", 2}, {"ok", true}, {"result", nullptr}}));
+}
+
+TEST_F(Dispatcher, StoresAndRemovesTheToken) {
+  send({{"id", 1}, {"method", "storeToken"}, {"params", {{"token", "new-token"}}}});
+  send({{"id", 2}, {"method", "storeToken"}, {"params", {{"token", nullptr}}}});
+  EXPECT_THAT(tokens.stored, ElementsAre(std::optional<std::string>("new-token"), std::nullopt));
+  EXPECT_THAT(answers, IsEmpty());
+
+  tokens.pending_stores[0](success());
+  tokens.pending_stores[1](Error{"Cannot create an item in a locked collection"});
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0], (json{{"id", 1}, {"ok", true}, {"result", nullptr}}));
+  EXPECT_EQ(answers[1], (json{{"id", 2}, {"ok", false}, {"error", "Cannot create an item in a locked collection"}}));
+}
+
+TEST_F(Dispatcher, AnswersWithValidJsonWhateverTheStoredTokenHolds) {
+  send({{"id", 1}, {"method", "readToken"}, {"params", json::object()}});
+  tokens.pending_reads[0](std::optional<std::string>("bad\xff\xfe utf-8 \"quoted\""));
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0]["ok"], true);
+  EXPECT_TRUE(answers[0]["result"].is_string());
+}
+
+}  // namespace
+}  // namespace velkor
