@@ -1,6 +1,8 @@
 #include "command_line.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -9,6 +11,9 @@ namespace {
 
 constexpr int kMaxPort = 65535;
 constexpr int kMaxLatencyMs = 600'000;
+constexpr std::string_view kValueFlags[] = {"--host", "--port", "--latency-ms", "--fixtures", "--static", "--static-port"};
+
+bool takes_value(std::string_view flag) { return std::ranges::find(kValueFlags, flag) != std::end(kValueFlags); }
 
 std::optional<int> read_whole_number(std::string_view text, int max) {
   int value = 0;
@@ -49,6 +54,7 @@ Outcome<CommandLine> parse_command_line(std::span<const std::string_view> argume
       command.action = flag == "--help" ? Action::Help : Action::ListFixtures;
       continue;
     }
+    if (!takes_value(flag)) return Failure{"unknown option \"" + std::string(flag) + "\""};
     if (!inline_value && i + 1 == arguments.size()) return Failure{std::string(flag) + " needs a value"};
     const std::string_view value = inline_value ? *inline_value : arguments[++i];
 
@@ -66,10 +72,8 @@ Outcome<CommandLine> parse_command_line(std::span<const std::string_view> argume
       command.options.latency = std::chrono::milliseconds(*latency);
     } else if (flag == "--fixtures") {
       command.options.fixtures = std::string(value);
-    } else if (flag == "--static") {
-      command.options.static_dir = std::string(value);
     } else {
-      return Failure{"unknown option \"" + std::string(flag) + "\""};
+      command.options.static_dir = std::string(value);
     }
   }
   if (static_port_given && !command.options.static_dir) return Failure{"--static-port needs --static"};

@@ -1,0 +1,52 @@
+// The document comes from another origin than the API, so every answer has to admit it.
+
+#include <string>
+#include <vector>
+
+#include "sample_api_testing.h"
+
+namespace velkor::sample_api::testing {
+namespace {
+
+class CorsTest : public SampleApiTest {
+ protected:
+  void SetUp() override { start(); }
+};
+
+TEST_F(CorsTest, PreflightAllowsGetWithTokenAndRangeForTheAskingOrigin) {
+  for (const std::string origin : {"velkor://app", "http://127.0.0.1:41234"}) {
+    const auto result = client().Options("/api/viewer-api/content-info/" + kPlainId,
+                                         {{"Origin", origin},
+                                          {"Access-Control-Request-Method", "GET"},
+                                          {"Access-Control-Request-Headers", "authorization,range"}});
+    ASSERT_TRUE(result) << origin;
+    EXPECT_EQ(result->status, 204) << origin;
+    EXPECT_EQ(result->get_header_value("Access-Control-Allow-Origin"), origin);
+    EXPECT_NE(result->get_header_value("Access-Control-Allow-Methods").find("GET"), std::string::npos);
+    const std::string allowed = result->get_header_value("Access-Control-Allow-Headers");
+    EXPECT_NE(allowed.find("Authorization"), std::string::npos);
+    EXPECT_NE(allowed.find("Range"), std::string::npos);
+    EXPECT_EQ(result->get_header_value("Vary"), "Origin");
+  }
+}
+
+TEST_F(CorsTest, EveryAnswerEchoesTheOriginAndExposesContentRange) {
+  for (const std::string& target : std::vector<std::string>{"/api/viewer-api/viewer/resolve?input=" + kPlainId,
+                                   "/api/viewer/resolve?input=html-404", "/api/inscription/" + kPlainId + "?raw=1",
+                                   "/products/container-layouts/display_grid_4_default.png", "/no-such-path"}) {
+    const auto result = get(target, {{"Origin", "velkor://app"}, {"Range", "bytes=0-3"}});
+    ASSERT_TRUE(result) << target;
+    EXPECT_EQ(result->get_header_value("Access-Control-Allow-Origin"), "velkor://app") << target;
+    EXPECT_EQ(result->get_header_value("Access-Control-Expose-Headers"), "Content-Range") << target;
+    EXPECT_EQ(result->get_header_value("Vary"), "Origin") << target;
+  }
+}
+
+TEST_F(CorsTest, AnswersWithoutOriginAllowAnyOrigin) {
+  const auto result = get("/api/content-info/" + kPlainId);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->get_header_value("Access-Control-Allow-Origin"), "*");
+}
+
+}  // namespace
+}  // namespace velkor::sample_api::testing

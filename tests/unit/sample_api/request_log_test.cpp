@@ -1,0 +1,75 @@
+// The request log that end-to-end tests read to see what the viewer sent.
+
+#include <string>
+
+#include <httplib.h>
+
+#include "request_log.h"
+#include "sample_api_testing.h"
+
+namespace velkor::sample_api::testing {
+namespace {
+
+class RequestLogTest : public SampleApiTest {
+ protected:
+  void SetUp() override { start(); }
+
+  nlohmann::json logged() { return json_body(get("/__requests")); }
+};
+
+TEST_F(RequestLogTest, ListsRequestsInOrderWithTokenAndRange) {
+  get("/api/viewer-api/viewer/resolve?input=" + kPlainTxid + "%3A0", {{"Authorization", "Bearer t0k3n"}});
+  get("/api/inscription/" + kPlainId + "?raw=1", {{"Range", "bytes=0-131071"}});
+  client().Options("/api/viewer-api/content-info/" + kPlainId, {{"Origin", "velkor://app"}});
+
+  const auto log = logged();
+  ASSERT_EQ(log.size(), 3u) << log.dump();
+  EXPECT_EQ(log[0], nlohmann::json({{"method", "GET"},
+                                    {"target", "/api/viewer-api/viewer/resolve?input=" + kPlainTxid + "%3A0"},
+                                    {"path", "/api/viewer-api/viewer/resolve"},
+                                    {"authorization", "Bearer t0k3n"}}));
+  EXPECT_EQ(log[1]["range"], "bytes=0-131071");
+  EXPECT_FALSE(log[1].contains("authorization"));
+  EXPECT_EQ(log[2]["method"], "OPTIONS");
+  EXPECT_EQ(log[2]["origin"], "velkor://app");
+}
+
+TEST_F(RequestLogTest, ClearsByPostOrDeleteAndNeverLogsItself) {
+  get("/api/content-info/" + kPlainId);
+  const auto cleared = client().Post("/__requests/clear");
+  ASSERT_TRUE(cleared);
+  EXPECT_EQ(cleared->status, 204);
+  EXPECT_EQ(logged(), nlohmann::json::array());
+
+  get("/api/content-info/" + kPlainId);
+  EXPECT_EQ(logged().size(), 1u);
+  ASSERT_TRUE(client().Delete("/__requests"));
+  EXPECT_EQ(logged(), nlohmann::json::array());
+}
+
+TEST_F(RequestLogTest, PathsThatAreNotUtf8AreAnsweredAndLogged) {
+  const auto answer = get("/api/content-info/%FF%FE");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 404);
+  EXPECT_TRUE(json_body(answer).is_object());
+  const auto log = logged();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0]["target"], "/api/content-info/%FF%FE");
+}
+
+TEST(RequestLog, KeepsTheLatestEntriesWhenFull) {
+  RequestLog log;
+  for (std::size_t i = 0; i < RequestLog::kCapacity + 5; ++i) {
+    httplib::Request request;
+    request.method = "GET";
+    request.target = "/r" + std::to_string(i);
+    log.record(request);
+  }
+  const auto entries = log.entries();
+  ASSERT_EQ(entries.size(), RequestLog::kCapacity);
+  EXPECT_EQ(entries.front()["target"], "/r5");
+  EXPECT_EQ(entries.back()["target"], "/r" + std::to_string(RequestLog::kCapacity + 4));
+}
+
+}  // namespace
+}  // namespace velkor::sample_api::testing
