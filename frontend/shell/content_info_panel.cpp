@@ -1,7 +1,122 @@
 #include "shell/content_info_panel.h"
 
+#include "api/json_response.h"
+#include "api/resource_paths.h"
+#include "app/services.h"
+#include "shell/content_info_cards.h"
+#include "shell/inscription_id.h"
+#include "shell/query_parameter.h"
+
 namespace velkor::shell {
 
-ui::Element ContentInfoPanel::render() { return ui::h("div"); }
+namespace {
+
+// What a failed content-info load shows.
+std::string info_failure(const api::JsonOutcome& outcome) {
+  if (const auto* unread = std::get_if<api::ReadFailure>(&outcome)) {
+    return unread->description.empty() ? std::string("Request failed.") : unread->description;
+  }
+  const auto& response = std::get<api::JsonResponse>(outcome);
+  const js::Json* error = js::member(response.body, "error");
+  return js::truthy(error) ? js::to_text(*error) : "Request failed: " + std::to_string(response.status);
+}
+
+bool succeeded(const api::JsonOutcome& outcome) {
+  const auto* response = std::get_if<api::JsonResponse>(&outcome);
+  return response && response->ok;
+}
+
+}  // namespace
+
+const std::string& ContentInfoPanel::address_id() {
+  if (!address_id_) address_id_ = query_parameter(context<app::Services>().address.query(), "id").value_or("");
+  return *address_id_;
+}
+
+ContentInfoPanel::Keys ContentInfoPanel::keys() {
+  std::string inscription = js::trim(props().id ? *props().id : address_id());
+  std::string spec = props().specId ? js::trim(*props().specId) : inscription;
+  return {std::move(inscription), std::move(spec)};
+}
+
+void ContentInfoPanel::mounted() {
+  Keys current = keys();
+  load_info(current.inscription);
+  load_root_spec(current);
+  invalidate();
+}
+
+void ContentInfoPanel::props_changed(const ContentInfoPanelProps& old) {
+  Keys current = keys();
+  std::string old_inscription = js::trim(old.id ? *old.id : address_id());
+  std::string old_spec = old.specId ? js::trim(*old.specId) : old_inscription;
+  if (current.inscription != old_inscription) load_info(current.inscription);
+  if (current.inscription != old_inscription || current.spec != old_spec) load_root_spec(current);
+}
+
+void ContentInfoPanel::load_info(const std::string& key) {
+  unsigned load = ++info_load_;
+  if (!is_inscription_id(key)) {
+    info_.reset();
+    error_.reset();
+    loading_ = false;
+    return;
+  }
+  loading_ = true;
+  error_.reset();
+  context<app::Services>().api.apiRequest(
+      api::content_info_path(key, api::Encoding::AsIs), {.cache = platform::CacheMode::NoStore},
+      [this, alive = guard(), load](api::ApiResult result) {
+        if (!alive || load != info_load_) return;
+        auto outcome = api::read_json(result);
+        if (succeeded(outcome)) {
+          info_ = std::move(std::get<api::JsonResponse>(outcome).body);
+        } else {
+          info_.reset();
+          error_ = info_failure(outcome);
+        }
+        loading_ = false;
+        invalidate();
+      });
+}
+
+void ContentInfoPanel::load_root_spec(const Keys& keys) {
+  unsigned load = ++spec_load_;
+  if (keys.spec == keys.inscription || !is_inscription_id(keys.spec)) {
+    root_spec_.reset();
+    return;
+  }
+  context<app::Services>().api.apiRequest(
+      api::content_spec_path(keys.spec), {.cache = platform::CacheMode::NoStore},
+      [this, alive = guard(), load](api::ApiResult result) {
+        if (!alive || load != spec_load_) return;
+        auto outcome = api::read_json(result);
+        if (succeeded(outcome)) {
+          root_spec_ = std::move(std::get<api::JsonResponse>(outcome).body);
+        } else {
+          root_spec_.reset();
+        }
+        invalidate();
+      });
+}
+
+const js::Json* ContentInfoPanel::shown_spec(const Keys& keys) const {
+  if (keys.spec != keys.inscription && root_spec_ && js::truthy(*root_spec_)) return &*root_spec_;
+  const js::Json* own = info_ ? js::member(*info_, "spec") : nullptr;
+  return js::present(own) ? own : nullptr;
+}
+
+ui::Element ContentInfoPanel::render() {
+  Keys current = keys();
+  InfoCardsModel model{
+      .inscription_key = current.inscription,
+      .spec_key = current.spec,
+      .info = info_ ? &*info_ : nullptr,
+      .spec_wrapper = shown_spec(current),
+      .loading = loading_,
+      .error = error_,
+  };
+  return content_info_cards(model);
+}
 
 }  // namespace velkor::shell

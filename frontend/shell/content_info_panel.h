@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/js_value.h"
 #include "ui/component.h"
 
 namespace velkor::shell {
@@ -16,6 +17,30 @@ struct ContentInfoPanelProps {
 class ContentInfoPanel : public ui::View<ContentInfoPanelProps> {
  public:
   ui::Element render() override;
+  void mounted() override;
+
+ protected:
+  void props_changed(const ContentInfoPanelProps& old) override;
+
+ private:
+  struct Keys {
+    std::string inscription;
+    std::string spec;
+  };
+  Keys keys();
+  const std::string& address_id();
+  void load_info(const std::string& key);
+  void load_root_spec(const Keys& keys);
+  const js::Json* shown_spec(const Keys& keys) const;
+
+  std::optional<js::Json> info_;
+  std::optional<js::Json> root_spec_;
+  bool loading_ = false;
+  std::optional<std::string> error_;
+  // Raised whenever a load starts, so only the latest load of each kind lands.
+  unsigned info_load_ = 0;
+  unsigned spec_load_ = 0;
+  std::optional<std::string> address_id_;  // read once, when first needed
 };
 
 }  // namespace velkor::shell

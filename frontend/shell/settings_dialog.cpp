@@ -1,7 +1,172 @@
 #include "shell/settings_dialog.h"
 
+#include "api/api_settings.h"
+#include "app/build_settings.h"
+#include "app/services.h"
+#include "shell/settings_actions.h"
+
 namespace velkor::shell {
 
-ui::Element SettingsDialog::render() { return ui::h("div").cls("viewer-settings-backdrop"); }
+namespace {
+
+using ui::Element;
+using ui::h;
+
+const char* status_class(SettingsStatus status) {
+  switch (status) {
+    case SettingsStatus::Idle: return "is-idle";
+    case SettingsStatus::Testing: return "is-testing";
+    case SettingsStatus::Ok: return "is-ok";
+    case SettingsStatus::Error: return "is-error";
+  }
+  return "is-idle";
+}
+
+// A label that wraps its control, so pressing the text focuses the control.
+Element field(const char* caption, Element control) {
+  return h("label").cls("viewer-settings-field").child(h("span").text(caption)).child(std::move(control));
+}
+
+Element provider_option(const char* value, const char* caption, const std::string& chosen) {
+  // `selected` as well as the select's value: options are added after the select's own properties.
+  return h("option").attr("value", value).prop("selected", chosen == value).text(caption);
+}
+
+Element settings_button(const char* caption, ui::Handler click) {
+  return h("button").attr("type", "button").cls("viewer-settings-button").text(caption).on("click", std::move(click));
+}
+
+}  // namespace
+
+std::function<void()> SettingsDialog::redraw() {
+  return [this, alive = guard(), shell_changed = props().state_changed] {
+    if (alive) invalidate();
+    if (shell_changed) shell_changed();
+  };
+}
+
+Element SettingsDialog::render() {
+  auto close_on_backdrop = [this](ui::Event& event) {
+    // Only a press that starts on the backdrop itself, not one that starts in the dialog.
+    if (event.target == event.current_target && props().close) props().close();
+  };
+  auto close = [this](ui::Event&) {
+    if (props().close) props().close();
+  };
+  return h("div")
+      .cls("viewer-settings-backdrop")
+      .on("pointerdown", close_on_backdrop)
+      .child(h("section")
+                 .cls("viewer-settings")
+                 .attr("role", "dialog")
+                 .attr("aria-modal", "true")
+                 .attr("aria-label", "Viewer settings")
+                 .child(h("header")
+                            .cls("viewer-settings-header")
+                            .child(h("strong").text("Settings"))
+                            .child(h("button")
+                                       .attr("type", "button")
+                                       .cls("viewer-icon-button")
+                                       .attr("title", "Close settings")
+                                       .attr("aria-label", "Close settings")
+                                       .text("\u00d7")
+                                       .on("click", close)))
+                 .child(h("div").cls("viewer-settings-body").child(api_section()).child(runtime_section())));
+}
+
+Element SettingsDialog::api_section() {
+  SettingsState& state = *props().state;
+  bool velkor = state.provider != api::provider_custom;
+  auto changed = redraw();
+
+  Element provider = h("select")
+                         .prop("value", state.provider)
+                         .child(provider_option(api::provider_velkor, "Velkor API", state.provider))
+                         .child(provider_option(api::provider_custom, "Custom Provider", state.provider))
+                         .on("change", [this, changed](ui::Event& event) {
+                           choose_provider(*props().state, event.value);
+                           changed();
+                         });
+  Element base_url = h("input")
+                         .attr("type", "url")
+                         .attr("placeholder", "https://api.example.com")
+                         .attr("spellcheck", "false")
+                         .prop("value", velkor ? std::string(build::default_api_base_url) : state.base_url_field)
+                         .prop("disabled", velkor)
+                         .on("input", [this, changed](ui::Event& event) {
+                           props().state->base_url_field = event.value;
+                           changed();
+                         });
+  Element token = h("input")
+                      .attr("type", "password")
+                      .attr("placeholder", "Bearer token")
+                      .attr("autocomplete", "off")
+                      .attr("spellcheck", "false")
+                      .prop("value", state.token_field)
+                      .on("input", [this, changed](ui::Event& event) {
+                        props().state->token_field = event.value;
+                        props().state->token_field_typed = true;
+                        changed();
+                      });
+
+  Element section = h("section")
+                        .cls("viewer-settings-section")
+                        .child(h("h2").text("APIs"))
+                        .child(field("Provider", std::move(provider)))
+                        .child(field("Base URL", std::move(base_url)))
+                        .child(field("API Token", std::move(token)))
+                        .child(actions());
+  if (!state.message.empty()) {
+    section.child(h("div").cls("viewer-api-status").cls(status_class(state.status)).text(state.message));
+  }
+  section.child(h("a")
+                    .cls("viewer-settings-link")
+                    .attr("href", developer_page())
+                    .attr("target", "_blank")
+                    .attr("rel", "noreferrer")
+                    .text("Get or manage Velkor API access \u2192"));
+  return section;
+}
+
+Element SettingsDialog::actions() {
+  const SettingsState& state = *props().state;
+  bool testing = state.status == SettingsStatus::Testing;
+  auto changed = redraw();
+  Element row = h("div").cls("viewer-settings-actions");
+  if (state.provider != api::provider_custom) {
+    row.child(settings_button("Get API Token", [this](ui::Event&) {
+      context<app::Services>().window.open(developer_page(), "noopener,noreferrer");
+    }));
+  }
+  auto test = [this, changed](ui::Event&) {
+    test_connection(props().state, context<app::Services>(),
+                    connection_test_input(props().active_input, props().search_text), changed);
+    changed();
+  };
+  auto save = [this, changed](ui::Event&) {
+    bool saved = save_settings(props().state, context<app::Services>(), changed) == SaveResult::Saved;
+    if (saved && !props().active_input.empty() && props().reload) props().reload();
+    changed();
+  };
+  row.child(settings_button(testing ? "Testing..." : "Test Connection", test).prop("disabled", testing));
+  row.child(settings_button("Save", save).cls("is-primary"));
+  return row;
+}
+
+Element SettingsDialog::runtime_section() {
+  bool enabled = props().runtime_enabled;
+  return h("section")
+      .cls("viewer-settings-section")
+      .child(h("h2").text("Runtime"))
+      .child(h("label")
+                 .cls("viewer-runtime-toggle")
+                 .child(h("input").attr("type", "checkbox").prop("checked", enabled).on("change", [this](ui::Event& event) {
+                   store_runtime_enabled(context<app::Services>().storage, event.checked);
+                   if (props().set_runtime_enabled) props().set_runtime_enabled(event.checked);
+                   invalidate();
+                 }))
+                 .child(h("span").text("Enable Velkor Runtime")))
+      .child(h("div").cls("viewer-settings-note").text(enabled ? "Runtime is enabled." : "Runtime is disabled."));
+}
 
 }  // namespace velkor::shell

@@ -1,6 +1,6 @@
 #pragma once
 // The modal settings dialog: provider, base URL, token, connection test, save,
-// and the runtime switch.
+// and the runtime switch. Its fields live in the shell's SettingsState.
 
 #include <functional>
 #include <memory>
@@ -18,6 +18,7 @@ struct SettingsDialogProps {
   std::string active_input;
   std::string search_text;
   bool runtime_enabled = false;
+  // The dialog stores the switch itself; this only tells the shell.
   std::function<void(bool)> set_runtime_enabled;
   std::function<void()> close;
   // Raises the shell's reload count (Save while an input is active).
@@ -27,6 +28,13 @@ struct SettingsDialogProps {
 class SettingsDialog : public ui::View<SettingsDialogProps> {
  public:
   ui::Element render() override;
+
+ private:
+  ui::Element api_section();
+  ui::Element runtime_section();
+  ui::Element actions();
+  // Redraws after a change to the shared state, now or when a result arrives later.
+  std::function<void()> redraw();
 };
 
 }  // namespace velkor::shell

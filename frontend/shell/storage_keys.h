@@ -1,11 +1,14 @@
 #pragma once
-// Local-storage keys of the document.
+// Local-storage keys of the API settings and the runtime switch.
 
-namespace velkor::shell::keys {
+#include <string_view>
 
-inline constexpr const char* provider = "velkor:viewer-api-provider";
-inline constexpr const char* base_url = "velkor:viewer-api-base-url";
-inline constexpr const char* runtime_enabled = "velkor:runtime-enabled";
-inline constexpr const char* legacy_token = "velkor:viewer-api-token";
+namespace velkor::shell::storage_keys {
 
-}  // namespace velkor::shell::keys
+inline constexpr std::string_view provider = "velkor:viewer-api-provider";
+inline constexpr std::string_view base_url = "velkor:viewer-api-base-url";
+inline constexpr std::string_view runtime_enabled = "velkor:runtime-enabled";
+// Read only at start: a token kept here by older versions moves to the host's store.
+inline constexpr std::string_view legacy_token = "velkor:viewer-api-token";
+
+}  // namespace velkor::shell::storage_keys

@@ -1,0 +1,81 @@
+#include "shell/content_info_cards.h"
+
+#include "shell/info_value.h"
+
+namespace velkor::shell {
+
+namespace {
+
+using ui::Element;
+using ui::h;
+
+enum class Font { Inherited, Monospace };
+
+constexpr const char* monospace = "ui-monospace, SFMono-Regular, Menlo, monospace";
+
+Element row(const char* label, std::string value, Font font = Font::Inherited) {
+  Element shown = h("div").cls("velkor-info-value").text(std::move(value));
+  if (font == Font::Monospace) shown.style("font-family", monospace);
+  return h("div").cls("velkor-info-row").child(h("div").cls("velkor-info-label").text(label)).child(std::move(shown));
+}
+
+Element card(const char* title) {
+  return h("section").cls("velkor-info-card").child(h("div").cls("velkor-info-title").text(title));
+}
+
+Element note(std::string text, const char* colour) {
+  return h("div").style("font-size", "14px").style("color", colour).text(std::move(text));
+}
+
+Element content_card(const InfoCardsModel& model) {
+  constexpr const char* quiet = "rgba(17,24,39,0.65)";
+  Element shown = card("Content Info");
+  if (model.inscription_key.empty()) return shown.child(note("Enter an inscription ID to load metadata.", quiet));
+  if (model.loading) return shown.child(note("Loading\u2026", quiet));
+  if (model.error) return shown.child(note(*model.error, "#8b0000"));
+  const js::Json* info = model.info;
+  return shown.child(row("Name", info_value(js::at_path(info, "summary.name"))))
+                       .child(row("Collection", info_value(js::at_path(info, "summary.collection"))))
+                       .child(row("Inscription", info_value(js::at_path(info, "head.number"))))
+                       .child(row("ID", model.inscription_key, Font::Monospace));
+}
+
+Element chain_card(const js::Json* info) {
+  const js::Json* satpoint = js::at_path(info, "head.satpoint");
+  return card("On-chain / Technical")
+                       .child(row("Type", info_value(js::at_path(info, "summary.kind"))))
+                       .child(row("Postage", info_value(js::at_path(info, "summary.postage"))))
+                       .child(row("Content type", info_value(js::at_path(info, "summary.content_type"))))
+                       .child(row("UTXO / Output", info_value(js::at_path(info, "head.utxo"))))
+                       .child(row("Owner", info_value(js::at_path(info, "head.owner"))))
+                       .child(row("Height", info_value(js::at_path(info, "head.height"))))
+                       .child(row("Timestamp", info_value(js::at_path(info, "head.timestamp"))))
+                       .child(row("Satpoint", js::present(satpoint) ? info_value(satpoint) : "-", Font::Monospace));
+}
+
+Element spec_card(const std::string& spec_key, const js::Json* wrapper) {
+  const js::Json* spec = js::member(wrapper, "spec");
+  return card("Velkor Spec")
+          .child(row("Root ID", spec_key.empty() ? no_value : spec_key, Font::Monospace))
+          .child(row("Detected", js::truthy(js::member(wrapper, "detected")) ? "yes" : "no"))
+          .child(row("Type", info_value(js::first_present(wrapper, {"meta.type", "spec.type"}))))
+          .child(row("Serial", info_value(js::first_present(wrapper, {"meta.serial", "spec.serial"}))))
+          .child(row("Layout", layout_value(spec)))
+          .child(row("Slots", info_value(js::member(spec, "slotCount"))));
+}
+
+}  // namespace
+
+Element content_info_cards(const InfoCardsModel& model) {
+  return h("div")
+      .style("display", "flex")
+      .style("flex-direction", "column")
+      .style("gap", "18px")
+      .style("position", "sticky")
+      .style("top", "100px")
+      .child(content_card(model))
+      .child(chain_card(model.info))
+      .child(spec_card(model.spec_key, model.spec_wrapper));
+}
+
+}  // namespace velkor::shell

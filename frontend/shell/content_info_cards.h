@@ -1,0 +1,23 @@
+#pragma once
+// The three cards of the info panel, drawn from what the panel holds.
+
+#include <optional>
+#include <string>
+
+#include "core/js_value.h"
+#include "ui/element.h"
+
+namespace velkor::shell {
+
+struct InfoCardsModel {
+  std::string inscription_key;
+  std::string spec_key;
+  const js::Json* info = nullptr;          // the content-info record, when one is held
+  const js::Json* spec_wrapper = nullptr;  // the spec wrapper the third card describes
+  bool loading = false;
+  std::optional<std::string> error;
+};
+
+ui::Element content_info_cards(const InfoCardsModel& model);
+
+}  // namespace velkor::shell

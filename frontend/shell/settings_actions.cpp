@@ -1,0 +1,116 @@
+#include "shell/settings_actions.h"
+
+#include "api/json_response.h"
+#include "api/resource_paths.h"
+#include "app/build_settings.h"
+#include "core/js_value.h"
+#include "shell/storage_keys.h"
+
+namespace velkor::shell {
+
+namespace {
+
+constexpr const char* base_url_required = "Base URL is required.";
+constexpr const char* keyring_refused =
+    "The API token could not be stored in the system keyring; it is used for this session only.";
+
+bool is_custom(const SettingsState& state) { return state.provider == api::provider_custom; }
+
+void set_status(SettingsState& state, SettingsStatus status, std::string message) {
+  state.status = status;
+  state.message = std::move(message);
+}
+
+// The base URL to apply, or none after reporting that it is missing.
+std::optional<std::string> required_base_url(SettingsState& state) {
+  std::string base_url = effective_base_url(state);
+  if (base_url.empty()) {
+    set_status(state, SettingsStatus::Error, base_url_required);
+    return std::nullopt;
+  }
+  return base_url;
+}
+
+void apply_settings(const SettingsState& state, api::ApiClient& api, const std::string& base_url) {
+  api.updateSettings({.provider = state.provider, .baseUrl = base_url, .token = js::trim(state.token_field)});
+}
+
+// The failure's text, or none when the answer says the API is reachable.
+std::optional<std::string> connection_failure(const api::ApiResult& result) {
+  if (const auto* failure = std::get_if<platform::TransportFailure>(&result)) return failure->description;
+  const auto& response = std::get<platform::HttpResponse>(result);
+  if (!response.ok()) return "HTTP " + std::to_string(response.status);
+  auto outcome = api::read_json(result);
+  if (const auto* unread = std::get_if<api::ReadFailure>(&outcome)) return unread->description;
+  const js::Json& body = std::get<api::JsonResponse>(outcome).body;
+  if (js::truthy(js::member(body, "ok"))) return std::nullopt;
+  const js::Json* error = js::member(body, "error");
+  return js::truthy(error) ? js::to_text(*error) : std::string("Viewer API did not return ok.");
+}
+
+}  // namespace
+
+std::string effective_base_url(const SettingsState& state) {
+  return is_custom(state) ? js::trim(state.base_url_field) : std::string(build::default_api_base_url);
+}
+
+std::string connection_test_input(std::string_view active_input, std::string_view search_text) {
+  if (!active_input.empty()) return std::string(active_input);
+  std::string searched = js::trim(search_text);
+  return searched.empty() ? std::string(build::test_input) : searched;
+}
+
+std::string developer_page() { return std::string(build::default_api_base_url) + "/resources/developers/apis"; }
+
+void choose_provider(SettingsState& state, std::string_view value) {
+  state.provider = value == api::provider_custom ? api::provider_custom : api::provider_velkor;
+  set_status(state, SettingsStatus::Idle, {});
+  if (!is_custom(state)) state.base_url_field = build::default_api_base_url;
+}
+
+void test_connection(const std::shared_ptr<SettingsState>& state, app::Services& services, const std::string& input,
+                     StateChanged changed) {
+  auto base_url = required_base_url(*state);
+  if (!base_url) return;
+  apply_settings(*state, services.api, *base_url);
+  set_status(*state, SettingsStatus::Testing, "Testing connection...");
+  services.api.apiRequest(api::resolve_path(input), {.cache = platform::CacheMode::NoStore},
+                          [state, changed = std::move(changed)](api::ApiResult result) {
+                            auto failure = connection_failure(result);
+                            if (!failure) {
+                              set_status(*state, SettingsStatus::Ok, "Connection successful.");
+                            } else {
+                              set_status(*state, SettingsStatus::Error,
+                                         failure->empty() ? std::string("Connection failed.") : std::move(*failure));
+                            }
+                            if (changed) changed();
+                          });
+}
+
+SaveResult save_settings(const std::shared_ptr<SettingsState>& state, app::Services& services, StateChanged changed) {
+  auto base_url = required_base_url(*state);
+  if (!base_url) return SaveResult::Refused;
+  apply_settings(*state, services.api, *base_url);
+  services.storage.set(storage_keys::provider, state->provider);
+  if (is_custom(*state)) {
+    services.storage.set(storage_keys::base_url, *base_url);
+  } else {
+    services.storage.remove(storage_keys::base_url);
+  }
+  // The status is set before the host is asked: a host that is unreachable answers at once.
+  set_status(*state, SettingsStatus::Ok, "API settings saved.");
+  std::string token = js::trim(state->token_field);
+  std::optional<std::string> stored = token.empty() ? std::nullopt : std::optional<std::string>(std::move(token));
+  services.host.store_token(std::move(stored), [state, changed = std::move(changed)](platform::HostResult<platform::Done> answer) {
+    if (!std::holds_alternative<platform::HostFailure>(answer)) return;
+    set_status(*state, SettingsStatus::Error, keyring_refused);
+    if (changed) changed();
+  });
+  return SaveResult::Saved;
+}
+
+void store_runtime_enabled(platform::KeyValueStore& storage, bool enabled) {
+  storage.set(storage_keys::runtime_enabled, enabled ? "1" : "0");
+}
+
+}  // namespace velkor::shell

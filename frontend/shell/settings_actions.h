@@ -1,0 +1,42 @@
+#pragma once
+// The settings dialog's rules as plain functions over its state and the app's
+// services. Outcomes that arrive later (the connection test, the host's answer
+// to storing the token) land in the shared state whether or not the dialog is
+// still shown, and then `changed` runs.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/services.h"
+#include "shell/settings_state.h"
+
+namespace velkor::shell {
+
+using StateChanged = std::function<void()>;
+
+// The default provider's base URL for `velkor`; otherwise the field, trimmed.
+std::string effective_base_url(const SettingsState& state);
+
+// What the connection test resolves: the active input, else the trimmed
+// search text, else the built-in test output.
+std::string connection_test_input(std::string_view active_input, std::string_view search_text);
+
+// Always the default provider's page, whichever provider is chosen.
+std::string developer_page();
+
+// A select value other than "custom" chooses the default provider, whose base URL then fills the field.
+void choose_provider(SettingsState& state, std::string_view value);
+
+void test_connection(const std::shared_ptr<SettingsState>& state, app::Services& services, const std::string& input,
+                     StateChanged changed);
+
+enum class SaveResult { Refused, Saved };
+
+// Applies and stores the settings; the token goes only to the host's store.
+SaveResult save_settings(const std::shared_ptr<SettingsState>& state, app::Services& services, StateChanged changed);
+
+void store_runtime_enabled(platform::KeyValueStore& storage, bool enabled);
+
+}  // namespace velkor::shell
