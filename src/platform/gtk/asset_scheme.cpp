@@ -1,6 +1,7 @@
 #include "platform/gtk/asset_scheme.h"
 
 #include <gio/gio.h>
+#include <libsoup/soup.h>
 
 #include <memory>
 #include <string>
@@ -22,6 +23,18 @@ struct AssetServer {
 void fail(WebKitURISchemeRequest* request, GIOErrorEnum code, const std::string& message) {
   error_ptr error(g_error_new_literal(G_IO_ERROR, code, message.c_str()));
   webkit_uri_scheme_request_finish_error(request, error.get());
+}
+
+// The type goes into a header as well: scripts read it from responses (streaming WebAssembly compilation
+// requires "application/wasm" there).
+void respond(WebKitURISchemeRequest* request, GInputStream* body, gsize size, const std::string& content_type) {
+  auto response = adopt(webkit_uri_scheme_response_new(body, static_cast<gint64>(size)));
+  webkit_uri_scheme_response_set_status(response.get(), 200, nullptr);
+  webkit_uri_scheme_response_set_content_type(response.get(), content_type.c_str());
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(headers, "Content-Type", content_type.c_str());
+  webkit_uri_scheme_response_set_http_headers(response.get(), headers);
+  webkit_uri_scheme_request_finish_with_response(request, response.get());
 }
 
 void serve(WebKitURISchemeRequest* request, gpointer data) {
@@ -49,8 +62,7 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
   }, bytes.release());
   auto stream = adopt(g_memory_input_stream_new_from_bytes(body));
   g_bytes_unref(body);
-  std::string content_type(entry->content_type);
-  webkit_uri_scheme_request_finish(request, stream.get(), static_cast<gint64>(size), content_type.c_str());
+  respond(request, stream.get(), size, std::string(entry->content_type));
 }
 
 }  // namespace

@@ -1,0 +1,376 @@
+// Harness of the desktop host suites: the real host window (GTK 3 + WebKitGTK) under Xvfb, driven through
+// WebKit's own WebDriver. Needs no display and works as root; every process it starts is its own and is
+// stopped by stop() (or when Node exits).
+//
+//   const desktop = await startDesktop();              // Xvfb + openbox + private D-Bus + unlocked gnome-keyring
+//                                                      // ({ keyring: false }: a session without a Secret Service)
+//   const host = await desktop.launchHost();           // test build of the host, WebDriver attached, document loaded
+//   await host.eval('return document.title');          // script in the document (arguments: ...args)
+//   await host.waitFor('return !!document.querySelector(".viewer-shell")');
+//   await host.click('.viewer-icon-button[title="Minimize"]');          // real pointer click
+//   await host.inFrame('iframe[title="<id>"]', () => host.click('button'));  // inside a frame
+//   await host.drag('.slab', { dx: 120, dy: 0 });      // pointer drag from the element's centre
+//   await host.wheel('.album', { deltaY: 300 });       // wheel over the element
+//   await host.screenshot('build/e2e-artifacts/slab.png');
+//   await host.request('isMaximized', { window: 'main' });  // a bridge request from the document:
+//                                                      // { ok: true, result } or { ok: false, error }
+//   await host.windowState();                          // _NET_WM_STATE atoms of the window, e.g. ['MAXIMIZED_VERT', …]
+//   const code = await host.close();                   // closes the window as a user does (Alt+F4), exit status
+//   const site = await desktop.serve({ '/page.html': '<p>hi</p>' });  // a second origin: site.origin, site.requests
+//   await desktop.secret('velkor:viewer-api-token');   // what the Secret Service holds under that name, or null
+//   await desktop.openedUrls();                        // addresses handed to the system browser
+//   await desktop.stop();
+//
+// Paths: VELKOR_NATIVE_BUILD (default build/native) holds the built host; the host's document is whatever its
+// build embedded (normally dist/).
+import { execFile, spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { mkdir, mkdtemp, readFile, rm, writeFile, chmod } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import net from 'node:net';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
+
+export const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
+export const buildDir = process.env.VELKOR_NATIVE_BUILD || path.join(repo, 'build/native');
+export const artifactsDir = path.join(repo, 'build/e2e-artifacts');
+export const hostBinary = (flavor = 'automation') =>
+  path.join(buildDir, 'src', flavor ? `velkor-utxo-viewer-${flavor}` : 'velkor-utxo-viewer');
+
+const run = promisify(execFile);
+const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
+const started = new Set();
+
+process.on('exit', () => {
+  for (const child of started) child.kill('SIGKILL');
+});
+
+export const delay = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+export async function until(check, { timeoutMs = 10000, intervalMs = 100, what = 'condition' } = {}) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await check().catch(() => undefined);
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await delay(intervalMs);
+  }
+}
+
+function launch(command, args, { env, stdin = 'ignore', extraFds = [] } = {}) {
+  const child = spawn(command, args, { env, stdio: [stdin, 'pipe', 'pipe', ...extraFds] });
+  started.add(child);
+  let output = '';
+  child.stdout.on('data', (chunk) => { output += chunk; });
+  child.stderr.on('data', (chunk) => { output += chunk; });
+  child.exited = new Promise((resolve) => child.on('exit', (code, signal) => {
+    started.delete(child);
+    resolve({ code, signal });
+  }));
+  child.output = () => output;
+  return child;
+}
+
+async function stopChild(child, { graceMs = 3000 } = {}) {
+  if (!started.has(child)) return child.exited;
+  child.kill('SIGTERM');
+  const timer = setTimeout(() => child.kill('SIGKILL'), graceMs);
+  const result = await child.exited;
+  clearTimeout(timer);
+  return result;
+}
+
+async function freePort() {
+  const server = net.createServer();
+  server.listen(0, '127.0.0.1');
+  await once(server, 'listening');
+  const { port } = server.address();
+  server.close();
+  await once(server, 'close');
+  return port;
+}
+
+// A session bus without service activation: nothing starts behind the test's back.
+const busConfig = (dir) => `<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=${dir}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+`;
+
+async function startXvfb(env) {
+  const xvfb = launch('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+    { env, extraFds: ['pipe'] });
+  let text = '';
+  for await (const chunk of xvfb.stdio[3]) {
+    text += chunk;
+    if (text.includes('\n')) break;
+  }
+  if (!text.trim()) throw new Error(`Xvfb did not start: ${xvfb.output()}`);
+  return { xvfb, display: `:${text.trim()}` };
+}
+
+export async function startDesktop({ keyring = true, keyringPassword = 'velkor-test' } = {}) {
+  const dir = await mkdtemp(path.join(tmpdir(), 'velkor-host-e2e-'));
+  const home = path.join(dir, 'home');
+  const dirs = {
+    HOME: home,
+    XDG_DATA_HOME: path.join(home, '.local/share'),
+    XDG_CONFIG_HOME: path.join(home, '.config'),
+    XDG_CACHE_HOME: path.join(home, '.cache'),
+    XDG_RUNTIME_DIR: path.join(dir, 'runtime'),
+  };
+  for (const folder of Object.values(dirs)) await mkdir(folder, { recursive: true, mode: 0o700 });
+  const env = { ...process.env, ...dirs, GDK_BACKEND: 'x11', NO_AT_BRIDGE: '1', LANG: 'C.UTF-8' };
+  for (const name of ['DISPLAY', 'WAYLAND_DISPLAY', 'DBUS_SESSION_BUS_ADDRESS', 'WEBKIT_INSPECTOR_SERVER']) {
+    delete env[name];
+  }
+
+  const children = [];
+  const { xvfb, display } = await startXvfb(env);
+  children.push(xvfb);
+  env.DISPLAY = display;
+
+  const openbox = launch('openbox', [], { env });
+  children.push(openbox);
+  await until(async () => (await run('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'], { env })).stdout.includes('window id'),
+    { what: 'openbox' });
+
+  const busDir = path.join(dir, 'bus');
+  await mkdir(busDir);
+  await writeFile(path.join(dir, 'bus.conf'), busConfig(busDir));
+  const bus = launch('dbus-daemon', [`--config-file=${path.join(dir, 'bus.conf')}`, '--nofork', '--print-address=1'],
+    { env });
+  children.push(bus);
+  env.DBUS_SESSION_BUS_ADDRESS = (await until(async () => bus.output().split('\n')[0].trim(), { what: 'D-Bus' }));
+
+  if (keyring) {
+    const daemon = launch('gnome-keyring-daemon', ['--foreground', '--unlock', '--components=secrets'],
+      { env, stdin: 'pipe' });
+    daemon.stdin.end(keyringPassword);
+    children.push(daemon);
+    await until(async () => (await run('dbus-send', ['--session', '--print-reply', '--dest=org.freedesktop.DBus',
+      '/org/freedesktop/DBus', 'org.freedesktop.DBus.NameHasOwner', 'string:org.freedesktop.secrets'], { env }))
+      .stdout.includes('boolean true'), { what: 'the Secret Service' });
+  }
+
+  // The system browser: a desktop entry that records the addresses it is given.
+  const openedFile = path.join(dir, 'opened-urls');
+  const recorder = path.join(dir, 'record-url');
+  await writeFile(recorder, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${openedFile}'\n`);
+  await chmod(recorder, 0o755);
+  await mkdir(path.join(dirs.XDG_DATA_HOME, 'applications'), { recursive: true });
+  await writeFile(path.join(dirs.XDG_DATA_HOME, 'applications/velkor-test-browser.desktop'),
+    `[Desktop Entry]\nType=Application\nName=Test Browser\nExec=${recorder} %u\n` +
+    'MimeType=x-scheme-handler/http;x-scheme-handler/https;\n');
+  await writeFile(path.join(dirs.XDG_CONFIG_HOME, 'mimeapps.list'), '[Default Applications]\n' +
+    'x-scheme-handler/http=velkor-test-browser.desktop\nx-scheme-handler/https=velkor-test-browser.desktop\n');
+
+  const servers = [];
+  const hosts = [];
+  return {
+    dir,
+    home,
+    env,
+    launchHost: async (options = {}) => {
+      const host = await launchHost(env, options);
+      hosts.push(host);
+      return host;
+    },
+    // Runs a host build to its end without WebDriver (for start-up failures): { code, signal, output }.
+    runHost: async (binary, { timeoutMs = 20000 } = {}) => {
+      const child = launch(binary, [], { env });
+      const timer = setTimeout(() => child.kill('SIGKILL'), timeoutMs);
+      const result = await child.exited;
+      clearTimeout(timer);
+      return { ...result, output: child.output() };
+    },
+    async secret(name) {
+      try {
+        return (await run('secret-tool', ['lookup', 'name', name], { env })).stdout;
+      } catch {
+        return null;
+      }
+    },
+    async openedUrls() {
+      return (await readFile(openedFile, 'utf8').catch(() => '')).split('\n').filter(Boolean);
+    },
+    async serve(files) {
+      const site = await serve(files);
+      servers.push(site);
+      return site;
+    },
+    async stop() {
+      for (const host of hosts) await host.kill();
+      for (const site of servers) await site.close();
+      for (const child of children.reverse()) await stopChild(child);
+      await rm(dir, { recursive: true, force: true });
+    },
+  };
+}
+
+// A second origin for inscription-like content. Values are bodies (text/html) or { body, headers }.
+async function serve(files) {
+  const requests = [];
+  const server = createServer((request, response) => {
+    requests.push(request.url);
+    const file = files[new URL(request.url, 'http://x').pathname];
+    if (file === undefined) {
+      response.writeHead(404).end();
+      return;
+    }
+    const { body, headers = {} } = typeof file === 'string' ? { body: file } : file;
+    response.writeHead(200, { 'content-type': 'text/html; charset=utf-8', ...headers }).end(body);
+  });
+  server.listen(0, '127.0.0.1');
+  await once(server, 'listening');
+  return {
+    origin: `http://127.0.0.1:${server.address().port}`,
+    requests,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
+
+async function launchHost(env, { binary = hostBinary(), waitForDocument = true } = {}) {
+  const inspectorPort = await freePort();
+  const child = launch(binary, [], { env: { ...env, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspectorPort}` } });
+  const driverPort = await freePort();
+  const driver = launch('WebKitWebDriver', [`--port=${driverPort}`, `--target=127.0.0.1:${inspectorPort}`], { env });
+  const base = `http://127.0.0.1:${driverPort}`;
+
+  async function call(method, route, body) {
+    const response = await fetch(`${base}${route}`, {
+      method,
+      headers: { 'content-type': 'application/json' },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const { value } = await response.json();
+    if (!response.ok) throw new Error(`WebDriver ${route}: ${value?.error}: ${value?.message}`);
+    return value;
+  }
+
+  const sessionId = await until(async () => {
+    if (!started.has(child)) throw new Error(`the host ended at start: ${child.output()}`);
+    return (await call('POST', '/session', { capabilities: { alwaysMatch: {} } })).sessionId;
+  }, { timeoutMs: 20000, intervalMs: 200, what: 'a WebDriver session with the host' }).catch((error) => {
+    driver.kill('SIGKILL');
+    child.kill('SIGKILL');
+    throw new Error(`${error.message}\n${child.output()}`);
+  });
+  const session = (route) => `/session/${sessionId}${route}`;
+
+  const x11 = async (tool, ...args) => (await run(tool, args, { env })).stdout.trim();
+
+  const host = {
+    process: child,
+    output: () => child.output(),
+    exited: child.exited,
+
+    eval: (script, ...args) => call('POST', session('/execute/sync'), { script, args }),
+    evalAsync: (script, ...args) => call('POST', session('/execute/async'), { script, args }),
+    waitFor: (script, options = {}) =>
+      until(() => host.eval(script), { what: script, ...options }),
+    url: () => call('GET', session('/url')),
+    windowHandles: () => call('GET', session('/window/handles')),
+
+    async find(css) {
+      return (await call('POST', session('/element'), { using: 'css selector', value: css }))[ELEMENT];
+    },
+    async click(css) {
+      await call('POST', session(`/element/${await host.find(css)}/click`), {});
+    },
+    async inFrame(frameCss, work) {
+      await call('POST', session('/frame'), { id: { [ELEMENT]: await host.find(frameCss) } });
+      try {
+        return await work();
+      } finally {
+        await call('POST', session('/frame/parent'), {});
+      }
+    },
+    async drag(css, { dx = 0, dy = 0, steps = 8 } = {}) {
+      const origin = { [ELEMENT]: await host.find(css) };
+      const moves = Array.from({ length: steps }, () =>
+        ({ type: 'pointerMove', origin: 'pointer', x: Math.round(dx / steps), y: Math.round(dy / steps), duration: 16 }));
+      await call('POST', session('/actions'), {
+        actions: [{
+          type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
+          actions: [{ type: 'pointerMove', origin, x: 0, y: 0 }, { type: 'pointerDown', button: 0 }, ...moves,
+            { type: 'pointerUp', button: 0 }],
+        }],
+      });
+    },
+    async wheel(css, { deltaX = 0, deltaY = 0 } = {}) {
+      const origin = { [ELEMENT]: await host.find(css) };
+      await call('POST', session('/actions'), {
+        actions: [{ type: 'wheel', id: 'wheel', actions: [{ type: 'scroll', origin, x: 0, y: 0, deltaX, deltaY }] }],
+      });
+    },
+    async screenshot(file) {
+      await mkdir(path.dirname(file), { recursive: true });
+      await writeFile(file, Buffer.from(await call('GET', session('/screenshot')), 'base64'));
+    },
+
+    // One request through the bridge, sent from the document as the front end sends it.
+    request: (method, params) => host.evalAsync(`
+      const [method, params, done] = arguments;
+      const id = Math.random();
+      if (document.documentElement.getAttribute('data-velkor-host') !== '1') return done({ notInHost: true });
+      const listen = (event) => {
+        const answer = JSON.parse(event.detail);
+        if (answer.id !== id) return;
+        document.removeEventListener('velkor:host-response', listen);
+        done(answer.ok ? { ok: true, result: answer.result } : { ok: false, error: answer.error });
+      };
+      document.addEventListener('velkor:host-response', listen);
+      document.dispatchEvent(new CustomEvent('velkor:host-request', { detail: JSON.stringify({ id, method, params }) }));
+    `, method, params),
+
+    // The window the window manager manages for the host, shown or not.
+    windowId: () => until(async () => {
+      const windows = (await x11('xdotool', 'search', '--pid', String(child.pid), '--name', '.')).split('\n');
+      for (const window of windows) {
+        if ((await x11('xprop', '-id', window, 'WM_STATE')).includes('window state')) return window;
+      }
+      return undefined;
+    }, { what: 'the host window' }),
+    windowTitle: async () => x11('xdotool', 'getwindowname', await host.windowId()),
+    async geometry() {
+      const info = await x11('xwininfo', '-id', await host.windowId());
+      const read = (label) => Number(info.match(new RegExp(`${label}:\\s+(-?\\d+)`))[1]);
+      return { width: read('Width'), height: read('Height') };
+    },
+    async windowState() {
+      const atoms = (await x11('xprop', '-id', await host.windowId(), '_NET_WM_STATE')).split('=')[1] ?? '';
+      return atoms.split(',').map((atom) => atom.trim().replace('_NET_WM_STATE_', '')).filter(Boolean);
+    },
+
+    // Closes the window through the window manager (Alt+F4) and returns the exit status.
+    async close({ timeoutMs = 15000 } = {}) {
+      await x11('xdotool', 'windowactivate', '--sync', await host.windowId());
+      await x11('xdotool', 'key', '--clearmodifiers', 'alt+F4');
+      const timer = setTimeout(() => child.kill('SIGKILL'), timeoutMs);
+      const { code, signal } = await child.exited;
+      clearTimeout(timer);
+      await stopChild(driver);
+      return signal ? signal : code;
+    },
+    async kill() {
+      await stopChild(child);
+      await stopChild(driver);
+    },
+  };
+
+  if (waitForDocument) {
+    await host.waitFor('return document.readyState === "complete" && location.href', { timeoutMs: 20000 });
+  }
+  return host;
+}

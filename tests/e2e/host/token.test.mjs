@@ -1,0 +1,98 @@
+// The stored token lives in the Secret Service and nowhere else; local storage persists between runs.
+import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
+import { after, before, describe, test } from 'node:test';
+import { promisify } from 'node:util';
+
+import { startDesktop } from './harness.mjs';
+
+const run = promisify(execFile);
+const secretName = 'velkor:viewer-api-token';
+
+// Files under `dir` whose bytes contain `text`.
+async function filesHolding(dir, text) {
+  const { stdout } = await run('grep', ['-rlaF', '--', text, dir]).catch((error) => error);
+  return (stdout ?? '').split('\n').filter(Boolean);
+}
+
+describe('with a Secret Service', () => {
+  let desktop;
+  let host;
+
+  before(async () => {
+    desktop = await startDesktop();
+    host = await desktop.launchHost();
+  });
+
+  after(async () => {
+    await desktop?.stop();
+  });
+
+  test('nothing is stored at first', async () => {
+    assert.deepEqual(await host.request('readToken', {}), { ok: true, result: null });
+    assert.equal(await desktop.secret(secretName), null);
+  });
+
+  test('a token stored through the document lands in the Secret Service', async () => {
+    assert.deepEqual(await host.request('storeToken', { token: 'tok-e2e-first' }), { ok: true, result: null });
+    assert.equal(await desktop.secret(secretName), 'tok-e2e-first');
+    assert.deepEqual(await host.request('storeToken', { token: 'tok-e2e-second' }), { ok: true, result: null });
+    assert.equal(await desktop.secret(secretName), 'tok-e2e-second');
+    assert.deepEqual(await host.request('readToken', {}), { ok: true, result: 'tok-e2e-second' });
+  });
+
+  test('the token and local storage survive a restart', async () => {
+    await host.eval('localStorage.setItem("velkor:e2e-kept", "kept across runs")');
+    assert.equal(await host.close(), 0);
+    host = await desktop.launchHost();
+    assert.deepEqual(await host.request('readToken', {}), { ok: true, result: 'tok-e2e-second' });
+    assert.equal(await host.eval('return localStorage.getItem("velkor:e2e-kept")'), 'kept across runs');
+  });
+
+  test('the shell moves a token left in local storage into the Secret Service at start', async () => {
+    await host.eval('localStorage.setItem("velkor:viewer-api-token", "tok-from-storage")');
+    assert.equal(await host.close(), 0);
+    host = await desktop.launchHost();
+    await host.waitFor('return localStorage.getItem("velkor:viewer-api-token") === null');
+    assert.equal(await desktop.secret(secretName), 'tok-from-storage');
+  });
+
+  test('storing none removes the token', async () => {
+    assert.deepEqual(await host.request('storeToken', { token: null }), { ok: true, result: null });
+    assert.equal(await desktop.secret(secretName), null);
+    assert.deepEqual(await host.request('readToken', {}), { ok: true, result: null });
+    assert.deepEqual(await host.request('storeToken', { token: null }), { ok: true, result: null });
+  });
+
+  test('no token is ever written to a file in the clear', async () => {
+    await host.request('storeToken', { token: 'tok-e2e-never-on-disk' });
+    assert.equal(await host.close(), 0);
+    assert.deepEqual(await filesHolding(desktop.dir, 'tok-e2e-never-on-disk'), []);
+    assert.deepEqual(await filesHolding(desktop.dir, 'tok-from-storage'), []);
+    host = await desktop.launchHost();
+  });
+});
+
+describe('without a Secret Service', () => {
+  let desktop;
+  let host;
+
+  before(async () => {
+    desktop = await startDesktop({ keyring: false });
+    host = await desktop.launchHost();
+  });
+
+  after(async () => {
+    await desktop?.stop();
+  });
+
+  test('both token operations fail, and nothing falls back to a file', async () => {
+    const read = await host.request('readToken', {});
+    assert.equal(read.ok, false);
+    assert.equal(typeof read.error, 'string');
+    const stored = await host.request('storeToken', { token: 'tok-e2e-nowhere' });
+    assert.equal(stored.ok, false);
+    assert.equal(await host.close(), 0);
+    assert.deepEqual(await filesHolding(desktop.dir, 'tok-e2e-nowhere'), []);
+  });
+});
