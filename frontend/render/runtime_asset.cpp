@@ -1,0 +1,19 @@
+#include "render/runtime_asset.h"
+
+#include "api/resource_paths.h"
+
+namespace velkor::render {
+
+std::string runtime_asset_address(const api::ApiClient& api, std::string_view reference) {
+  if (reference.empty()) return {};
+  if (reference.starts_with("http://") || reference.starts_with("https://")) return std::string(reference);
+  if (reference.starts_with('/')) return api.apiUrl(reference);
+  return api.apiUrl(api::raw_inscription_path(reference, api::Encoding::AsIs));
+}
+
+std::string spec_asset_address(const api::ApiClient& api, const js::Json& spec, std::string_view name) {
+  const js::Json* assets = js::member(spec, "assets");
+  return runtime_asset_address(api, js::text_of(js::member(assets, name)).value_or(""));
+}
+
+}  // namespace velkor::render

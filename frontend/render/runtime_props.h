@@ -1,0 +1,25 @@
+#pragma once
+// What a runtime object (suitcase, album) is given: the root's spec and
+// structural group, its size, and how to draw one child.
+
+#include <functional>
+#include <optional>
+
+#include "core/js_value.h"
+#include "ui/element.h"
+#include "viewer/structural_types.h"
+
+namespace velkor::render {
+
+// Draws one child from its structural group in a square of `size` CSS pixels.
+using ChildRenderer = std::function<ui::Element(const viewer::StructuralGroup&, double size)>;
+
+struct RuntimeProps {
+  js::Json spec;  // the root's content-spec record
+  std::optional<viewer::StructuralGroup> logicalComposition;  // none: the root has no children
+  double size = 0;
+  ChildRenderer renderChild;  // may be empty: children are then drawn empty
+  bool interactive = true;  // the suitcase lid can be dragged
+};
+
+}  // namespace velkor::render

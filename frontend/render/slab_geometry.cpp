@@ -1,0 +1,43 @@
+#include "render/slab_geometry.h"
+
+#include <algorithm>
+
+#include "core/js_value.h"
+#include "render/drawable_size.h"
+
+namespace velkor::render {
+
+SlabGeometry slab_geometry(double size) {
+  SlabGeometry g;
+  g.size = drawable_size(size);
+  g.width = slab_view_width / slab_view_height * g.size;
+  g.left = (g.size - g.width) / 2;
+  g.faceShift = 219 / slab_view_height * g.size;
+  g.halfThickness = std::max(14.0, std::min(22.0, g.size * 0.025)) / 2;
+  g.strokePixels = std::max(6.0, std::min(10.0, g.size * 0.009));
+  // Scaled into the stretched view box so that it draws as strokePixels.
+  g.stroke = g.width > 0 ? g.strokePixels * slab_view_width / g.width : g.strokePixels;
+  g.cornerRadius = js::number_text(47 / slab_view_width * g.width) + "px / " +
+                   js::number_text(56 / slab_view_height * g.size) + "px";
+  g.perspective = std::max(1200.0, g.size * 2);
+  return g;
+}
+
+const std::array<ShellLayer, 11>& shell_layers() {
+  static const std::array<ShellLayer, 11> layers = {{
+      {-1, 1, 0.02},
+      {-0.8, 1.0025, 0.36},
+      {-0.6, 1.005, 0.64},
+      {-0.4, 1.008, 0.84},
+      {-0.2, 1.0105, 0.84},
+      {0, 1.012, 0.99},
+      {0.2, 1.0105, 0.84},
+      {0.4, 1.008, 0.84},
+      {0.6, 1.005, 0.64},
+      {0.8, 1.0025, 0.36},
+      {1, 1, 0.02},
+  }};
+  return layers;
+}
+
+}  // namespace velkor::render

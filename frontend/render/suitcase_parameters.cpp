@@ -1,0 +1,36 @@
+#include "render/suitcase_parameters.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "render/runtime_parameter.h"
+
+namespace velkor::render {
+
+SuitcaseParameters read_suitcase_parameters(const js::Json& spec) {
+  SuitcaseParameters p;
+  const js::Json* runtime = js::first_present(spec, {"runtime", "render.runtime"});
+  p.closedAngle = number_parameter(runtime, "lid.closedAngle", p.closedAngle);
+  p.openAngle = number_parameter(runtime, "lid.openAngle", p.openAngle);
+  p.hingeY = number_parameter(runtime, "lid.hingeY", p.hingeY);
+  p.shelfHideBelowAngle = number_parameter(runtime, "shelf.hideBelowAngle", p.shelfHideBelowAngle);
+  p.shelfWindow = std::max(1.0, number_parameter(runtime, "shelf.virtualWindow", p.shelfWindow));
+
+  const js::Json* geometry = js::at_path(spec, "render.storage.geometry");
+  if (const js::Json* columns = js::member(geometry, "xCols"); columns && columns->is_array()) {
+    // An entry that is no number still holds its column's place, at x 0.
+    p.xCols.clear();
+    for (const auto& entry : *columns) {
+      double x = js::to_number(&entry);
+      p.xCols.push_back(std::isfinite(x) ? x : 0);
+    }
+  }
+  p.rows = number_parameter(geometry, "rows", p.rows);
+  p.topY = number_parameter(geometry, "topY", p.topY);
+  p.itemWidth = number_parameter(geometry, "itemWidth", p.itemWidth);
+  p.itemHeight = number_parameter(geometry, "itemHeight", p.itemHeight);
+  p.stepY = number_parameter(geometry, "stepY", p.stepY);
+  return p;
+}
+
+}  // namespace velkor::render
