@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "core/js_value.h"
+#include "render/case_record.h"
+#include "render/load_ticket.h"
 #include "ui/component.h"
 
 namespace velkor::render {
@@ -19,7 +20,7 @@ struct CaseBackProps {
 class CaseBack : public ui::View<CaseBackProps> {
  public:
   ui::Element render() override;
-  void mounted() override;
+  void created() override;
 
  protected:
   void props_changed(const CaseBackProps& old) override;
@@ -27,7 +28,8 @@ class CaseBack : public ui::View<CaseBackProps> {
  private:
   void load();
 
-  std::optional<js::Json> record_;
+  std::optional<CaseRecord> record_;
+  LoadSequence loads_;
 };
 
 }  // namespace velkor::render

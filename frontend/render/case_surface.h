@@ -1,10 +1,12 @@
 #pragma once
-// A case printed from its inscription's markup: stacked image layers, footer and serial.
+// A case printed from its inscription's markup: stacked image layers, footer
+// and serial on a 1726-unit canvas scaled to `size`.
 
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "render/case_markup.h"
+#include "render/load_ticket.h"
 #include "ui/component.h"
 
 namespace velkor::render {
@@ -14,16 +16,10 @@ struct CaseSurfaceProps {
   double size = 0;
 };
 
-struct Surface {
-  std::vector<std::string> layers;  // bottom layer first, never empty
-  std::optional<std::string> footer;
-  std::optional<std::string> serial;
-};
-
 class CaseSurface : public ui::View<CaseSurfaceProps> {
  public:
   ui::Element render() override;
-  void mounted() override;
+  void created() override;
 
  protected:
   void props_changed(const CaseSurfaceProps& old) override;
@@ -32,6 +28,7 @@ class CaseSurface : public ui::View<CaseSurfaceProps> {
   void load();
 
   std::optional<Surface> surface_;
+  LoadSequence loads_;
 };
 
 }  // namespace velkor::render

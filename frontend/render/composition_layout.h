@@ -1,25 +1,28 @@
 #pragma once
-// One composition in a square: the root behind, a trait label, and a frame per filled slot.
+// One composition in a square: the root behind (its frame, or its case
+// surface), a trait label, and a frame for each slot that has an item.
 
 #include <optional>
 
 #include "core/js_value.h"
+#include "render/load_ticket.h"
 #include "ui/component.h"
 
 namespace velkor::render {
 
 struct CompositionLayoutProps {
   // A content-composition record, or {rootId, items} built by the caller;
-  // items may be texts or records with id and slot fields.
+  // items are texts or records with an id and `slot`, `slotIndex`,
+  // `slotNumber` and `offset`.
   js::Json info;
   double size = 0;
-  bool isPreview = false;
+  bool isPreview = false;  // handed on; nothing drawn depends on it
 };
 
 class CompositionLayout : public ui::View<CompositionLayoutProps> {
  public:
   ui::Element render() override;
-  void mounted() override;
+  void created() override;
 
  protected:
   void props_changed(const CompositionLayoutProps& old) override;
@@ -28,6 +31,7 @@ class CompositionLayout : public ui::View<CompositionLayoutProps> {
   void load();
 
   std::optional<js::Json> fetched_spec_;
+  LoadSequence loads_;
 };
 
 }  // namespace velkor::render

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/js_value.h"
+#include "render/load_ticket.h"
 #include "ui/component.h"
 
 namespace velkor::render {
@@ -12,13 +13,13 @@ namespace velkor::render {
 struct CompositionViewProps {
   std::string id;
   double size = 0;
-  bool isPreview = false;
+  bool isPreview = false;  // handed on; nothing drawn depends on it
 };
 
 class CompositionView : public ui::View<CompositionViewProps> {
  public:
   ui::Element render() override;
-  void mounted() override;
+  void created() override;
 
  protected:
   void props_changed(const CompositionViewProps& old) override;
@@ -27,6 +28,7 @@ class CompositionView : public ui::View<CompositionViewProps> {
   void load();
 
   std::optional<js::Json> record_;
+  LoadSequence loads_;
 };
 
 }  // namespace velkor::render

@@ -5,18 +5,15 @@
 #include <string>
 
 #include "core/js_value.h"
+#include "render/label_geometry.h"
+#include "render/load_ticket.h"
 #include "ui/component.h"
 
 namespace velkor::render {
 
-// A rectangle in layout units.
-struct LabelArea {
-  double x = 0, y = 0, w = 0, h = 0;
-};
-
 struct TraitLabelProps {
   std::string inscriptionId;
-  std::optional<LabelArea> area;
+  std::optional<LabelArea> area;  // layout units
   std::optional<double> layoutW;
   std::optional<double> layoutH;
   double renderSize = 800;
@@ -26,7 +23,7 @@ struct TraitLabelProps {
 class TraitLabel : public ui::View<TraitLabelProps> {
  public:
   ui::Element render() override;
-  void mounted() override;
+  void created() override;
 
  protected:
   void props_changed(const TraitLabelProps& old) override;
@@ -35,6 +32,7 @@ class TraitLabel : public ui::View<TraitLabelProps> {
   void load();
 
   std::optional<js::Json> summary_;
+  LoadSequence loads_;
 };
 
 }  // namespace velkor::render

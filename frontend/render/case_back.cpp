@@ -1,0 +1,127 @@
+#include "render/case_back.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "api/resource_paths.h"
+#include "app/services.h"
+#include "render/case_surface.h"
+#include "render/css_units.h"
+#include "render/json_colouring.h"
+
+namespace velkor::render {
+
+using ui::Element;
+using ui::h;
+
+namespace {
+
+// One source of the record: absent (null) when its answer is not OK; a failed
+// request or an OK body that is not JSON fails the whole load.
+struct Source {
+  bool arrived = false;
+  bool failed = false;
+  js::Json body;
+};
+
+void take(Source& source, const api::ApiResult& result) {
+  source.arrived = true;
+  const auto* response = std::get_if<platform::HttpResponse>(&result);
+  if (!response) {
+    source.failed = true;
+  } else if (response->ok()) {
+    auto body = js::parse(response->body);
+    source.failed = !body;
+    if (body) source.body = std::move(*body);
+  }
+}
+
+Element panel_line(std::string_view line, std::size_t index) {
+  Element block = h("div").key(std::to_string(index));
+  for (auto& run : colour_json_line(line)) {
+    block.child(run.colour ? h("span").style("color", std::string(*run.colour)).text(std::move(run.text))
+                           : ui::text(std::move(run.text)));
+  }
+  return block;
+}
+
+Element panel(const CaseRecord& record, double size) {
+  std::vector<Element> lines;
+  const auto text = case_panel_lines(record);
+  for (std::size_t i = 0; i < text.size(); ++i) lines.push_back(panel_line(text[i], i));
+  return h("div")
+      .key("panel")
+      .cls("velkor-case-panel")
+      .style("position", "absolute")
+      .style("left", percent(350.0 / 1726 * 100))
+      .style("top", percent(529.0 / 1726 * 100))
+      .style("width", percent(1024.0 / 1726 * 100))
+      .style("height", percent(1024.0 / 1726 * 100))
+      .style("box-sizing", "border-box")
+      .style("overflow", "hidden")
+      .style("background", "#000")
+      .style("color", "#d8d8d8")
+      .style("padding", px(std::max(8.0, size * 0.015)))
+      .child(h("pre")
+                 .style("margin", "0")
+                 .style("white-space", "pre-wrap")
+                 .style("overflow-wrap", "anywhere")
+                 .style("font-family",
+                        "ui-monospace, SFMono-Regular, Menlo, Monaco, Consolas, \"Liberation Mono\", monospace")
+                 .style("font-size", px(std::max(6.0, size * 0.0085)))
+                 .style("line-height", "1.2")
+                 .children(std::move(lines)));
+}
+
+}  // namespace
+
+void CaseBack::created() { load(); }
+
+void CaseBack::props_changed(const CaseBackProps& old) {
+  if (old.contentId != props().contentId) load();
+}
+
+void CaseBack::load() {
+  auto ticket = loads_.begin();
+  if (!props().contentId) {
+    record_.reset();
+    return;
+  }
+  const std::string contentId = *props().contentId;
+  auto sources = std::make_shared<std::pair<Source, Source>>();
+  auto settle = [this, ticket, sources, contentId] {
+    auto& [info, meta] = *sources;
+    if (!info.arrived || !meta.arrived || !ticket.current()) return;
+    record_.reset();
+    if (!info.failed && !meta.failed) {
+      record_ = case_record(contentId, info.body.is_null() ? nullptr : &info.body,
+                            meta.body.is_null() ? nullptr : &meta.body);
+    }
+    invalidate();
+  };
+  auto& api = context<app::Services>().api;
+  const api::RequestOptions no_store{.cache = platform::CacheMode::NoStore};
+  api.apiRequest(api::content_info_path(contentId, api::Encoding::Component), no_store,
+                 [sources, settle](api::ApiResult result) {
+                   take(sources->first, result);
+                   settle();
+                 });
+  api.apiRequest(api::collection_meta_path(contentId), no_store, [sources, settle](api::ApiResult result) {
+    take(sources->second, result);
+    settle();
+  });
+}
+
+Element CaseBack::render() {
+  Element block = h("div")
+                      .cls("velkor-case-back")
+                      .style("width", px(props().size))
+                      .style("height", px(props().size))
+                      .style("position", "relative")
+                      .style("background", "transparent")
+                      .child(ui::view<CaseSurface>({props().backId, props().size}, "surface"));
+  if (props().contentId && record_) block.child(panel(*record_, props().size));
+  return block;
+}
+
+}  // namespace velkor::render

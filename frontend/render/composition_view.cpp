@@ -1,0 +1,58 @@
+#include "render/composition_view.h"
+
+#include "api/json_response.h"
+#include "api/resource_paths.h"
+#include "app/services.h"
+#include "render/composition_layout.h"
+#include "render/css_units.h"
+#include "render/inscription_frame.h"
+#include "render/json_text.h"
+
+namespace velkor::render {
+
+void CompositionView::created() { load(); }
+
+void CompositionView::props_changed(const CompositionViewProps& old) {
+  if (old.id != props().id) load();
+}
+
+void CompositionView::load() {
+  auto ticket = loads_.begin();
+  context<app::Services>().api.apiRequest(api::content_composition_path(props().id), {},
+                                          [this, ticket](api::ApiResult result) {
+                                            if (!ticket.current()) return;
+                                            // The body is used whatever the status; the record is
+                                            // handed on by copy, so absurdly deep ones count as unreadable.
+                                            auto response = api::read_json(result);
+                                            auto* json = std::get_if<api::JsonResponse>(&response);
+                                            record_ = json && nests_within(json->body, kMaxRecordNesting)
+                                                          ? std::move(json->body)
+                                                          : js::Json{{"isComposition", false}};
+                                            invalidate();
+                                          });
+}
+
+ui::Element CompositionView::render() {
+  const auto& p = props();
+  if (!record_) {
+    return ui::h("div")
+        .cls("velkor-composition-loading")
+        .style("width", px(p.size))
+        .style("height", px(p.size))
+        .style("margin", "0 auto")
+        .style("border-radius", "0")
+        .style("display", "flex")
+        .style("align-items", "center")
+        .style("justify-content", "center")
+        .style("background", "transparent")
+        .style("color", "rgba(255,255,255,0.7)")
+        .style("border", "1px solid rgba(255,255,255,0.10)")
+        .text("Loading…");
+  }
+  if (js::truthy(js::member(*record_, "isComposition"))) {
+    return ui::view<CompositionLayout>({*record_, p.size, p.isPreview});
+  }
+  return ui::view<InscriptionFrame>({p.id, p.size});
+}
+
+}  // namespace velkor::render

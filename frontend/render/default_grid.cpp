@@ -1,0 +1,74 @@
+#include "render/default_grid.h"
+
+#include "app/services.h"
+#include "render/css_units.h"
+#include "render/inscription_frame.h"
+#include "render/inscription_iframe.h"
+#include "render/square_box.h"
+
+namespace velkor::render {
+
+using ui::Element;
+using ui::h;
+
+namespace {
+
+Element grid_picture(std::string address) {
+  return h("img")
+      .key("picture")
+      .cls("velkor-grid-picture")
+      .attr("src", std::move(address))
+      .attr("alt", "Default layout")
+      .style("position", "absolute")
+      .style("top", "0")
+      .style("right", "0")
+      .style("bottom", "0")
+      .style("left", "0")
+      .style("width", "100%")
+      .style("height", "100%")
+      .style("object-fit", "contain")
+      .style("z-index", "1")
+      .style("pointer-events", "none");
+}
+
+// Keyed by id and position: a cell keeps its frame, and the frame its loaded
+// document, for as long as the same id stays at the same position.
+Element grid_cell(const api::ApiClient& api, const std::string& id, std::size_t position, const PercentBox& box) {
+  return h("div")
+      .key(std::to_string(position) + ":" + id)
+      .cls("velkor-grid-cell")
+      .style("position", "absolute")
+      .style("left", percent(box.left))
+      .style("top", percent(box.top))
+      .style("width", percent(box.width))
+      .style("height", percent(box.height))
+      .style("overflow", "hidden")
+      .style("z-index", "10")
+      .style("background", "transparent")
+      .child(inscription_iframe(api, id, SandboxPolicy::ScriptsOnly));
+}
+
+}  // namespace
+
+Element DefaultGrid::render() {
+  const auto& ids = props().ids;
+  if (ids.size() == 1) return ui::view<InscriptionFrame>({ids.front(), props().size});
+
+  const auto& api = context<app::Services>().api;
+  GridChoice grid = choose_default_grid(ids.size());
+  std::vector<Element> layers;
+  layers.push_back(grid_picture(api.apiUrl(grid.picturePath)));
+  for (std::size_t k = 0; k < grid.spec.slots.size() && k < ids.size(); ++k) {
+    if (ids[k].empty()) continue;
+    layers.push_back(grid_cell(api, ids[k], k, grid_cell_box(grid.spec, grid.spec.slots[k])));
+  }
+  return square_box(props().size)
+      .cls("velkor-default-grid")
+      .child(h("div")
+                 .style("position", "relative")
+                 .style("width", "100%")
+                 .style("height", "100%")
+                 .children(std::move(layers)));
+}
+
+}  // namespace velkor::render

@@ -1,0 +1,34 @@
+#pragma once
+// Where a trait label sits on its layout, and the scale of its type.
+
+#include <optional>
+#include <string_view>
+
+#include "core/js_value.h"
+
+namespace velkor::render {
+
+// A rectangle in layout units.
+struct LabelArea {
+  double x = 0, y = 0, w = 0, h = 0;
+};
+
+// The spec's `label.area`; none unless it is a record whose four values read as finite numbers.
+std::optional<LabelArea> label_area(const js::Json& spec);
+
+// The printable part of the area: side margins of 16 % of its width (reaching
+// 12 units farther left), top and bottom margins of 6 % of its height, raised
+// 10 units for the "velkor-case-label-v1" template.
+LabelArea inner_label_area(const LabelArea& area, std::optional<std::string_view> templateId);
+
+// The label's box in percent of the layout, unrounded.
+struct LabelPlacement {
+  double left = 0, top = 0, width = 0, height = 0;
+};
+
+LabelPlacement label_placement(const LabelArea& inner, double layoutW, double layoutH);
+
+// Type and spacing scale with the drawing size, never below a tenth.
+double label_scale(double renderSize);
+
+}  // namespace velkor::render

@@ -1,0 +1,111 @@
+#include "render/trait_label.h"
+
+#include "api/json_response.h"
+#include "api/resource_paths.h"
+#include "app/services.h"
+#include "render/css_units.h"
+#include "render/trait_label_text.h"
+
+namespace velkor::render {
+
+using ui::Element;
+using ui::h;
+
+namespace {
+
+Element column(double s) {
+  return h("div")
+      .style("display", "flex")
+      .style("flex-direction", "column")
+      .style("align-items", "flex-start")
+      .style("gap", px(5 * s))
+      .style("font-size", px(16 * s))
+      .style("font-weight", "800")
+      .style("line-height", "1.1")
+      .style("text-align", "left")
+      .style("white-space", "nowrap");
+}
+
+Element identity_line(std::string text, double font_size, const char* weight, const char* line_height, bool wraps) {
+  return h("div")
+      .style("font-size", px(font_size))
+      .style("font-weight", weight)
+      .style("line-height", line_height)
+      .style("white-space", wraps ? "normal" : "nowrap")
+      .text(std::move(text));
+}
+
+}  // namespace
+
+void TraitLabel::created() { load(); }
+
+void TraitLabel::props_changed(const TraitLabelProps& old) {
+  if (old.inscriptionId != props().inscriptionId) load();
+}
+
+void TraitLabel::load() {
+  auto ticket = loads_.begin();
+  // Without an id nothing is asked, and what was shown stays.
+  if (props().inscriptionId.empty()) return;
+  auto& api = context<app::Services>().api;
+  api.apiRequest(api::content_summary_path(props().inscriptionId), {.cache = platform::CacheMode::NoStore},
+                 [this, ticket](api::ApiResult result) {
+                   if (!ticket.current()) return;
+                   auto response = api::read_json(result);
+                   auto* json = std::get_if<api::JsonResponse>(&response);
+                   summary_.reset();
+                   if (json && json->ok && !json->body.is_null()) summary_ = std::move(json->body);
+                   invalidate();
+                 });
+}
+
+Element TraitLabel::render() {
+  const auto& p = props();
+  if (!summary_ || !p.area || !p.layoutW || !p.layoutH || *p.layoutW == 0 || *p.layoutH == 0) return {};
+
+  const double s = label_scale(p.renderSize);
+  const LabelPlacement place = label_placement(inner_label_area(*p.area, p.templateId), *p.layoutW, *p.layoutH);
+  const TraitLabelText text = trait_label_text(*summary_);
+
+  Element identity = h("div")
+                         .style("display", "flex")
+                         .style("flex-direction", "column")
+                         .style("min-width", "0")
+                         .style("gap", px(4 * s))
+                         .child(identity_line(text.collection, 18 * s, "900", "1.05", true))
+                         .child(identity_line(text.item, 18 * s, "900", "1.05", true))
+                         .child(identity_line(text.number, 18 * s, "800", "1", false))
+                         .child(identity_line("ID: " + p.inscriptionId, 8 * s, "650", "1", false)
+                                    .style("margin-top", px(4 * s))
+                                    .style("opacity", "0.68")
+                                    .style("letter-spacing", px(-0.2 * s)));
+
+  return h("div")
+      .cls("velkor-trait-label")
+      .attr("data-template", p.templateId.value_or(""))
+      .attr("data-trait-state", text.stateAttribute)
+      .style("position", "absolute")
+      .style("left", percent(place.left))
+      .style("top", percent(place.top))
+      .style("width", percent(place.width))
+      .style("height", percent(place.height))
+      .style("z-index", "30")
+      .style("pointer-events", "none")
+      .style("color", "#111")
+      .style("font-family", "Arial, Helvetica, sans-serif")
+      .style("overflow", "hidden")
+      .style("display", "grid")
+      .style("grid-template-columns", "minmax(0, 1fr) auto auto")
+      .style("align-items", "start")
+      .style("column-gap", px(30 * s))
+      .style("padding", px(5 * s))
+      .style("box-sizing", "border-box")
+      .child(std::move(identity))
+      .child(column(s).child(h("div").text("TraitScore")).child(h("div").text("Rank")).child(h("div").text("State")))
+      .child(column(s)
+                 .child(h("div").text(text.score))
+                 .child(h("div").text(text.rank + " / " + text.total))
+                 .child(h("div").text(text.state)));
+}
+
+}  // namespace velkor::render

@@ -1,0 +1,21 @@
+#pragma once
+// The texts a trait label prints, read from a content summary.
+
+#include <string>
+
+#include "core/js_value.h"
+
+namespace velkor::render {
+
+struct TraitLabelText {
+  // Identity lines: "N/A" only when absent or null, so an empty text stays empty.
+  std::string collection, item, number;
+  // Values: "N/A" when absent, null or empty.
+  std::string score, rank, total, state;
+  // `data-trait-state`: "N/A" when absent or null, an empty state stays empty.
+  std::string stateAttribute;
+};
+
+TraitLabelText trait_label_text(const js::Json& summary);
+
+}  // namespace velkor::render
