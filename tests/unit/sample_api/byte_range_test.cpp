@@ -1,9 +1,10 @@
 // Ranged reads: the raw inscription head asks for its first 131072 bytes.
 
+#include "byte_range.h"
+
 #include <string>
 #include <vector>
 
-#include "byte_range.h"
 #include "sample_api_testing.h"
 
 namespace velkor::sample_api::testing {

@@ -1,10 +1,11 @@
 // The flags of velkor-sample-api.
 
+#include "command_line.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "command_line.h"
 #include "sample_api_testing.h"
 
 namespace velkor::sample_api::testing {

@@ -31,9 +31,10 @@ TEST_F(CorsTest, PreflightAllowsGetWithTokenAndRangeForTheAskingOrigin) {
 }
 
 TEST_F(CorsTest, EveryAnswerEchoesTheOriginAndExposesContentRange) {
-  for (const std::string& target : std::vector<std::string>{"/api/viewer-api/viewer/resolve?input=" + kPlainId,
-                                   "/api/viewer/resolve?input=html-404", "/api/inscription/" + kPlainId + "?raw=1",
-                                   "/products/container-layouts/display_grid_4_default.png", "/no-such-path"}) {
+  for (const std::string& target :
+       std::vector<std::string>{"/api/viewer-api/viewer/resolve?input=" + kPlainId,
+                                "/api/viewer/resolve?input=html-404", "/api/inscription/" + kPlainId + "?raw=1",
+                                "/products/container-layouts/display_grid_4_default.png", "/no-such-path"}) {
     const auto result = get(target, {{"Origin", "velkor://app"}, {"Range", "bytes=0-3"}});
     ASSERT_TRUE(result) << target;
     EXPECT_EQ(result->get_header_value("Access-Control-Allow-Origin"), "velkor://app") << target;

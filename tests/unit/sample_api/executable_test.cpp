@@ -95,9 +95,9 @@ TEST(Executable, PrintsItsPortsAnswersOnThemAndStopsOnSigterm) {
   EXPECT_EQ(json_body(resolved)["contents"][0]["id"], kFirstTxid + "i0");
 
   httplib::Client site("127.0.0.1", static_port);
-  for (const auto& [path, type] : {std::pair{"/", "text/html; charset=utf-8"},
-                                   std::pair{"/assets/viewer.wasm", "application/wasm"},
-                                   std::pair{"/assets/viewer.js", "text/javascript"}}) {
+  for (const auto& [path, type] :
+       {std::pair{"/", "text/html; charset=utf-8"}, std::pair{"/assets/viewer.wasm", "application/wasm"},
+        std::pair{"/assets/viewer.js", "text/javascript"}}) {
     const auto result = site.Get(path);
     ASSERT_TRUE(result) << path;
     EXPECT_EQ(result->status, 200) << path;

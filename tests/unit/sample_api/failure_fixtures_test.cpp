@@ -101,7 +101,8 @@ TEST(CommittedFixtures, ResolvedOutputsAgreeWithTheirOffsetsAndFrames) {
   int checked = 0;
   for (const auto& input : fixtures.value().keys(Resource::Resolve)) {
     const auto result = nlohmann::json::parse(fixtures.value().find(Resource::Resolve, input)->body, nullptr, false);
-    if (!result.is_object() || result.value("kind", "") != "utxo" || result.value("contents", nlohmann::json()).empty()) {
+    if (!result.is_object() || result.value("kind", "") != "utxo" ||
+        result.value("contents", nlohmann::json()).empty()) {
       continue;
     }
     const std::string output = result["utxo"];

@@ -1,9 +1,10 @@
 // Fixture folders: what they may hold, and how a broken one is refused with its file named.
 
+#include "fixture_loader.h"
+
 #include <string>
 #include <vector>
 
-#include "fixture_loader.h"
 #include "sample_api_testing.h"
 
 namespace velkor::sample_api::testing {
@@ -99,7 +100,8 @@ TEST(FixtureLoader, RefusesTheSameInputInTwoFiles) {
   fixtures.write("resolve/b.json", R"({"dup": {"status": 500}})");
   const auto loaded = load_fixtures(fixtures.dir());
   ASSERT_FALSE(loaded.ok());
-  EXPECT_NE(loaded.error().find("resolve/b.json: resolve \"dup\" is defined twice"), std::string::npos) << loaded.error();
+  EXPECT_NE(loaded.error().find("resolve/b.json: resolve \"dup\" is defined twice"), std::string::npos)
+      << loaded.error();
 }
 
 TEST(FixtureLoader, RefusesAMissingFolder) {

@@ -1,10 +1,11 @@
 // The request log that end-to-end tests read to see what the viewer sent.
 
-#include <string>
+#include "request_log.h"
 
 #include <httplib.h>
 
-#include "request_log.h"
+#include <string>
+
 #include "sample_api_testing.h"
 
 namespace velkor::sample_api::testing {

@@ -20,7 +20,8 @@ class RoutingTest : public SampleApiTest {
       "frame": "<p>frame</p>", "raw": {"text": "raw body", "contentType": "text/plain"},
       "base": {"file": "files/base.html"}})");
     fixtures_.write("files/base.html", "<div class=\"case-footer\">base</div>");
-    fixtures_.write("outputs/" + kTxid + "_3.json", R"({"output": {"which": "output"}, "offsets": {"which": "offsets"}})");
+    fixtures_.write("outputs/" + kTxid + "_3.json",
+                    R"({"output": {"which": "output"}, "offsets": {"which": "offsets"}})");
     fixtures_.write("resolve/inputs.json", R"({"in put/\u00fc": {"body": {"which": "resolve"}}})");
     start({.fixtures = fixtures_.dir()});
   }
@@ -55,8 +56,9 @@ TEST_F(RoutingTest, RoutedResourcesAnswerTheSameUnderBothPathForms) {
 
 TEST_F(RoutingTest, UnroutedResourcesAnswerOnlyUnderThePlainPath) {
   EXPECT_EQ(json_body(get("/api/collection-meta/" + kId)), nlohmann::json({{"which", "collectionMeta"}}));
-  for (const std::string& target : std::vector<std::string>{"/api/viewer-api/collection-meta/" + kId, "/api/viewer-api/inscription/" + kId + "?raw=1",
-                                   "/api/viewer-api/products/container-layouts/display_grid_4_default.png"}) {
+  for (const std::string& target : std::vector<std::string>{
+           "/api/viewer-api/collection-meta/" + kId, "/api/viewer-api/inscription/" + kId + "?raw=1",
+           "/api/viewer-api/products/container-layouts/display_grid_4_default.png"}) {
     const auto result = get(target);
     ASSERT_TRUE(result) << target;
     EXPECT_EQ(result->status, 404) << target;
@@ -84,8 +86,9 @@ TEST_F(RoutingTest, InscriptionQueryChoosesFrameRawOrBaseDocument) {
 }
 
 TEST_F(RoutingTest, UnknownIdsAndPathsAnswer404WithAJsonError) {
-  for (const std::string& target : std::vector<std::string>{"/api/content-info/" + kTxid + "i99", "/api/inscription/" + kTxid + "i99?viewer=1",
-                                   "/api/viewer/resolve?input=nothing", "/api/no-such-resource"}) {
+  for (const std::string& target :
+       std::vector<std::string>{"/api/content-info/" + kTxid + "i99", "/api/inscription/" + kTxid + "i99?viewer=1",
+                                "/api/viewer/resolve?input=nothing", "/api/no-such-resource"}) {
     const auto result = get(target);
     ASSERT_TRUE(result) << target;
     EXPECT_EQ(result->status, 404) << target;
@@ -122,9 +125,9 @@ TEST_F(CommittedFixturesTest, PercentEncodedIdentifiersAreDecoded) {
 }
 
 TEST_F(CommittedFixturesTest, LayoutImagesAreServedWithTheirImageTypes) {
-  for (const auto& [name, type] : {std::pair{"display_grid_4_default.png", "image/png"},
-                                   std::pair{"display_grid_9_default.webp", "image/webp"},
-                                   std::pair{"display_grid_16_default.webp", "image/webp"}}) {
+  for (const auto& [name, type] :
+       {std::pair{"display_grid_4_default.png", "image/png"}, std::pair{"display_grid_9_default.webp", "image/webp"},
+        std::pair{"display_grid_16_default.webp", "image/webp"}}) {
     const auto result = get(std::string("/products/container-layouts/") + name);
     ASSERT_TRUE(result) << name;
     EXPECT_EQ(result->status, 200) << name;

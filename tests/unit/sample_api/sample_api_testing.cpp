@@ -35,7 +35,8 @@ httplib::Result SampleApiTest::get(const std::string& target, const httplib::Hea
 }
 
 nlohmann::json json_body(const httplib::Result& result) {
-  return result ? nlohmann::json::parse(result->body, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
+  return result ? nlohmann::json::parse(result->body, nullptr, false)
+                : nlohmann::json(nlohmann::json::value_t::discarded);
 }
 
 }  // namespace velkor::sample_api::testing

@@ -2,12 +2,12 @@
 // What the sample API tests share: the ids of the committed fixtures, fixture folders written
 // for one test, and a server running in-process on a free loopback port.
 
+#include <gtest/gtest.h>
+#include <httplib.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
-#include <httplib.h>
 
 #include "sample_server.h"
 

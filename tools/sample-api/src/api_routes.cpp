@@ -1,8 +1,8 @@
 #include "api_routes.h"
 
-#include <string>
-
 #include <httplib.h>
+
+#include <string>
 
 #include "byte_range.h"
 #include "fixture_set.h"
@@ -17,12 +17,9 @@ struct KeyedRoute {
 };
 
 constexpr KeyedRoute kKeyedRoutes[] = {
-    {"content-info", Resource::ContentInfo, true},
-    {"content-spec", Resource::ContentSpec, true},
-    {"content-summary", Resource::ContentSummary, true},
-    {"content-composition", Resource::ContentComposition, true},
-    {"content-offsets", Resource::ContentOffsets, true},
-    {"ord/output", Resource::Output, true},
+    {"content-info", Resource::ContentInfo, true},        {"content-spec", Resource::ContentSpec, true},
+    {"content-summary", Resource::ContentSummary, true},  {"content-composition", Resource::ContentComposition, true},
+    {"content-offsets", Resource::ContentOffsets, true},  {"ord/output", Resource::Output, true},
     {"collection-meta", Resource::CollectionMeta, false},
 };
 
@@ -44,15 +41,16 @@ Resource inscription_view(const httplib::Request& request) {
 }  // namespace
 
 void add_api_routes(httplib::Server& server, const FixtureSet& fixtures) {
-  server.Get(pattern_for("viewer/resolve", true), [&fixtures](const httplib::Request& request, httplib::Response& response) {
-    if (!request.has_param("input")) {
-      send_reply(json_reply(400, {{"ok", false}, {"error", "Missing input."}}), response);
-      return;
-    }
-    const std::string input = request.get_param_value("input");
-    const Reply* reply = fixtures.find(Resource::Resolve, input);
-    send_reply(reply ? *reply : not_found_reply("No inscription matches this input."), response);
-  });
+  server.Get(pattern_for("viewer/resolve", true),
+             [&fixtures](const httplib::Request& request, httplib::Response& response) {
+               if (!request.has_param("input")) {
+                 send_reply(json_reply(400, {{"ok", false}, {"error", "Missing input."}}), response);
+                 return;
+               }
+               const std::string input = request.get_param_value("input");
+               const Reply* reply = fixtures.find(Resource::Resolve, input);
+               send_reply(reply ? *reply : not_found_reply("No inscription matches this input."), response);
+             });
 
   for (const KeyedRoute& route : kKeyedRoutes) {
     server.Get(pattern_for(route.path, route.routed) + "/([^/]+)",

@@ -1,8 +1,8 @@
 #include "api_server.h"
 
-#include <thread>
-
 #include <httplib.h>
+
+#include <thread>
 
 #include "api_routes.h"
 #include "content_types.h"

@@ -61,8 +61,8 @@ Reply apply_range(Reply reply, std::string_view range_header) {
   }
   reply.status = 206;
   reply.body = reply.body.substr(first, last - first + 1);
-  reply.headers.emplace_back("Content-Range",
-                             "bytes " + std::to_string(first) + "-" + std::to_string(last) + "/" + std::to_string(size));
+  reply.headers.emplace_back(
+      "Content-Range", "bytes " + std::to_string(first) + "-" + std::to_string(last) + "/" + std::to_string(size));
   return reply;
 }
 

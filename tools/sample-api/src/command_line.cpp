@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kMaxPort = 65535;
 constexpr int kMaxLatencyMs = 600'000;
-constexpr std::string_view kValueFlags[] = {"--host", "--port", "--latency-ms", "--fixtures", "--static", "--static-port"};
+constexpr std::string_view kValueFlags[] = {"--host",     "--port",   "--latency-ms",
+                                            "--fixtures", "--static", "--static-port"};
 
 bool takes_value(std::string_view flag) { return std::ranges::find(kValueFlags, flag) != std::end(kValueFlags); }
 
@@ -63,12 +64,14 @@ Outcome<CommandLine> parse_command_line(std::span<const std::string_view> argume
       command.options.host = std::string(value);
     } else if (flag == "--port" || flag == "--static-port") {
       const auto port = read_whole_number(value, kMaxPort);
-      if (!port) return Failure{std::string(flag) + " needs a port from 0 to 65535, not \"" + std::string(value) + "\""};
+      if (!port)
+        return Failure{std::string(flag) + " needs a port from 0 to 65535, not \"" + std::string(value) + "\""};
       (flag == "--port" ? command.options.port : command.options.static_port) = *port;
       static_port_given = static_port_given || flag == "--static-port";
     } else if (flag == "--latency-ms") {
       const auto latency = read_whole_number(value, kMaxLatencyMs);
-      if (!latency) return Failure{"--latency-ms needs milliseconds from 0 to 600000, not \"" + std::string(value) + "\""};
+      if (!latency)
+        return Failure{"--latency-ms needs milliseconds from 0 to 600000, not \"" + std::string(value) + "\""};
       command.options.latency = std::chrono::milliseconds(*latency);
     } else if (flag == "--fixtures") {
       command.options.fixtures = std::string(value);

@@ -1,12 +1,12 @@
 #include "content_types.h"
 
+#include <httplib.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <string_view>
 #include <utility>
-
-#include <httplib.h>
 
 namespace velkor::sample_api {
 namespace {

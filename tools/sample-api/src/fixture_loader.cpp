@@ -70,7 +70,8 @@ std::optional<Failure> load_record_file(const fs::path& file, const std::string&
     if (!member) return in_file(file, "unknown member \"" + name + "\"");
     auto reply = member->form == Form::Record ? Outcome<Reply>(json_reply(200, value)) : read_document(value, dir);
     if (!reply.ok()) return in_file(file, name + ": " + reply.error());
-    if (auto clash = fixtures.add(member->resource, key, std::move(reply.value()))) return in_file(file, clash->message);
+    if (auto clash = fixtures.add(member->resource, key, std::move(reply.value())))
+      return in_file(file, clash->message);
   }
 
   const Json overrides = record.value("overrides", Json::object());
@@ -80,7 +81,8 @@ std::optional<Failure> load_record_file(const fs::path& file, const std::string&
     if (!member) return in_file(file, "unknown override \"" + name + "\"");
     auto reply = read_reply(value);
     if (!reply.ok()) return in_file(file, "overrides." + name + ": " + reply.error());
-    if (auto clash = fixtures.add(member->resource, key, std::move(reply.value()))) return in_file(file, clash->message);
+    if (auto clash = fixtures.add(member->resource, key, std::move(reply.value())))
+      return in_file(file, clash->message);
   }
   return std::nullopt;
 }
@@ -138,7 +140,8 @@ Outcome<FixtureSet> load_fixtures(const fs::path& dir) {
     if (auto failure = load(dir, fixtures)) return *failure;
   }
   for (const FixtureBuilder& builder : fixture_builders()) {
-    if (auto failure = builder.build(fixtures)) return Failure{"builder " + std::string(builder.name) + ": " + failure->message};
+    if (auto failure = builder.build(fixtures))
+      return Failure{"builder " + std::string(builder.name) + ": " + failure->message};
   }
   if (auto broken = fixtures.broken_alias()) return *broken;
   return fixtures;

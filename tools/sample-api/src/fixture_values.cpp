@@ -94,7 +94,8 @@ Outcome<Reply> read_document(const Json& form, const std::filesystem::path& fixt
   }
   const auto text = text_member(form, "text");
   const auto file_name = text_member(form, "file");
-  if (text.has_value() == file_name.has_value()) return Failure{"a document needs exactly one of \"text\" and \"file\""};
+  if (text.has_value() == file_name.has_value())
+    return Failure{"a document needs exactly one of \"text\" and \"file\""};
 
   Reply reply;
   if (text) {

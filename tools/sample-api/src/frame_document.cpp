@@ -41,17 +41,17 @@ std::string short_id(std::string_view id) {
 std::string frame_document(std::string_view id, std::string_view label) {
   const std::string hue = std::to_string(hue_of(id));
   const std::string title = escape_html(label);
-  return "<!doctype html>\n<html><head><meta charset=\"utf-8\"><title>" + title +
-         "</title>\n<style>html,body{margin:0;height:100%;background:#0b0f14}"
-         "svg{display:block;width:100%;height:100%}</style></head>\n<body>"
-         "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\">"
-         "<rect x=\"4\" y=\"4\" width=\"92\" height=\"92\" rx=\"3\" fill=\"hsl(" + hue + ",70%,42%)\" "
-         "stroke=\"hsl(" + hue + ",80%,70%)\" stroke-width=\"1.5\"/>"
-         "<text x=\"50\" y=\"54\" text-anchor=\"middle\" font-family=\"sans-serif\" font-size=\"13\" "
-         "font-weight=\"700\" fill=\"#fff\">" + title + "</text>"
-         "<text x=\"50\" y=\"70\" text-anchor=\"middle\" font-family=\"monospace\" font-size=\"5\" "
-         "fill=\"rgba(255,255,255,0.8)\">" + escape_html(short_id(id)) + "</text>"
-         "</svg></body></html>\n";
+  std::string html = "<!doctype html>\n<html><head><meta charset=\"utf-8\"><title>" + title + "</title>\n";
+  html += "<style>html,body{margin:0;height:100%;background:#0b0f14}svg{display:block;width:100%;height:100%}</style>";
+  html += "</head>\n<body><svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\">";
+  html += "<rect x=\"4\" y=\"4\" width=\"92\" height=\"92\" rx=\"3\" stroke-width=\"1.5\"";
+  html += " fill=\"hsl(" + hue + ",70%,42%)\" stroke=\"hsl(" + hue + ",80%,70%)\"/>";
+  html += "<text x=\"50\" y=\"54\" text-anchor=\"middle\" font-family=\"sans-serif\" font-size=\"13\"";
+  html += " font-weight=\"700\" fill=\"#fff\">" + title + "</text>";
+  html += "<text x=\"50\" y=\"70\" text-anchor=\"middle\" font-family=\"monospace\" font-size=\"5\"";
+  html += " fill=\"rgba(255,255,255,0.8)\">" + escape_html(short_id(id)) + "</text>";
+  html += "</svg></body></html>\n";
+  return html;
 }
 
 }  // namespace velkor::sample_api

@@ -1,8 +1,8 @@
 #include "listening_server.h"
 
-#include <chrono>
-
 #include <httplib.h>
+
+#include <chrono>
 
 namespace velkor::sample_api {
 namespace {

@@ -1,8 +1,8 @@
 #include "reply.h"
 
-#include <thread>
-
 #include <httplib.h>
+
+#include <thread>
 
 namespace velkor::sample_api {
 
@@ -12,9 +12,7 @@ Reply json_reply(int status, const Json& body) {
           .body = body.dump(-1, ' ', false, Json::error_handler_t::replace)};
 }
 
-Reply not_found_reply(std::string_view message) {
-  return json_reply(404, {{"ok", false}, {"error", message}});
-}
+Reply not_found_reply(std::string_view message) { return json_reply(404, {{"ok", false}, {"error", message}}); }
 
 void send_reply(const Reply& reply, httplib::Response& response) {
   if (reply.delay.count() > 0) std::this_thread::sleep_for(reply.delay);

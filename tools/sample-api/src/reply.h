@@ -2,12 +2,11 @@
 // A canned HTTP answer: what a fixture says one resource returns.
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace httplib {
 struct Response;

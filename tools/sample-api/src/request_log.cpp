@@ -6,8 +6,8 @@ namespace velkor::sample_api {
 
 void RequestLog::record(const httplib::Request& request) {
   nlohmann::json entry = {{"method", request.method}, {"target", request.target}, {"path", request.path}};
-  for (const auto& [header, field] : {std::pair{"Authorization", "authorization"}, std::pair{"Range", "range"},
-                                      std::pair{"Origin", "origin"}}) {
+  for (const auto& [header, field] :
+       {std::pair{"Authorization", "authorization"}, std::pair{"Range", "range"}, std::pair{"Origin", "origin"}}) {
     if (request.has_header(header)) entry[field] = request.get_header_value(header);
   }
   const std::lock_guard lock(mutex_);

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <deque>
 #include <mutex>
-
 #include <nlohmann/json.hpp>
 
 namespace httplib {

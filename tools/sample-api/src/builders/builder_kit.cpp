@@ -38,10 +38,16 @@ std::string sample_txid(std::string_view seed) {
 std::optional<Failure> add_plain_inscription(FixtureSet& fixtures, const std::string& id, long long number,
                                              const std::string& output, long long offset) {
   const Json info = {
-      {"summary", {{"name", "Sample #" + std::to_string(number)}, {"kind", "html"}, {"postage", 546},
-                   {"content_type", "text/html;charset=utf-8"}}},
-      {"head", {{"number", number}, {"utxo", output}, {"satpoint", output + ":" + std::to_string(offset)},
-                {"contentType", "text/html;charset=utf-8"}}},
+      {"summary",
+       {{"name", "Sample #" + std::to_string(number)},
+        {"kind", "html"},
+        {"postage", 546},
+        {"content_type", "text/html;charset=utf-8"}}},
+      {"head",
+       {{"number", number},
+        {"utxo", output},
+        {"satpoint", output + ":" + std::to_string(offset)},
+        {"contentType", "text/html;charset=utf-8"}}},
   };
   if (auto clash = fixtures.add(Resource::ContentInfo, id, json_reply(200, info))) return clash;
   add_default_content(fixtures, id);
@@ -56,8 +62,10 @@ std::optional<Failure> add_output(FixtureSet& fixtures, const std::string& outpu
     entries.push_back({{"id", placed.id}, {"offset", placed.offset}});
     ids.push_back(placed.id);
   }
-  const Json record = {{"transaction", txid_of(output)}, {"value", 546 * static_cast<long long>(contents.size())},
-                       {"spent", false}, {"inscriptions", ids}};
+  const Json record = {{"transaction", txid_of(output)},
+                       {"value", 546 * static_cast<long long>(contents.size())},
+                       {"spent", false},
+                       {"inscriptions", ids}};
   const Json offsets = {{"utxo", output}, {"entries", entries}};
   const Json resolved = {{"ok", true}, {"kind", "utxo"}, {"utxo", output}, {"contentIds", ids}, {"contents", entries}};
   for (auto [resource, body] : {std::pair{Resource::Output, record}, std::pair{Resource::ContentOffsets, offsets},
