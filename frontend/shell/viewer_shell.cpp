@@ -16,7 +16,7 @@ using ui::h;
 
 void ViewerShell::created() {
   auto& services = context<app::Services>();
-  runtime_enabled_ = services.storage.get(keys::runtime_enabled) == "1";
+  runtime_enabled_ = services.storage.get(storage_keys::runtime_enabled) == "1";
   restore_settings();
   recompute_stage_size();
   services.window.on_resize([this, guard = guard()] {
@@ -27,8 +27,8 @@ void ViewerShell::created() {
 
 void ViewerShell::restore_settings() {
   auto& services = context<app::Services>();
-  bool custom = services.storage.get(keys::provider) == api::provider_custom;
-  std::string stored_base = services.storage.get(keys::base_url).value_or("");
+  bool custom = services.storage.get(storage_keys::provider) == api::provider_custom;
+  std::string stored_base = services.storage.get(storage_keys::base_url).value_or("");
   if (custom && !stored_base.empty()) {
     services.api.updateSettings({api::provider_custom, stored_base, std::nullopt});
   } else {
@@ -40,7 +40,7 @@ void ViewerShell::restore_settings() {
 
 void ViewerShell::migrate_token() {
   auto& services = context<app::Services>();
-  std::string legacy = services.storage.get(keys::legacy_token).value_or("");
+  std::string legacy = services.storage.get(storage_keys::legacy_token).value_or("");
   if (legacy.empty()) {
     read_stored_token();
     return;
@@ -48,7 +48,7 @@ void ViewerShell::migrate_token() {
   services.host.store_token(legacy, [this, guard = guard()](platform::HostResult<platform::Done> result) {
     if (!guard) return;
     // When the host cannot store it, the key stays for the next start.
-    if (std::holds_alternative<platform::Done>(result)) context<app::Services>().storage.remove(keys::legacy_token);
+    if (std::holds_alternative<platform::Done>(result)) context<app::Services>().storage.remove(storage_keys::legacy_token);
     read_stored_token();
   });
 }
