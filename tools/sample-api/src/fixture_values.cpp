@@ -1,6 +1,7 @@
 #include "fixture_values.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "content_types.h"
