@@ -1,0 +1,23 @@
+#pragma once
+// Turns the offset-ordered members of one UTXO into its parents, each with
+// the numbered children that lie on its declared side.
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "viewer/structural_types.h"
+
+namespace velkor::viewer {
+
+struct CompositionFailure {
+  std::string message;  // "Duplicate structural group <level><number>"
+
+  bool operator==(const CompositionFailure&) const = default;
+};
+
+using CompositionResult = std::variant<std::vector<StructuralGroup>, CompositionFailure>;
+
+CompositionResult compose_structure(const std::vector<MemberRecord>& members);
+
+}  // namespace velkor::viewer

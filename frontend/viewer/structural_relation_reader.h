@@ -1,0 +1,14 @@
+#pragma once
+// Where a child's partner lies: the spec's displayed content, else the
+// offset source of an append-layout's first slot.
+
+#include <optional>
+
+#include "core/js_value.h"
+#include "viewer/structural_types.h"
+
+namespace velkor::viewer {
+
+std::optional<Relation> read_relation(const js::Json* spec);
+
+}  // namespace velkor::viewer

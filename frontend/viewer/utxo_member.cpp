@@ -1,0 +1,31 @@
+#include "viewer/utxo_member.h"
+
+#include "api/json_response.h"
+#include "viewer/spec_names.h"
+#include "viewer/structural_group_reader.h"
+#include "viewer/structural_relation_reader.h"
+
+namespace velkor::viewer {
+
+MemberRecord read_member(const Placement& placement, const api::ApiResult& answer) {
+  MemberRecord member{placement, {}, {}, {}, {}};
+  auto outcome = api::read_json(answer);
+  const auto* response = std::get_if<api::JsonResponse>(&outcome);
+  if (!response || !response->ok) return member;
+  if (js::text_of(js::at_path(response->body, "source.specId")) != placement.id) return member;
+  const js::Json* wrapped = js::member(response->body, "spec");
+  const js::Json& spec = js::present(wrapped) ? *wrapped : response->body;
+  member.specId = placement.id;
+  member.spec = spec;
+  member.group = read_group_declaration(&spec);
+  member.relation = read_relation(&spec);
+  return member;
+}
+
+bool qualifies_as_root(const js::Json& spec) {
+  if (is_runtime_spec(spec)) return true;
+  const js::Json* slots = js::first_present(spec, {"slots", "spec.slots", "layout.slots"});
+  return slots && slots->is_array() && !slots->empty();
+}
+
+}  // namespace velkor::viewer
