@@ -7,7 +7,7 @@ namespace velkor::viewer {
 
 struct SidePair {
   std::string frontId;  // retained among the placements
-  std::string backId;  // reached only through the pair
+  std::string backId;   // reached only through the pair
   double offset = 0;
 
   bool operator==(const SidePair&) const = default;

@@ -25,9 +25,7 @@ std::vector<MemberRecord> in_offset_order(const std::vector<MemberRecord>& membe
   return ordered;
 }
 
-bool is_parent(const MemberRecord& member) {
-  return member.specId && member.group && member.group->childrenLevel;
-}
+bool is_parent(const MemberRecord& member) { return member.specId && member.group && member.group->childrenLevel; }
 
 bool is_child_of_level(const MemberRecord& member, const std::string& level) {
   return member.specId && member.relation && member.group && member.group->level == level && member.group->group;
@@ -36,8 +34,8 @@ bool is_child_of_level(const MemberRecord& member, const std::string& level) {
 // The index `k` places away from `child` on the relation's side; none when no member stands there.
 std::optional<std::size_t> partner_index(std::size_t child, const Relation& relation, std::size_t count) {
   double distance = relation.offset + 1;
-  double index = relation.side == Side::Before ? static_cast<double>(child) - distance
-                                                : static_cast<double>(child) + distance;
+  double index =
+      relation.side == Side::Before ? static_cast<double>(child) - distance : static_cast<double>(child) + distance;
   if (!(index >= 0) || index >= static_cast<double>(count) || std::floor(index) != index) return std::nullopt;
   return static_cast<std::size_t>(index);
 }
@@ -53,8 +51,8 @@ std::size_t range_end(const std::vector<Parent>& parents, std::size_t position, 
 StructuralGroup child_group(const std::vector<MemberRecord>& ordered, std::size_t child, std::size_t partner) {
   const MemberRecord& member = ordered[child];
   Side side = member.relation->side;
-  StructuralGroup group{member.group->level, *member.group->group, side, *member.specId,
-                        static_cast<int>(child), {}, {}, {}};
+  StructuralGroup group{
+      member.group->level, *member.group->group, side, *member.specId, static_cast<int>(child), {}, {}, {}};
   group.members = side == Side::Before ? std::vector{ordered[partner], member} : std::vector{member, ordered[partner]};
   for (const auto& shown : group.members) group.ids.push_back(shown.placement.id);
   return group;
@@ -91,8 +89,14 @@ CompositionResult compose_structure(const std::vector<MemberRecord>& members) {
     }
     std::stable_sort(children.begin(), children.end(), [](const auto& a, const auto& b) { return a.group < b.group; });
 
-    StructuralGroup top{declared.level, declared.group.value_or(static_cast<double>(position + 1)), declared.side,
-                        *parent->specId, static_cast<int>(anchor), {*parent}, {}, {parent->placement.id}};
+    StructuralGroup top{declared.level,
+                        declared.group.value_or(static_cast<double>(position + 1)),
+                        declared.side,
+                        *parent->specId,
+                        static_cast<int>(anchor),
+                        {*parent},
+                        {},
+                        {parent->placement.id}};
     for (const auto& child : children) top.ids.insert(top.ids.end(), child.ids.begin(), child.ids.end());
     top.children = std::move(children);
     result.push_back(std::move(top));

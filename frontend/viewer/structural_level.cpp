@@ -62,7 +62,8 @@ void append_upper(std::string& out, char32_t c) {
               in(c, U'\u0460', U'\u0481') || in(c, U'\u048a', U'\u04bf')) &&
              c % 2 == 1) {
     u = c - 1;
-  } else if ((in(c, U'\u0139', U'\u0148') || in(c, U'\u0179', U'\u017e') || in(c, U'\u04c1', U'\u04ce')) && c % 2 == 0) {
+  } else if ((in(c, U'\u0139', U'\u0148') || in(c, U'\u0179', U'\u017e') || in(c, U'\u04c1', U'\u04ce')) &&
+             c % 2 == 0) {
     u = c - 1;
   } else if (c == U'\u00ff') {
     u = U'\u0178';

@@ -24,7 +24,7 @@ struct Placement {
 };
 
 struct GroupDeclaration {
-  std::string level;  // non-empty, trimmed, upper-case
+  std::string level;            // non-empty, trimmed, upper-case
   std::optional<double> group;  // finite and > 0, else none
   Side side = Side::After;
   std::optional<std::string> childrenLevel;  // none: the member has no children
@@ -57,7 +57,7 @@ struct StructuralGroup {
   Side side = Side::After;
   std::string specId;
   int anchorIndex = 0;
-  std::vector<MemberRecord> members;  // top level: the parent; child: display order of partner and child
+  std::vector<MemberRecord> members;      // top level: the parent; child: display order of partner and child
   std::vector<StructuralGroup> children;  // ascending by group; always empty for a child
   std::vector<std::string> ids;
 

@@ -15,7 +15,9 @@ namespace {
 
 constexpr const char* no_inscriptions = "No inscriptions found in this UTXO.";
 
-api::RequestOptions no_store(platform::Headers headers = {}) { return {platform::CacheMode::NoStore, std::move(headers)}; }
+api::RequestOptions no_store(platform::Headers headers = {}) {
+  return {platform::CacheMode::NoStore, std::move(headers)};
+}
 
 const platform::HttpResponse* refused(const api::ApiResult& answer) {
   const auto* response = std::get_if<platform::HttpResponse>(&answer);

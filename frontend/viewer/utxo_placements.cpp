@@ -50,7 +50,8 @@ std::vector<std::vector<Placement>> group_by_offset(const std::vector<Placement>
   return groups;
 }
 
-SettledOffset settle_shared_offset(const std::vector<Placement>& shared, const std::vector<std::optional<Face>>& faces) {
+SettledOffset settle_shared_offset(const std::vector<Placement>& shared,
+                                   const std::vector<std::optional<Face>>& faces) {
   auto back = sole(faces, Face::Back);
   auto front = sole(faces, Face::Front);
   if (!front && back && shared.size() == 2) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "viewer/side_marker.h"
+
+#include <gtest/gtest.h>
 
 using velkor::viewer::Face;
 using velkor::viewer::find_side_marker;
@@ -35,9 +35,10 @@ INSTANTIATE_TEST_SUITE_P(
         MarkerCase{"OtherValue", R"(<meta name="velkor:side" content="side">)", std::nullopt},
         MarkerCase{"OtherValueHidesALaterMarker",
                    R"(<meta name="velkor:side" content="left"><meta name="velkor:side" content="back">)", std::nullopt},
-        MarkerCase{"SkipsOtherMetaElements",
-                   R"(<meta charset="utf-8"><meta name="viewport" content="x"><meta name="velkor:side" content="back">)",
-                   Face::Back},
+        MarkerCase{
+            "SkipsOtherMetaElements",
+            R"(<meta charset="utf-8"><meta name="viewport" content="x"><meta name="velkor:side" content="back">)",
+            Face::Back},
         MarkerCase{"ValueMayHoldMarkupCharacters", "<meta name=\"velkor:side\" content=\" back\n>", std::nullopt},
         MarkerCase{"ValueRunsToTheNextQuotationMark",
                    R"(<meta name="velkor:side" content="<meta name="velkor:side" content="back">)", std::nullopt},

@@ -1,8 +1,9 @@
+#include "viewer/structural_composition.h"
+
 #include <gtest/gtest.h>
 
 #include "structural_members.h"
 #include "viewer/structural_back_content.h"
-#include "viewer/structural_composition.h"
 
 using namespace velkor;
 using namespace structural_members;
@@ -36,7 +37,8 @@ std::vector<MemberRecord> filler(int count) {
 
 Ids child_numbers_and_ids(const StructuralGroup& group) {
   Ids out;
-  for (const auto& c : group.children) out.push_back(js::number_text(c.group) + ":" + c.ids.front() + "," + c.ids.back());
+  for (const auto& c : group.children)
+    out.push_back(js::number_text(c.group) + ":" + c.ids.front() + "," + c.ids.back());
   return out;
 }
 
@@ -136,20 +138,20 @@ TEST_P(Partner, LiesOffsetPlusOnePlacesAway) {
   EXPECT_TRUE(c.children.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Partner,
-    testing::Values(PartnerCase{"BeforeAdjacent", Side::Before, 0, Ids{"m3", "c"}},
-                    PartnerCase{"AfterSkippingOne", Side::After, 1, Ids{"c", "m6"}},
-                    PartnerCase{"BeforeToTheHead", Side::Before, 3, Ids{"p", "c"}},
-                    PartnerCase{"BeforeTheHead", Side::Before, 4, std::nullopt},
-                    PartnerCase{"OnePastTheEnd", Side::After, 2, std::nullopt},
-                    PartnerCase{"MinusOneIsItself", Side::Before, -1, Ids{"c", "c"}},
-                    PartnerCase{"NegativeCrossesOver", Side::Before, -3, Ids{"m6", "c"}},
-                    PartnerCase{"Fractional", Side::After, 0.5, std::nullopt},
-                    PartnerCase{"Huge", Side::After, 1e300, std::nullopt},
-                    PartnerCase{"HugeNegative", Side::After, -1e300, std::nullopt},
-                    PartnerCase{"PastWholeIntegerRange", Side::Before, 9007199254740993.0, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Partner,
+                         testing::Values(PartnerCase{"BeforeAdjacent", Side::Before, 0, Ids{"m3", "c"}},
+                                         PartnerCase{"AfterSkippingOne", Side::After, 1, Ids{"c", "m6"}},
+                                         PartnerCase{"BeforeToTheHead", Side::Before, 3, Ids{"p", "c"}},
+                                         PartnerCase{"BeforeTheHead", Side::Before, 4, std::nullopt},
+                                         PartnerCase{"OnePastTheEnd", Side::After, 2, std::nullopt},
+                                         PartnerCase{"MinusOneIsItself", Side::Before, -1, Ids{"c", "c"}},
+                                         PartnerCase{"NegativeCrossesOver", Side::Before, -3, Ids{"m6", "c"}},
+                                         PartnerCase{"Fractional", Side::After, 0.5, std::nullopt},
+                                         PartnerCase{"Huge", Side::After, 1e300, std::nullopt},
+                                         PartnerCase{"HugeNegative", Side::After, -1e300, std::nullopt},
+                                         PartnerCase{"PastWholeIntegerRange", Side::Before, 9007199254740993.0,
+                                                     std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StructuralComposition, UnconfirmedMembersHoldPlaces) {
   auto members = filler(6);

@@ -14,7 +14,9 @@ using velkor::viewer::Relation;
 using velkor::viewer::Side;
 
 // A member whose spec was not confirmed: it only holds a place.
-inline MemberRecord plain(std::string id, double offset) { return MemberRecord{{std::move(id), 0, offset}, {}, {}, {}, {}}; }
+inline MemberRecord plain(std::string id, double offset) {
+  return MemberRecord{{std::move(id), 0, offset}, {}, {}, {}, {}};
+}
 
 inline MemberRecord parent(std::string id, double offset, std::string level, Side side, std::string children_level,
                            std::optional<double> number = std::nullopt) {

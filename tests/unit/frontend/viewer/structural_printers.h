@@ -8,7 +8,9 @@
 
 namespace velkor::viewer {
 
-inline void PrintTo(const Placement& p, std::ostream* os) { *os << "{" << p.id << " #" << p.index << " @" << p.offset << "}"; }
+inline void PrintTo(const Placement& p, std::ostream* os) {
+  *os << "{" << p.id << " #" << p.index << " @" << p.offset << "}";
+}
 
 inline void PrintTo(const SidePair& p, std::ostream* os) {
   *os << "{front " << p.frontId << ", back " << p.backId << " @" << p.offset << "}";

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "structural_printers.h"
-
 #include "viewer/structural_group_reader.h"
 #include "viewer/structural_relation_reader.h"
 
@@ -35,9 +34,11 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"GroupsForm", R"({"groups":{"level":"B","group":3,"side":"+","childrenLevel":"C"}})", parent_b},
         GroupCase{"LevelsTrimmedAndUpperCased",
                   R"({"groups":{"level":"  b ","group":"3","side":"+","childrenLevel":"\tc\n"}})", parent_b},
-        GroupCase{"UnicodeLevelsUpperCased", R"({"groups":{"level":"stra\u00dfe","side":"-","childrenLevel":"\u00e9t\u00e9"}})",
+        GroupCase{"UnicodeLevelsUpperCased",
+                  R"({"groups":{"level":"stra\u00dfe","side":"-","childrenLevel":"\u00e9t\u00e9"}})",
                   GroupDeclaration{"STRASSE", std::nullopt, Side::Before, "\u00c9T\u00c9"}},
-        GroupCase{"TextGroupNumber", R"({"groups":{"level":"B","group":" 3 ","side":"+","childrenLevel":"C"}})", parent_b},
+        GroupCase{"TextGroupNumber", R"({"groups":{"level":"B","group":" 3 ","side":"+","childrenLevel":"C"}})",
+                  parent_b},
         GroupCase{"FractionalGroupKept", R"({"groups":{"level":"B","group":2.5,"side":"+"}})",
                   GroupDeclaration{"B", 2.5, Side::After, std::nullopt}},
         GroupCase{"ZeroGroupIsNull", R"({"groups":{"level":"B","group":0,"side":"+"}})",
@@ -57,11 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"GroupsNotAnObject", R"({"groups":"B+"})", std::nullopt},
         GroupCase{"IncompleteGroupsFallsToStructure",
                   R"({"groups":{"level":"B","group":4,"side":"*"},
-                      "structure":{"rootLevel":"a","relations":[{"parentLevel":"A","childLevel":"b","direction":"-"}]}})",
+                      "structure":{"rootLevel":"a","relations":[
+                        {"parentLevel":"A","childLevel":"b","direction":"-"}]}})",
                   GroupDeclaration{"A", std::nullopt, Side::Before, "B"}},
         GroupCase{"GroupsWinsOverStructure",
                   R"({"groups":{"level":"B","group":3,"side":"+","childrenLevel":"C"},
-                      "structure":{"rootLevel":"A","relations":[{"parentLevel":"A","childLevel":"B","direction":"-"}]}})",
+                      "structure":{"rootLevel":"A","relations":[
+                        {"parentLevel":"A","childLevel":"B","direction":"-"}]}})",
                   parent_b},
         GroupCase{"StructureSkipsOtherParentLevels",
                   R"({"structure":{"rootLevel":"A","relations":[
@@ -73,9 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
                       {"parentLevel":"A","childLevel":"","direction":"+"},
                       {"parentLevel":"A","childLevel":"B","direction":"+"}]}})",
                   std::nullopt},
-        GroupCase{"StructureBadDirection",
-                  R"({"structure":{"rootLevel":"A","relations":[{"parentLevel":"A","childLevel":"B","direction":"up"}]}})",
-                  std::nullopt},
+        GroupCase{
+            "StructureBadDirection",
+            R"({"structure":{"rootLevel":"A","relations":[{"parentLevel":"A","childLevel":"B","direction":"up"}]}})",
+            std::nullopt},
         GroupCase{"StructureNumericLevelsConvertedToText",
                   R"({"structure":{"rootLevel":"1","relations":[{"parentLevel":1,"childLevel":2,"direction":"+"}]}})",
                   GroupDeclaration{"1", std::nullopt, Side::After, "2"}},
@@ -84,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                   std::nullopt},
         GroupCase{"StructureWithoutRootLevel",
                   R"({"structure":{"relations":[{"parentLevel":"","childLevel":"B","direction":"+"}]}})", std::nullopt},
-        GroupCase{"StructureRelationsOfWrongTypes",
-                  R"({"structure":{"rootLevel":"A","relations":[null,3,"A",[1]]}})", std::nullopt},
+        GroupCase{"StructureRelationsOfWrongTypes", R"({"structure":{"rootLevel":"A","relations":[null,3,"A",[1]]}})",
+                  std::nullopt},
         GroupCase{"NotAnObject", R"([1,2,3])", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -134,9 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
         RelationCase{"AppendLayoutInCapitals",
                      R"({"compose":{"role":"APPEND-LAYOUT"},"slots":[{"source":{"type":"OFFSET","offset":2}}]})",
                      Relation{Side::Before, 2}},
-        RelationCase{"AppendLayoutFromLayoutSlots",
-                     R"({"compose":{"role":"append-layout"},"layout":{"slots":[{"source":{"type":"offset","offset":"1"}}]}})",
-                     Relation{Side::Before, 1}},
+        RelationCase{
+            "AppendLayoutFromLayoutSlots",
+            R"({"compose":{"role":"append-layout"},"layout":{"slots":[{"source":{"type":"offset","offset":"1"}}]}})",
+            Relation{Side::Before, 1}},
         RelationCase{"AppendLayoutAfterUnusableDisplayedContent",
                      R"({"displayedContent":{"direction":"x"},"compose":{"role":"append-layout"},
                          "slots":[{"source":{"type":"offset"}}]})",
@@ -159,8 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                          "layout":{"slots":[{"source":{"type":"offset","offset":2}}]}})",
                      std::nullopt},
         RelationCase{"NothingDeclared", R"({"slots":[{"x":1}]})", std::nullopt},
-        RelationCase{"WrongTypesEverywhere",
-                     R"({"compose":5,"displayedContent":[1],"slots":[null],"layout":"x"})", std::nullopt}),
+        RelationCase{"WrongTypesEverywhere", R"({"compose":5,"displayedContent":[1],"slots":[null],"layout":"x"})",
+                     std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RelationReaderAbsent, NoSpecGivesNothing) { EXPECT_EQ(viewer::read_relation(nullptr), std::nullopt); }

@@ -1,9 +1,10 @@
+#include "viewer/utxo_loader.h"
+
 #include <gtest/gtest.h>
 
 #include "api/resource_paths.h"
 #include "structural_printers.h"
 #include "testing/test_app.h"
-#include "viewer/utxo_loader.h"
 
 using namespace velkor;
 using viewer::Placement;
@@ -43,7 +44,9 @@ class UtxoLoader : public testing::Test {
     return out;
   }
 
-  void answer(std::string_view part, int status, std::string body) { app.transport.respond(part, status, std::move(body)); }
+  void answer(std::string_view part, int status, std::string body) {
+    app.transport.respond(part, status, std::move(body));
+  }
 
   // Output and offsets answered with `entries`.
   void list(const std::vector<std::pair<std::string, double>>& entries) {
@@ -250,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RootCase{"NestedSpecSlots", {{{"spec", {{"slots", {1}}}}}, nothing, nothing}, "p0"},
                     RootCase{"LayoutSlots", {{{"layout", {{"slots", {1}}}}}, nothing, nothing}, "p0"},
                     RootCase{"SlotsNotAListHidesLaterLists",
-                             {{{"slots", "many"}, {"layout", {{"slots", {1}}}}}, nothing, nothing}, std::nullopt},
+                             {{{"slots", "many"}, {"layout", {{"slots", {1}}}}}, nothing, nothing},
+                             std::nullopt},
                     RootCase{"EmptySlots", {{{"slots", js::Json::array()}}, nothing, nothing}, std::nullopt},
                     RootCase{"EmptyRuntimeComponentEndsTheSearch",
                              {{{"runtime", {{"component", ""}}}, {"kind", "suitcase"}}, nothing, nothing},
@@ -325,7 +329,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PairCase{"TwoFrontsOneBack", {marked_front, marked_front, marked_back}, "i0", std::nullopt},
                     PairCase{"NeitherMarked", {"", ""}, "i0", std::nullopt},
                     PairCase{"CapitalsAndMixedQuotes",
-                             {"", R"(<META NAME='VELKOR:SIDE' CONTENT="  BACK ">)"}, "i0", SidePair{"i0", "i1", 42}}),
+                             {"", R"(<META NAME='VELKOR:SIDE' CONTENT="  BACK ">)"},
+                             "i0",
+                             SidePair{"i0", "i1", 42}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
