@@ -84,7 +84,12 @@ void NavigationGuard::on_load_changed(WebKitWebView* view, WebKitLoadEvent event
   if (event != WEBKIT_LOAD_COMMITTED) return;
   const char* uri = webkit_web_view_get_uri(view);
   if (top_frame_verdict(uri ? uri : "", guard.app_origin_) == NavigationVerdict::refuse) {
-    webkit_web_view_load_uri(view, guard.start_url_.c_str());
+    // Back to the app's page, from the page cache when WebKit kept it, so its state survives.
+    if (webkit_web_view_can_go_back(view)) {
+      webkit_web_view_go_back(view);
+    } else {
+      webkit_web_view_load_uri(view, guard.start_url_.c_str());
+    }
   }
 }
 

@@ -8,6 +8,8 @@
 //   await host.eval('return document.title');          // script in the document (arguments: ...args)
 //   await host.waitFor('return !!document.querySelector(".viewer-shell")');
 //   await host.click('.viewer-icon-button[title="Minimize"]');          // real pointer click
+//   await host.click({ css: 'button', text: 'Save' });  // elements can also be picked by their text
+//   await host.type('.viewer-search input', 'abc…i0');  // real key presses into an element
 //   await host.inFrame('iframe[title="<id>"]', () => host.click('button'));  // inside a frame
 //   await host.drag('.slab', { dx: 120, dy: 0 });      // pointer drag from the element's centre
 //   await host.wheel('.album', { deltaY: 300 });       // wheel over the element
@@ -187,8 +189,8 @@ export async function startDesktop({ keyring = true, keyringPassword = 'velkor-t
       return host;
     },
     // Runs a host build to its end without WebDriver (for start-up failures): { code, signal, output }.
-    runHost: async (binary, { timeoutMs = 20000 } = {}) => {
-      const child = launch(binary, [], { env });
+    runHost: async (binary, { timeoutMs = 20000, display = true } = {}) => {
+      const child = launch(binary, [], { env: display ? env : { ...env, DISPLAY: '' } });
       const timer = setTimeout(() => child.kill('SIGKILL'), timeoutMs);
       const result = await child.exited;
       clearTimeout(timer);
@@ -252,6 +254,7 @@ async function launchHost(env, { binary = hostBinary(), waitForDocument = true }
       method,
       headers: { 'content-type': 'application/json' },
       body: body === undefined ? undefined : JSON.stringify(body),
+      signal: AbortSignal.timeout(60000),
     });
     const { value } = await response.json();
     if (!response.ok) throw new Error(`WebDriver ${route}: ${value?.error}: ${value?.message}`);
@@ -282,11 +285,22 @@ async function launchHost(env, { binary = hostBinary(), waitForDocument = true }
     url: () => call('GET', session('/url')),
     windowHandles: () => call('GET', session('/window/handles')),
 
-    async find(css) {
-      return (await call('POST', session('/element'), { using: 'css selector', value: css }))[ELEMENT];
+    // A CSS selector, or { css, text }: the first match whose trimmed text is `text`.
+    async find(selector) {
+      if (typeof selector === 'string') {
+        return (await call('POST', session('/element'), { using: 'css selector', value: selector }))[ELEMENT];
+      }
+      const element = await host.eval(`const [css, text] = arguments;
+        return [...document.querySelectorAll(css)].find((e) => e.textContent.trim() === text) ?? null;`,
+      selector.css, selector.text);
+      if (!element) throw new Error(`no element ${selector.css} reading "${selector.text}"`);
+      return element[ELEMENT];
     },
-    async click(css) {
-      await call('POST', session(`/element/${await host.find(css)}/click`), {});
+    async click(selector) {
+      await call('POST', session(`/element/${await host.find(selector)}/click`), {});
+    },
+    async type(selector, text) {
+      await call('POST', session(`/element/${await host.find(selector)}/value`), { text });
     },
     async inFrame(frameCss, work) {
       await call('POST', session('/frame'), { id: { [ELEMENT]: await host.find(frameCss) } });

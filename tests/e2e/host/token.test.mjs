@@ -4,7 +4,7 @@ import { execFile } from 'node:child_process';
 import { after, before, describe, test } from 'node:test';
 import { promisify } from 'node:util';
 
-import { startDesktop } from './harness.mjs';
+import { startDesktop, until } from './harness.mjs';
 
 const run = promisify(execFile);
 const secretName = 'velkor:viewer-api-token';
@@ -39,6 +39,15 @@ describe('with a Secret Service', () => {
     assert.deepEqual(await host.request('storeToken', { token: 'tok-e2e-second' }), { ok: true, result: null });
     assert.equal(await desktop.secret(secretName), 'tok-e2e-second');
     assert.deepEqual(await host.request('readToken', {}), { ok: true, result: 'tok-e2e-second' });
+  });
+
+  test('a token saved in the settings dialog lands in the Secret Service', async () => {
+    await host.click('.viewer-toolbar button[title="Settings"]');
+    await host.type('.viewer-settings-field input[type="password"]', 'tok-typed-in-dialog');
+    await host.click({ css: '.viewer-settings-actions button', text: 'Save' });
+    await until(async () => (await desktop.secret(secretName)) === 'tok-typed-in-dialog', { what: 'the saved token' });
+    await host.click('button[title="Close settings"]');
+    assert.deepEqual(await host.request('storeToken', { token: 'tok-e2e-second' }), { ok: true, result: null });
   });
 
   test('the token and local storage survive a restart', async () => {

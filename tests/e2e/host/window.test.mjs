@@ -72,6 +72,20 @@ test('requests for another window or another operation change nothing', async ()
   assert.equal(await host.url(), 'velkor://app/index.html');
 });
 
+test('the developer page opens in the system browser, not in a window of the host', async () => {
+  await host.click('.viewer-toolbar button[title="Settings"]');
+  await host.waitFor('return !!document.querySelector(".viewer-settings-actions")');
+  await host.click({ css: '.viewer-settings-actions button', text: 'Get API Token' });
+  await host.click('a.viewer-settings-link');
+  const developerPage = await host.eval('return document.querySelector("a.viewer-settings-link").href');
+  await until(async () => (await desktop.openedUrls()).length === 2, { what: 'the system browser' });
+  assert.deepEqual(await desktop.openedUrls(), [developerPage, developerPage]);
+  assert.match(developerPage, /^https:\/\/.+\/resources\/developers\/apis$/);
+  assert.equal((await host.windowHandles()).length, 1);
+  assert.equal(await host.url(), 'velkor://app/index.html');
+  await host.click('button[title="Close settings"]');
+});
+
 test('the toolbar maximises, restores and minimises the window', async () => {
   await host.click('.viewer-toolbar button[title="Maximize"]');
   await waitForState(['MAXIMIZED_VERT', 'MAXIMIZED_HORZ']);
@@ -82,7 +96,8 @@ test('the toolbar maximises, restores and minimises the window', async () => {
   await waitForState([]);
   assert.deepEqual(await host.geometry(), { width: 800, height: 600 });
 
-  await host.click('.viewer-toolbar button[title="Minimize"]');
+  // A pointer click waits for the page to paint again, which a minimised window never does: click by script.
+  await host.eval('document.querySelector(\'.viewer-toolbar button[title="Minimize"]\').click()');
   await waitForState(['HIDDEN']);
 });
 

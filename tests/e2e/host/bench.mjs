@@ -1,0 +1,83 @@
+// Host figures beside a bare WebKitGTK window of ours (blank page from the same custom scheme), both under the
+// harness's headless desktop: cold start (process start to first paint, median of N) and idle memory (summed
+// RSS of the process and its web processes). Prints figures; asserts nothing.
+import { spawn } from 'node:child_process';
+import { readdir, readFile } from 'node:fs/promises';
+import path from 'node:path';
+import { createInterface } from 'node:readline';
+
+import { buildDir, delay, startDesktop } from './harness.mjs';
+
+const runs = Number(process.env.VELKOR_BENCH_RUNS || 10);
+const idleMs = 3000;
+const subjects = {
+  host: path.join(buildDir, 'src/velkor-utxo-viewer-first-paint'),
+  bare: path.join(buildDir, 'src/velkor-bench-bare-window'),
+};
+
+async function rssKiB(pid) {
+  const status = await readFile(`/proc/${pid}/status`, 'utf8').catch(() => '');
+  return Number(status.match(/VmRSS:\s+(\d+)/)?.[1] ?? 0);
+}
+
+async function descendants(root) {
+  const parents = new Map();
+  for (const entry of await readdir('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    const stat = await readFile(`/proc/${entry}/stat`, 'utf8').catch(() => null);
+    if (stat) parents.set(Number(entry), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+  }
+  const found = [root];
+  for (let i = 0; i < found.length; ++i) {
+    for (const [pid, parent] of parents) if (parent === found[i]) found.push(pid);
+  }
+  return found;
+}
+
+// Starts `binary`, resolves with the milliseconds until it reports its first paint, and the running child.
+async function start(binary, env) {
+  const begin = performance.now();
+  const child = spawn(binary, [], { env, stdio: ['ignore', 'pipe', 'ignore'] });
+  for await (const line of createInterface({ input: child.stdout })) {
+    if (line === 'first-paint') return { ms: performance.now() - begin, child };
+  }
+  throw new Error(`${binary} ended before its first paint`);
+}
+
+async function stop(child) {
+  const exited = new Promise((resolve) => child.on('exit', resolve));
+  child.kill('SIGTERM');
+  await exited;
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const desktop = await startDesktop();
+try {
+  const times = { host: [], bare: [] };
+  const memory = { host: [], bare: [] };
+  // Alternate the two so that drift of the machine weighs on both alike.
+  for (let run = 0; run < runs; ++run) {
+    for (const [name, binary] of Object.entries(subjects)) {
+      const { ms, child } = await start(binary, desktop.env);
+      times[name].push(ms);
+      if (run < 3) {
+        await delay(idleMs);
+        let total = 0;
+        for (const pid of await descendants(child.pid)) total += await rssKiB(pid);
+        memory[name].push(total / 1024);
+      }
+      await stop(child);
+    }
+  }
+  const cold = { host: median(times.host), bare: median(times.bare) };
+  const idle = { host: median(memory.host), bare: median(memory.bare) };
+  console.log(`cold start, process start to first paint (median of ${runs}):`);
+  console.log(`  host ${cold.host.toFixed(0)} ms, bare window ${cold.bare.toFixed(0)} ms, ratio ` +
+    `${(cold.host / cold.bare).toFixed(2)}x (target <= 1.25x)`);
+  console.log(`idle memory, host and web processes, summed RSS (median of ${memory.host.length}):`);
+  console.log(`  host ${idle.host.toFixed(1)} MiB, bare window ${idle.bare.toFixed(1)} MiB, ratio ` +
+    `${(idle.host / idle.bare).toFixed(2)}x (target <= 1.2x)`);
+} finally {
+  await desktop.stop();
+}
