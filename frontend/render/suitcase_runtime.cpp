@@ -1,0 +1,238 @@
+#include "render/suitcase_runtime.h"
+
+#include "app/services.h"
+#include "render/css_units.h"
+#include "render/runtime_asset.h"
+#include "render/runtime_canvas.h"
+#include "render/shelf_window.h"
+#include "render/storage_slot.h"
+
+namespace velkor::render {
+
+namespace {
+
+using js::number_text;
+
+ui::Element positioned(double left, double top, double width, double height) {
+  return ui::h("div")
+      .style("position", "absolute")
+      .style("left", px(left))
+      .style("top", px(top))
+      .style("width", px(width))
+      .style("height", px(height));
+}
+
+ui::Element lid_face(const std::string& address, std::string_view turn) {
+  return canvas_picture(address)
+      .style("transform", std::string(turn))
+      .style("transform-origin", "50% 50%")
+      .style("backface-visibility", "hidden")
+      .style("-webkit-backface-visibility", "hidden");
+}
+
+std::string non_empty_or(const std::optional<std::string>& text, std::string fallback) {
+  return text && !text->empty() ? *text : fallback;
+}
+
+ui::Element storage_box(const RuntimeChild& child, const StorageSlot& slot, const std::string& case_picture) {
+  return positioned(slot.x, slot.y, slot.width, slot.height)
+      .key(runtime_child_key(child))
+      .cls("suitcase-slot")
+      .attr("title", non_empty_or(child.serial, child.id))
+      .attr("data-structural-number", number_text(child.number))
+      .style("z-index", number_text(slot.zIndex))
+      .style("overflow", "visible")
+      .child(ui::h("img")
+                 .attr_if(!case_picture.empty(), "src", case_picture)
+                 .attr("alt", "")
+                 .style("position", "absolute")
+                 .style("inset", "0")
+                 .style("width", "100%")
+                 .style("height", "100%")
+                 .style("object-fit", "contain")
+                 .style("pointer-events", "none"));
+}
+
+}  // namespace
+
+const std::vector<RuntimeChild>& SuitcaseRuntime::children() {
+  if (!children_) children_ = runtime_children(props().logicalComposition);
+  return *children_;
+}
+
+void SuitcaseRuntime::props_changed(const RuntimeProps& /*old*/) {
+  children_.reset();
+  if (!props().interactive) drag_.reset();
+}
+
+ui::Element SuitcaseRuntime::render() {
+  const auto& p = props();
+  const auto& api = context<app::Services>().api;
+  parameters_ = read_suitcase_parameters(p.spec);
+  if (!lid_) lid_ = closed_lid(parameters_);
+  // A shelf that goes away takes its scroll offset with it; the next one starts at 0.
+  if (lid_->angle < parameters_.shelfHideBelowAngle) scroll_ = 0;
+
+  auto canvas = runtime_canvas(p.size).cls("suitcase-canvas");
+  canvas.child(canvas_picture(spec_asset_address(api, p.spec, "storage")).key("storage"));
+  std::string case_picture = spec_asset_address(api, p.spec, "caseTemplate");
+  for (const auto& child : children()) {
+    if (auto slot = storage_slot(parameters_, child.number)) canvas.child(storage_box(child, *slot, case_picture));
+  }
+  canvas.child(lid().key("lid"));
+  canvas.child(drag_overlay().key("overlay"));
+  return runtime_outer_box(p.size).cls("suitcase-runtime").child(std::move(canvas));
+}
+
+ui::Element SuitcaseRuntime::lid() {
+  const auto& api = context<app::Services>().api;
+  auto lid = ui::h("div")
+                 .cls("suitcase-lid")
+                 .style("position", "absolute")
+                 .style("left", "0")
+                 .style("top", "0")
+                 .style("width", px(runtime_canvas_size))
+                 .style("height", px(runtime_canvas_size))
+                 .style("transform-origin", "50% " + px(parameters_.hingeY))
+                 .style("transform-style", "preserve-3d")
+                 .style("transform", "rotateX(" + number_text(lid_->angle) + "deg)")
+                 .style("overflow", "visible")
+                 .style("z-index", "700")
+                 .style("pointer-events", "none");
+  lid.child(lid_face(spec_asset_address(api, props().spec, "lidClosed"), "rotateX(180deg)").key("closed"));
+  lid.child(lid_face(spec_asset_address(api, props().spec, "lidOpen"), "rotateX(0deg)").key("open"));
+  if (lid_->angle >= parameters_.shelfHideBelowAngle) lid.child(shelf().key("shelf"));
+  if (lid_->open && children().size() >= 2) {
+    lid.child(shelf_button(-1).key("previous"));
+    lid.child(shelf_button(+1).key("next"));
+  }
+  return lid;
+}
+
+ui::Element SuitcaseRuntime::shelf() {
+  const auto& list = children();
+  auto content = ui::h("div")
+                     .cls("suitcase-shelf-content")
+                     .style("position", "relative")
+                     .style("height", "100%")
+                     .style("width", px(shelf_content_width(list.size())));
+  if (lid_->open) {
+    auto range = shelf_window(list.size(), parameters_.shelfWindow, scroll_);
+    for (std::size_t i = range.first; i < range.end; ++i) content.child(shelf_card(list[i], i));
+  }
+  return positioned(312, 296, 1449, 618)
+      .cls("suitcase-shelf")
+      .style("overflow-x", "auto")
+      .style("overflow-y", "hidden")
+      .style("scrollbar-width", "none")
+      .style("-webkit-overflow-scrolling", "touch")
+      .style("z-index", "900")
+      .style("pointer-events", "auto")
+      .on("scroll", [this](ui::Event&) { scrolled(); })
+      .ref(&shelf_)
+      .child(std::move(content));
+}
+
+ui::Element SuitcaseRuntime::shelf_card(const RuntimeChild& child, std::size_t position) const {
+  auto holder = child_holder(non_empty_or(child.serial, "Case " + number_text(child.number)));
+  if (props().renderChild) holder.child(props().renderChild(child.logicalComposition, shelf_card_height));
+  return positioned(shelf_card_left(position), 9, shelf_card_width, shelf_card_height)
+      .key(runtime_child_key(child))
+      .cls("suitcase-card")
+      .attr("data-structural-number", number_text(child.number))
+      .style("overflow", "hidden")
+      .child(std::move(holder));
+}
+
+ui::Element SuitcaseRuntime::shelf_button(int direction) {
+  bool next = direction > 0;
+  return ui::h("button")
+      .cls(next ? "suitcase-next" : "suitcase-previous")
+      .attr("type", "button")
+      .attr("aria-label", next ? "Next suitcase case" : "Previous suitcase case")
+      .style("position", "absolute")
+      .style(next ? "right" : "left", next ? "220px" : "225px")
+      .style("top", "500px")
+      .style("width", "72px")
+      .style("height", "190px")
+      .style("z-index", "980")
+      .style("border", "none")
+      .style("background", "rgba(0,0,0,0.04)")
+      .style("color", "rgba(255,255,255,0.78)")
+      .style("font-size", "64px")
+      .style("font-weight", "300")
+      .style("line-height", "1")
+      .style("cursor", "pointer")
+      .style("display", "flex")
+      .style("align-items", "center")
+      .style("justify-content", "center")
+      .style("padding", "0")
+      .style("pointer-events", "auto")
+      .on("pointerdown", [](ui::Event& e) { e.stop_propagation(); })
+      .on("click",
+          [this, direction](ui::Event& e) {
+            e.stop_propagation();
+            // The buttons can outlast a closing shelf; they then do nothing.
+            if (shelf_.node) dom().scroll_by(shelf_.node, direction * shelf_pitch, 0, ui::ScrollBehavior::Smooth);
+          })
+      .text(next ? "›" : "‹");
+}
+
+ui::Element SuitcaseRuntime::drag_overlay() {
+  bool interactive = props().interactive;
+  auto overlay = ui::h("div")
+                     .cls("suitcase-overlay")
+                     .attr("aria-label", "Open or close suitcase")
+                     .style("position", "absolute")
+                     .style("left", "0")
+                     .style("top", "0")
+                     .style("width", px(runtime_canvas_size))
+                     .style("height", px(runtime_canvas_size))
+                     .style("z-index", "600")
+                     .style("cursor", interactive ? "grab" : "default")
+                     .style("touch-action", "none")
+                     .style("background", "transparent")
+                     .style("pointer-events", interactive ? "auto" : "none")
+                     .ref(&overlay_);
+  if (!interactive) return overlay;
+  return std::move(overlay)
+      .on("pointerdown", [this](ui::Event& e) { press(e); })
+      .on("pointermove", [this](ui::Event& e) { move(e); })
+      .on("pointerup", [this](ui::Event& e) { finish(e); })
+      .on("pointercancel", [this](ui::Event& e) { finish(e); });
+}
+
+void SuitcaseRuntime::press(const ui::Event& event) {
+  // A pointer that goes down while another one drags is not the primary one.
+  if (drag_) return;
+  drag_ = Drag{event.pointer_id, event.client_y};
+  if (overlay_.node) dom().set_pointer_capture(overlay_.node, event.pointer_id);
+}
+
+void SuitcaseRuntime::move(const ui::Event& event) {
+  if (!drag_ || event.pointer_id != drag_->pointer_id) return;
+  double dy = event.client_y - drag_->y;
+  drag_->y = event.client_y;
+  lid_ = set_lid_angle(parameters_, *lid_, lid_->angle - dy);
+  invalidate();
+}
+
+void SuitcaseRuntime::finish(const ui::Event& event) {
+  if (!drag_ || event.pointer_id != drag_->pointer_id) return;
+  drag_.reset();
+  if (overlay_.node) dom().release_pointer_capture(overlay_.node, event.pointer_id);
+  lid_ = release_lid(parameters_, *lid_);
+  invalidate();
+}
+
+void SuitcaseRuntime::scrolled() {
+  if (!shelf_.node) return;
+  double left = dom().scroll(shelf_.node).left;
+  std::size_t count = children().size();
+  bool window_moves = shelf_window(count, parameters_.shelfWindow, left) !=
+                      shelf_window(count, parameters_.shelfWindow, scroll_);
+  scroll_ = left;
+  if (window_moves) invalidate();
+}
+
+}  // namespace velkor::render

@@ -1,0 +1,135 @@
+#include "render/two_sided_slab.h"
+
+#include "core/js_value.h"
+#include "render/css_units.h"
+#include "render/slab_geometry.h"
+#include "render/slab_snapping.h"
+
+namespace velkor::render {
+
+namespace {
+
+using js::number_text;
+
+ui::Element shell_layer(const SlabGeometry& g, const ShellLayer& layer) {
+  double inset = g.stroke / 2;
+  return ui::svg("svg")
+      .attr("viewBox", "0 0 1287 1726")
+      .attr("preserveAspectRatio", "none")
+      .style("position", "absolute")
+      .style("inset", "0")
+      .style("width", "100%")
+      .style("height", "100%")
+      .style("overflow", "visible")
+      .style("pointer-events", "none")
+      .style("transform-origin", "50% 50%")
+      .style("transform", "translateZ(" + px(layer.z * g.halfThickness) + ") scale(" + number_text(layer.scale) + ")")
+      .child(ui::svg("rect")
+                 .attr("x", number_text(inset))
+                 .attr("y", number_text(inset))
+                 .attr("width", number_text(slab_view_width - g.stroke))
+                 .attr("height", number_text(slab_view_height - g.stroke))
+                 .attr("rx", "46")
+                 .attr("ry", "46")
+                 .attr("fill", "none")
+                 .attr("stroke", "rgba(60,60,60," + number_text(layer.alpha) + ")")
+                 .attr("stroke-width", number_text(g.stroke)));
+}
+
+ui::Element face(const SlabGeometry& g, std::string_view side, std::string transform, ui::Element content) {
+  return ui::h("div")
+      .cls(std::string("slab-face slab-") + std::string(side))
+      .style("position", "absolute")
+      .style("inset", "0")
+      .style("overflow", "hidden")
+      .style("border-radius", g.cornerRadius)
+      .style("backface-visibility", "hidden")
+      .style("-webkit-backface-visibility", "hidden")
+      .style("pointer-events", "none")
+      .style("transform", std::move(transform))
+      .child(ui::h("div")
+                 .style("position", "absolute")
+                 .style("top", "0")
+                 .style("left", px(-g.faceShift))
+                 .style("width", px(g.size))
+                 .style("height", px(g.size))
+                 .child(std::move(content)));
+}
+
+}  // namespace
+
+ui::Element TwoSidedSlab::render() {
+  const auto& p = props();
+  SlabGeometry g = slab_geometry(p.size);
+  std::string face_depth = "translateZ(" + px(g.halfThickness + 0.5) + ")";
+
+  auto rotor = ui::h("div")
+                   .cls("slab-rotor")
+                   .style("position", "absolute")
+                   .style("top", "0")
+                   .style("left", px(g.left))
+                   .style("width", px(g.width))
+                   .style("height", px(g.size))
+                   .style("transform-style", "preserve-3d")
+                   .style("transform", "rotateY(" + number_text(rotation_) + "deg)")
+                   .style("transition", drag_ ? "none" : "transform 220ms ease");
+  for (const auto& layer : shell_layers()) rotor.child(shell_layer(g, layer));
+  rotor.child(face(g, "front", face_depth, p.front));
+  rotor.child(face(g, "back", "rotateY(180deg) " + face_depth, p.back));
+
+  auto hit_area = ui::h("div")
+                      .cls("slab-hit-area")
+                      .attr("title", "Drag to rotate · Click to flip")
+                      .style("position", "absolute")
+                      .style("top", "0")
+                      .style("left", px(g.left))
+                      .style("width", px(g.width))
+                      .style("height", px(g.size))
+                      .style("z-index", "20")
+                      .style("cursor", drag_ ? "grabbing" : "grab")
+                      .style("touch-action", "none")
+                      .style("background", "transparent")
+                      .style("border-radius", g.cornerRadius)
+                      .on("pointerdown", [this](ui::Event& e) { press(e); })
+                      .on("pointermove", [this](ui::Event& e) { move(e); })
+                      .on("pointerup", [this](ui::Event& e) { release(e); })
+                      .on("pointercancel", [this](ui::Event&) { cancel(); })
+                      .ref(&hit_area_);
+
+  return ui::h("div")
+      .cls("two-sided-slab")
+      .style("position", "relative")
+      .style("width", px(g.size))
+      .style("height", px(g.size))
+      .style("margin", "0 auto")
+      .style("perspective", px(g.perspective))
+      .child(std::move(rotor))
+      .child(std::move(hit_area));
+}
+
+void TwoSidedSlab::press(ui::Event& event) {
+  if (hit_area_.node) dom().set_pointer_capture(hit_area_.node, event.pointer_id);
+  drag_ = Drag{event.client_x, rotation_};
+  invalidate();
+}
+
+void TwoSidedSlab::move(ui::Event& event) {
+  if (!drag_) return;
+  rotation_ = slab_drag_rotation(drag_->rotation, event.client_x - drag_->x);
+  invalidate();
+}
+
+void TwoSidedSlab::release(ui::Event& event) {
+  if (!drag_) return;
+  rotation_ = slab_release_rotation(drag_->rotation, event.client_x - drag_->x);
+  drag_.reset();
+  invalidate();
+}
+
+void TwoSidedSlab::cancel() {
+  if (!drag_) return;
+  drag_.reset();
+  invalidate();
+}
+
+}  // namespace velkor::render
