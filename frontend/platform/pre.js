@@ -62,3 +62,76 @@ Module['velkorListenHost'] = () => {
     if (typeof event.detail === 'string') Module['velkorHostAnswer'](event.detail);
   });
 };
+
+// Wallet bridge: the module decides what to answer; here the message is read,
+// the provider is called and replies are posted, and every throw is caught.
+Module['velkorWalletListeners'] = new Map();
+
+// Only the content window of a frame element in the document at this moment.
+Module['velkorWalletFromFrame'] = (source) => {
+  if (!source) return false;
+  for (const frame of document.querySelectorAll('iframe, frame')) {
+    if (frame.contentWindow === source) return true;
+  }
+  return false;
+};
+
+Module['velkorWalletListen'] = (id) => {
+  const listener = (event) => {
+    let fields = null;
+    try {
+      const source = event.source;
+      const data = event.data;
+      if (Module['velkorWalletFromFrame'](source) && typeof data === 'object' && data !== null) {
+        fields = {
+          source: source, type: data.type, requestId: data.requestId, psbt: data.psbt, signInputs: data.signInputs,
+        };
+      }
+    } catch (error) {
+      return;  // data that cannot be read is no request
+    }
+    if (fields) Module['velkorWalletMessage'](fields);
+  };
+  Module['velkorWalletListeners'].set(id, listener);
+  window.addEventListener('message', listener);
+};
+
+Module['velkorWalletUnlisten'] = (id) => {
+  window.removeEventListener('message', Module['velkorWalletListeners'].get(id));
+  Module['velkorWalletListeners'].delete(id);
+};
+
+// Looked up anew for every request; a provider without `request` is none.
+Module['velkorWalletProvider'] = () => {
+  try {
+    const xverse = (providers) => providers && providers.BitcoinProvider;
+    const provider = window.BitcoinProvider || xverse(window.XverseProviders);
+    return provider && typeof provider.request === 'function' ? provider : null;
+  } catch (error) {
+    return null;
+  }
+};
+
+Module['velkorWalletDescription'] = (error) => {
+  try {
+    return error && error.message ? String(error.message) : '';
+  } catch (failure) {
+    return '';
+  }
+};
+
+// The provider may throw, return a plain value or a promise; all settle once, later.
+Module['velkorWalletCall'] = (id, provider, method, params) => {
+  new Promise((resolve) => resolve(provider.request(method, params))).then(
+    (result) => Module['velkorWalletSettled'](id, true, result),
+    (error) => Module['velkorWalletSettled'](id, false, Module['velkorWalletDescription'](error)));
+};
+
+Module['velkorWalletPost'] = (source, message) => {
+  try {
+    source.postMessage(message, '*');
+    return null;
+  } catch (error) {
+    return Module['velkorWalletDescription'](error);
+  }
+};
