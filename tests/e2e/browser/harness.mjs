@@ -67,7 +67,8 @@ export async function openViewer(stack, { viewport = { width: 1200, height: 800 
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
   page.on('console', (message) => {
-    if (message.type() === 'error') errors.push(message.text());
+    // The browser logs failed loads on its own; the fixtures answer 404 and 500 on purpose.
+    if (message.type() === 'error' && !message.text().startsWith('Failed to load resource')) errors.push(message.text());
   });
   const seeded = storage ?? {
     'velkor:viewer-api-provider': 'custom',
