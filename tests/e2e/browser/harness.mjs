@@ -26,9 +26,9 @@ const chromiumArgs = [
   '--no-first-run', '--disable-sync', '--disable-quic',
 ];
 
-export async function startStack({ latencyMs = 0, extraArgs = [] } = {}) {
+export async function startStack({ latencyMs = 0, staticDir = distDir, extraArgs = [] } = {}) {
   const binary = path.join(buildDir, 'tools/sample-api/velkor-sample-api');
-  const args = ['--port', '0', '--static', distDir, '--static-port', '0', '--latency-ms', String(latencyMs), ...extraArgs];
+  const args = ['--port', '0', '--static', staticDir, '--static-port', '0', '--latency-ms', String(latencyMs), ...extraArgs];
   const server = spawn(binary, args, { stdio: ['ignore', 'pipe', 'inherit'] });
   const lines = createInterface({ input: server.stdout });
   let apiBase;
