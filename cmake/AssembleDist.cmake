@@ -33,6 +33,7 @@ set(style_name index-${style_hash}.css)
 file(COPY_FILE ${BUILD_DIR}/velkor-viewer.css ${DIST_DIR}/assets/${style_name})
 
 set(VELKOR_SCRIPT ${script_name})
+set(VELKOR_MODULE ${wasm_name})
 set(VELKOR_STYLE ${style_name})
 configure_file(${SOURCE_DIR}/index.html ${DIST_DIR}/index.html @ONLY)
 file(COPY ${SOURCE_DIR}/brand/ DESTINATION ${DIST_DIR}/brand)
