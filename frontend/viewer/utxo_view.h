@@ -1,0 +1,64 @@
+#pragma once
+// One UTXO on screen: while it loads a loading box, on failure its message,
+// else the mode bar, the root object (or the default grid, or one item at a
+// time) and the runtime badge. Reports the focused inscription upwards.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/component.h"
+#include "viewer/info_record.h"
+#include "viewer/utxo_derived_values.h"
+#include "viewer/utxo_loader.h"
+
+namespace velkor::viewer {
+
+struct UtxoViewProps {
+  std::string utxo;
+  double size = 0;
+  bool isPreview = false;
+  bool viewerOnly = false;
+  bool runtimeEnabled = false;
+  InfoCallback onInfoChange;
+};
+
+class UtxoView : public ui::View<UtxoViewProps> {
+ public:
+  void created() override;
+  void mounted() override;
+  void updated() override;
+  ui::Element render() override;
+
+ protected:
+  void props_changed(const UtxoViewProps& old) override;
+
+ private:
+  // What a report depends on; a new report goes out when it changes.
+  struct ReportKey {
+    std::optional<std::string> selectedId;
+    std::optional<std::string> rootId;
+    std::vector<std::string> ids;
+    std::string utxo;
+    bool hasReceiver = false;
+
+    bool operator==(const ReportKey&) const = default;
+  };
+
+  void load();
+  void report(bool always);
+  ReportKey report_key(const UtxoDerivedValues& derived) const;
+
+  ui::Element render_loaded();
+  ui::Element render_content(const UtxoDerivedValues& derived);
+  ui::Element render_root_view(const UtxoDerivedValues& derived);
+  ui::Element render_slab(ui::Element front, ui::Element back);
+
+  bool busy_ = true;
+  UtxoLoadResult results_;
+  std::optional<std::size_t> selection_;
+  int load_run_ = 0;
+  std::optional<ReportKey> reported_;
+};
+
+}  // namespace velkor::viewer
