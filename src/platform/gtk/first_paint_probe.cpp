@@ -16,15 +16,23 @@ constexpr const char* painted = R"js(
   return true;
 )js";
 
-void reported(GObject* view, GAsyncResult* result, gpointer) {
-  JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, nullptr);
-  if (value) g_object_unref(value);
-  std::puts("first-paint");
+void say(const char* line) {
+  std::puts(line);
   std::fflush(stdout);
 }
 
+void reported(GObject* view, GAsyncResult* result, gpointer) {
+  JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, nullptr);
+  if (value) g_object_unref(value);
+  say("first-paint");
+}
+
+// The load's milestones go out too, so the bench can show where the time goes.
 void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
+  if (event == WEBKIT_LOAD_STARTED) say("load-started");
+  if (event == WEBKIT_LOAD_COMMITTED) say("load-committed");
   if (event != WEBKIT_LOAD_FINISHED) return;
+  say("load-finished");
   g_signal_handlers_disconnect_by_func(view, reinterpret_cast<gpointer>(on_load_changed), nullptr);
   webkit_web_view_call_async_javascript_function(view, painted, -1, nullptr, "velkor-bench", nullptr, nullptr,
                                                  reported, nullptr);

@@ -34,12 +34,16 @@ async function descendants(root) {
   return found;
 }
 
-// Starts `binary`, resolves with the milliseconds until it reports its first paint, and the running child.
+const milestones = ['load-started', 'load-committed', 'load-finished', 'first-paint'];
+
+// Starts `binary`; resolves with the milliseconds from the start to each milestone it reports, and the child.
 async function start(binary, env) {
   const begin = performance.now();
   const child = spawn(binary, [], { env, stdio: ['ignore', 'pipe', 'ignore'] });
+  const ms = {};
   for await (const line of createInterface({ input: child.stdout })) {
-    if (line === 'first-paint') return { ms: performance.now() - begin, child };
+    if (milestones.includes(line)) ms[line] = performance.now() - begin;
+    if (line === 'first-paint') return { ms, child };
   }
   throw new Error(`${binary} ended before its first paint`);
 }
@@ -70,11 +74,15 @@ try {
       await stop(child);
     }
   }
-  const cold = { host: median(times.host), bare: median(times.bare) };
+  const at = (name, milestone) => median(times[name].map((ms) => ms[milestone]));
+  const cold = { host: at('host', 'first-paint'), bare: at('bare', 'first-paint') };
   const idle = { host: median(memory.host), bare: median(memory.bare) };
   console.log(`cold start, process start to first paint (median of ${runs}):`);
   console.log(`  host ${cold.host.toFixed(0)} ms, bare window ${cold.bare.toFixed(0)} ms, ratio ` +
     `${(cold.host / cold.bare).toFixed(2)}x (target <= 1.25x)`);
+  for (const milestone of milestones.slice(0, -1)) {
+    console.log(`  ${milestone}: host ${at('host', milestone).toFixed(0)} ms, bare window ${at('bare', milestone).toFixed(0)} ms`);
+  }
   console.log(`idle memory, host and web processes, summed RSS (median of ${memory.host.length}):`);
   console.log(`  host ${idle.host.toFixed(1)} MiB, bare window ${idle.bare.toFixed(1)} MiB, ratio ` +
     `${(idle.host / idle.bare).toFixed(2)}x (target <= 1.2x)`);
