@@ -4,6 +4,7 @@
 #include "api/resource_paths.h"
 #include "app/services.h"
 #include "viewer/resolve_info.h"
+#include "viewer/utxo_view.h"
 
 namespace velkor::viewer {
 
@@ -206,7 +207,9 @@ Element ViewerController::render_search_bar() {
 Element ViewerController::render_result() {
   const js::Json& result = *result_;
   if (const js::Json* utxo = js::member(result, "utxo"); js::truthy(utxo)) {
-    return h("div").cls("velkor-viewer-placeholder").attr("data-utxo", js::to_text(*utxo)).text(js::to_text(*utxo));
+    const auto& p = props();
+    return ui::view<UtxoView>({js::to_text(*utxo), p.size, p.isPreview, p.viewerOnly, p.runtimeEnabled, p.onInfoChange},
+                              "utxo");
   }
   const js::Json* root_id = js::member(result, "rootId");
   const js::Json* id = js::member(result, "id");
