@@ -28,8 +28,8 @@ Status run_window_shell(const AppConfig& config) {
   // The desktop matches the window to its .desktop file and icon by these names.
   g_set_prgname(identifier.c_str());
   g_set_application_name(product.c_str());
-  gdk_set_program_class(identifier.c_str());
   if (!gtk_init_check(nullptr, nullptr)) return Error{"cannot open the display"};
+  gdk_set_program_class(identifier.c_str());  // after GTK's start-up, which derives its own
 
   // Not unique: a second start opens a second window, as on the other desktops.
   auto application = gtk::adopt(gtk_application_new(identifier.c_str(), G_APPLICATION_NON_UNIQUE));

@@ -357,6 +357,8 @@ async function launchHost(env, { binary = hostBinary(), waitForDocument = true }
       return undefined;
     }, { what: 'the host window' }),
     windowTitle: async () => x11('xdotool', 'getwindowname', await host.windowId()),
+    // An X property of the window as xprop prints it.
+    windowProperty: async (name) => x11('xprop', '-id', await host.windowId(), name),
     async geometry() {
       const info = await x11('xwininfo', '-id', await host.windowId());
       const read = (label) => Number(info.match(new RegExp(`${label}:\\s+(-?\\d+)`))[1]);

@@ -1,6 +1,8 @@
 // The stored token lives in the Secret Service and nowhere else; local storage persists between runs.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
+import { readdir } from 'node:fs/promises';
+import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { promisify } from 'node:util';
 
@@ -56,6 +58,8 @@ describe('with a Secret Service', () => {
     host = await desktop.launchHost();
     assert.deepEqual(await host.request('readToken', {}), { ok: true, result: 'tok-e2e-second' });
     assert.equal(await host.eval('return localStorage.getItem("velkor:e2e-kept")'), 'kept across runs');
+    // Website data lives in the user's data directory, under the application's identifier.
+    assert.ok((await readdir(path.join(desktop.env.XDG_DATA_HOME, 'io.velkor.utxoviewer'))).length > 0);
   });
 
   test('the shell moves a token left in local storage into the Secret Service at start', async () => {

@@ -21,10 +21,12 @@ const waitForState = (expected) =>
   until(async () => JSON.stringify(await host.windowState()) === JSON.stringify(expected) || undefined,
     { what: `window state ${expected}` });
 
-test('the window appears with its title and its 800 × 600 size', async () => {
+test('the window appears with its title, its 800 × 600 size, its identity and its icon', async () => {
   assert.equal(await host.windowTitle(), 'Velkor UTXO Viewer');
   assert.deepEqual(await host.geometry(), { width: 800, height: 600 });
   assert.deepEqual(await host.windowState(), []);
+  assert.match(await host.windowProperty('WM_CLASS'), /= "io\.velkor\.utxoviewer", "io\.velkor\.utxoviewer"$/);
+  assert.match(await host.windowProperty('_NET_WM_ICON'), /Icon \(32 x 32\)/);
 });
 
 test('the document comes from the asset store and draws the shell', async () => {
