@@ -164,9 +164,10 @@ class Reader {
     return text_.substr(begin, pos_ - begin);
   }
 
+  // A tag that the markup's end cuts off is dropped, as a browser drops it.
   void start_tag() {
     Parsed::Element element{lower(name()), {}, parsed_.texts.size(), 0};
-    attributes(element.attributes);
+    if (!attributes(element.attributes)) return;
     const std::size_t index = parsed_.elements.size();
     const std::string tag = element.tag;
     parsed_.elements.push_back(std::move(element));
@@ -178,13 +179,14 @@ class Reader {
     if (is_raw_text(tag) || is_escapable_raw_text(tag)) raw_text(tag);
   }
 
-  void attributes(std::vector<std::pair<std::string, std::string>>& out) {
+  // False when the markup ends before the tag does.
+  bool attributes(std::vector<std::pair<std::string, std::string>>& out) {
     while (pos_ < text_.size()) {
       while (pos_ < text_.size() && (is_space(text_[pos_]) || text_[pos_] == '/')) ++pos_;
-      if (pos_ >= text_.size()) return;
+      if (pos_ >= text_.size()) return false;
       if (text_[pos_] == '>') {
         ++pos_;
-        return;
+        return true;
       }
       const std::size_t begin = pos_++;  // the first character may be anything, even "="
       while (pos_ < text_.size() && !is_space(text_[pos_]) && text_[pos_] != '/' && text_[pos_] != '>' &&
@@ -196,6 +198,7 @@ class Reader {
       const bool seen = std::any_of(out.begin(), out.end(), [&](const auto& a) { return a.first == attribute; });
       if (!seen) out.emplace_back(std::move(attribute), std::move(value));
     }
+    return false;
   }
 
   std::string attribute_value() {

@@ -105,7 +105,7 @@ test('a frame of the app\'s own origin gets no bridge either', async () => {
 });
 
 test('a frame cannot navigate the window away, even when clicked', async () => {
-  for (const button of ['away', 'blank', 'data']) {
+  const attempt = async (button) => {
     for (const frame of ['loose', 'unsandboxed']) {
       // A navigation that commits takes WebDriver's frame with it, so leaving the frame may fail.
       await host.inFrame(`#${frame}`, () => host.click(`#${button}`)).catch(() => {});
@@ -113,10 +113,14 @@ test('a frame cannot navigate the window away, even when clicked', async () => {
       await host.waitFor('return document.readyState === "complete"');
       await stillTheApp();
     }
-  }
-  // The attempts happened: the away page was fetched (and refused before it could show), and about:blank, which
-  // WebKit commits without asking, left a history entry behind the app's page it was turned back to.
+  };
+  // A web page is refused before it commits: it was fetched, yet left no history entry.
+  await attempt('away');
   assert.ok(site.requests.includes('/away.html'));
+  assert.equal(await host.eval('return history.length'), 1);
+  // about:blank commits without WebKit asking; the window turns back to the app's page, state and all.
+  await attempt('blank');
+  await attempt('data');
   assert.ok(await host.eval('return history.length') > 1);
 });
 

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "render/composition_view.h"
+#include "renderer_testing.h"
+
+using namespace velkor;
+using testkit::kItemA;
+using testkit::kItemB;
+using testkit::kRootId;
+
+namespace {
+
+const std::string kComposition = R"({"isComposition": true, "rootId": ")" + kRootId + R"(", "items": [")" + kItemA +
+                                 R"(", ")" + kItemB + R"("]})";
+const std::string kSpec = R"({"spec": {"layout": {"width": 2048, "height": 2048}, "slots": [
+    {"slot": 1, "x": 80, "y": 80, "w": 900, "h": 900}, {"slot": 2, "x": 1068, "y": 80, "w": 900, "h": 900}]}})";
+
+struct CompositionViewTest : ::testing::Test {
+  testkit::RendererApp app;
+
+  void show(const std::string& id, double size = 800) {
+    app.render(ui::view<render::CompositionView>({id, size, false}));
+    app.flush();
+  }
+  std::string composition_url(const std::string& id) const {
+    return "https://velkor.io/api/viewer-api/content-composition/" + id;
+  }
+};
+
+}  // namespace
+
+TEST_F(CompositionViewTest, LoadingBoxUntilTheFirstAnswer) {
+  show(kItemA, 500);
+  ASSERT_EQ(app.transport.requests().size(), 1u);
+  const auto& request = app.transport.requests().front().request;
+  EXPECT_EQ(request.url, composition_url(kItemA));
+  EXPECT_EQ(request.cache, platform::CacheMode::Default);
+  auto box = app.dom.by_text("Loading…");
+  ASSERT_NE(box, 0u);
+  EXPECT_EQ(app.dom.style(box, "width"), "500px");
+  EXPECT_EQ(app.dom.style(box, "border"), "1px solid rgba(255,255,255,0.10)");
+  EXPECT_TRUE(app.frames().empty());
+
+  app.answer("content-composition", 200, R"({"isComposition": false})");
+  EXPECT_EQ(app.dom.by_text("Loading…"), 0u);
+  EXPECT_EQ(app.frame_titles(), std::vector<std::string>{kItemA});
+  EXPECT_EQ(app.attribute(app.frames().front(), "sandbox"), testkit::kFullSandbox);
+}
+
+TEST_F(CompositionViewTest, AnswersThatAreNotCompositionsGiveThePlainFrame) {
+  struct Case {
+    const char* name;
+    int status;
+    std::string body;
+  };
+  for (const Case& c : {Case{"error status without the flag", 500, R"({"error": "down"})"},
+                        Case{"not JSON", 200, "<html>oops</html>"},
+                        Case{"empty body", 200, ""},
+                        Case{"flag set to a false-ish value", 200, R"({"isComposition": 0, "rootId": "r"})"},
+                        Case{"JSON that is not a record", 200, "[true]"},
+                        Case{"absurdly deep record", 200,
+                             R"({"isComposition": true, "x": )" + std::string(50000, '[') + std::string(50000, ']') + "}"}}) {
+    testkit::RendererApp fresh;
+    fresh.render(ui::view<render::CompositionView>({kItemA, 800, false}));
+    fresh.flush();
+    fresh.answer("content-composition", c.status, c.body);
+    EXPECT_EQ(fresh.frame_titles(), std::vector<std::string>{kItemA}) << c.name;
+    EXPECT_EQ(fresh.transport.requests().size(), 1u) << c.name;
+  }
+  show(kItemA);
+  app.transport.fail(0, "network down");
+  app.flush();
+  EXPECT_EQ(app.frame_titles(), std::vector<std::string>{kItemA});
+}
+
+TEST_F(CompositionViewTest, ACompositionIsLaidOutWhateverTheStatus) {
+  show(kItemB);
+  app.answer("content-composition", 404, kComposition);
+  // The spec is still on its way: the root's own frame stands in.
+  EXPECT_EQ(app.frame_titles(), std::vector<std::string>{kRootId});
+  EXPECT_EQ(app.transport.requests().back().request.url, "https://velkor.io/api/viewer-api/content-spec/" + kRootId);
+
+  app.answer("content-spec", 200, kSpec);
+  EXPECT_EQ(app.frame_titles(), (std::vector<std::string>{kRootId, kItemA, kItemB}));
+}
+
+TEST_F(CompositionViewTest, OnlyTheLatestIdsAnswerLands) {
+  show(kItemA);
+  show(kItemB);
+  app.answer(kItemB, 200, R"({"isComposition": false})");
+  EXPECT_EQ(app.frame_titles(), std::vector<std::string>{kItemB});
+  app.answer(kItemA, 200, kComposition);  // late answer for the old id
+  EXPECT_EQ(app.frame_titles(), std::vector<std::string>{kItemB});
+
+  // Back to the first id: its earlier request, still open, does not count either.
+  show(kItemA);
+  show(kItemB);
+  show(kItemA);
+  app.transport.respond(app.transport.open_request(composition_url(kItemA)), 200, kComposition);
+  app.flush();
+  EXPECT_EQ(app.frame_titles(), std::vector<std::string>{kItemA});
+  app.answer(composition_url(kItemA), 200, R"({"isComposition": false})");
+  EXPECT_EQ(app.frame_titles(), std::vector<std::string>{kItemA});
+}
+
+TEST_F(CompositionViewTest, ANewIdKeepsThePreviousRecordUntilItsAnswer) {
+  show(kItemA);
+  app.answer("content-composition", 200, kComposition);
+  app.answer("content-spec", 200, kSpec);
+  auto slot_frames = app.frames();
+
+  show(testkit::kItemC);
+  // Still the previous layout, with its frames untouched; no loading box.
+  EXPECT_EQ(app.frames(), slot_frames);
+  EXPECT_EQ(app.dom.by_text("Loading…"), 0u);
+
+  app.answer("content-composition", 200, R"({"isComposition": false})");
+  EXPECT_EQ(app.frame_titles(), std::vector<std::string>{testkit::kItemC});
+}
+
+TEST_F(CompositionViewTest, ARemovedViewIgnoresItsAnswer) {
+  show(kItemA);
+  app.render(ui::h("p").text("gone"));
+  app.flush();
+  app.answer("content-composition", 200, kComposition);
+  EXPECT_TRUE(app.frames().empty());
+  EXPECT_EQ(app.transport.requests().size(), 1u);
+}
