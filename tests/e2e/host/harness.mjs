@@ -20,6 +20,7 @@
 //   const code = await host.close();                   // closes the window as a user does (Alt+F4), exit status
 //   const site = await desktop.serve({ '/page.html': '<p>hi</p>' });  // a second origin: site.origin, site.requests
 //   await desktop.secret('velkor:viewer-api-token');   // what the Secret Service holds under that name, or null
+//   await desktop.lockKeyring();                       // later reads need a prompt, which goes unanswered
 //   await desktop.openedUrls();                        // addresses handed to the system browser
 //   await desktop.stop();
 //
@@ -202,6 +203,11 @@ export async function startDesktop({ keyring = true, keyringPassword = 'velkor-t
       } catch {
         return null;
       }
+    },
+    // Locks the login keyring; unlocking it then needs a prompt, which this desktop cannot show.
+    async lockKeyring() {
+      await run('dbus-send', ['--session', '--print-reply', '--dest=org.freedesktop.secrets', '/org/freedesktop/secrets',
+        'org.freedesktop.Secret.Service.Lock', 'array:objpath:/org/freedesktop/secrets/collection/login'], { env });
     },
     async openedUrls() {
       return (await readFile(openedFile, 'utf8').catch(() => '')).split('\n').filter(Boolean);

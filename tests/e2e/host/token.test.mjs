@@ -84,6 +84,14 @@ describe('with a Secret Service', () => {
     assert.deepEqual(await filesHolding(desktop.dir, 'tok-from-storage'), []);
     host = await desktop.launchHost();
   });
+
+  test('behind a locked keyring whose prompt goes unanswered, there is no token and storing fails', async () => {
+    await desktop.lockKeyring();
+    assert.deepEqual(await host.request('readToken', {}), { ok: true, result: null });
+    const stored = await host.request('storeToken', { token: 'tok-while-locked' });
+    assert.equal(stored.ok, false);
+    assert.equal(typeof stored.error, 'string');
+  });
 });
 
 describe('without a Secret Service', () => {
