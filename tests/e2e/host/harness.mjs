@@ -12,7 +12,7 @@
 //   await host.type('.viewer-search input', 'abc…i0');  // real key presses into an element
 //   await host.inFrame('iframe[title="<id>"]', () => host.click('button'));  // inside a frame
 //   await host.drag('.slab', { dx: 120, dy: 0 });      // pointer drag from the element's centre
-//   await host.wheel('.album', { deltaY: 300 });       // wheel over the element
+//   await host.wheel('.album', { deltaY: 300 });       // a wheel event over the element (listeners see it)
 //   await host.screenshot('build/e2e-artifacts/slab.png');
 //   await host.request('isMaximized', { window: 'main' });  // a bridge request from the document:
 //                                                      // { ok: true, result } or { ok: false, error }
@@ -318,8 +318,12 @@ async function launchHost(env, { binary = hostBinary(), waitForDocument = true }
     },
     async drag(css, { dx = 0, dy = 0, steps = 8 } = {}) {
       const origin = { [ELEMENT]: await host.find(css) };
-      const moves = Array.from({ length: steps }, () =>
-        ({ type: 'pointerMove', origin: 'pointer', x: Math.round(dx / steps), y: Math.round(dy / steps), duration: 16 }));
+      // Steps in whole pixels that add up to exactly (dx, dy).
+      const at = (i) => [Math.round((dx * i) / steps), Math.round((dy * i) / steps)];
+      const moves = Array.from({ length: steps }, (_, i) => {
+        const [[x0, y0], [x1, y1]] = [at(i), at(i + 1)];
+        return { type: 'pointerMove', origin: 'pointer', x: x1 - x0, y: y1 - y0, duration: 16 };
+      });
       await call('POST', session('/actions'), {
         actions: [{
           type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
