@@ -7,16 +7,16 @@
 #include <cstring>
 
 #include "platform/gtk/first_paint_probe.h"
+#include "platform/gtk/g_object_ptr.h"
 
 namespace {
 
 constexpr const char* blank_page = "<!doctype html><html><head><meta charset=\"utf-8\"></head><body></body></html>";
 
 void serve_blank(WebKitURISchemeRequest* request, gpointer) {
-  GInputStream* stream = g_memory_input_stream_new_from_data(blank_page, static_cast<gssize>(std::strlen(blank_page)),
-                                                             nullptr);
-  webkit_uri_scheme_request_finish(request, stream, static_cast<gint64>(std::strlen(blank_page)), "text/html");
-  g_object_unref(stream);
+  auto stream = velkor::gtk::adopt(
+      g_memory_input_stream_new_from_data(blank_page, static_cast<gssize>(std::strlen(blank_page)), nullptr));
+  webkit_uri_scheme_request_finish(request, stream.get(), static_cast<gint64>(std::strlen(blank_page)), "text/html");
 }
 
 }  // namespace

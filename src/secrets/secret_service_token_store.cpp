@@ -46,15 +46,15 @@ std::unique_ptr<PendingCall<Done>> finish(gpointer data) {
 
 bool is_cancelled(const GError* error) { return g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED); }
 
+// Wipes the secret's memory as it releases it.
+using secret_ptr = std::unique_ptr<gchar, gtk::ReleaseWith<secret_password_free>>;
+
 void read_finished(GObject*, GAsyncResult* result, gpointer data) {
   auto call = finish<TokenStore::ReadDone>(data);
   GError* raw_error = nullptr;
-  gchar* secret = secret_password_lookup_finish(result, &raw_error);
+  secret_ptr secret(secret_password_lookup_finish(result, &raw_error));
   error_ptr error(raw_error);
-  if (call->abandoned()) {
-    if (secret) secret_password_free(secret);
-    return;
-  }
+  if (call->abandoned()) return;
   if (error && !is_cancelled(error.get())) {
     call->done(Error{error->message});
     return;
@@ -63,9 +63,7 @@ void read_finished(GObject*, GAsyncResult* result, gpointer data) {
     call->done(std::optional<std::string>{});
     return;
   }
-  std::string token(secret);
-  secret_password_free(secret);
-  call->done(std::optional<std::string>(std::move(token)));
+  call->done(std::optional<std::string>(std::string(secret.get())));
 }
 
 void store_finished(GObject*, GAsyncResult* result, gpointer data, gboolean (*finish_call)(GAsyncResult*, GError**)) {

@@ -57,11 +57,10 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
   auto bytes = std::make_unique<std::vector<unsigned char>>(std::move(plain).value());
   gsize size = bytes->size();
   const unsigned char* data_start = bytes->data();
-  GBytes* body = g_bytes_new_with_free_func(data_start, size, [](gpointer owned) {
+  bytes_ptr body(g_bytes_new_with_free_func(data_start, size, [](gpointer owned) {
     std::unique_ptr<std::vector<unsigned char>>(static_cast<std::vector<unsigned char>*>(owned));
-  }, bytes.release());
-  auto stream = adopt(g_memory_input_stream_new_from_bytes(body));
-  g_bytes_unref(body);
+  }, bytes.release()));
+  auto stream = adopt(g_memory_input_stream_new_from_bytes(body.get()));
   respond(request, stream.get(), size, std::string(entry->content_type));
 }
 

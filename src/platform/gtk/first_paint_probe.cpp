@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/gtk/g_object_ptr.h"
+
 namespace velkor::gtk {
 namespace {
 
@@ -22,8 +24,9 @@ void say(const char* line) {
 }
 
 void reported(GObject* view, GAsyncResult* result, gpointer) {
-  JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, nullptr);
-  if (value) g_object_unref(value);
+  // The answer itself does not matter, only that it came.
+  g_object_ptr<JSCValue> ignored(webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result,
+                                                                                       nullptr));
   say("first-paint");
 }
 

@@ -37,5 +37,6 @@ struct ReleaseWith {
 
 using error_ptr = std::unique_ptr<GError, ReleaseWith<g_error_free>>;
 using text_ptr = std::unique_ptr<gchar, ReleaseWith<g_free>>;
+using bytes_ptr = std::unique_ptr<GBytes, ReleaseWith<g_bytes_unref>>;
 
 }  // namespace velkor::gtk

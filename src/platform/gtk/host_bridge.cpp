@@ -15,18 +15,14 @@ class PendingReply {
  public:
   PendingReply(WebKitScriptMessageReply* reply, JSCContext* context)
       : reply_(webkit_script_message_reply_ref(reply)), context_(retain(context)) {}
-  ~PendingReply() { webkit_script_message_reply_unref(reply_); }
-
-  PendingReply(const PendingReply&) = delete;
-  PendingReply& operator=(const PendingReply&) = delete;
 
   void answer(const std::string& text) {
     auto value = adopt(jsc_value_new_string(context_.get(), text.c_str()));
-    webkit_script_message_reply_return_value(reply_, value.get());
+    webkit_script_message_reply_return_value(reply_.get(), value.get());
   }
 
  private:
-  WebKitScriptMessageReply* reply_;
+  std::unique_ptr<WebKitScriptMessageReply, ReleaseWith<webkit_script_message_reply_unref>> reply_;
   g_object_ptr<JSCContext> context_;
 };
 
@@ -37,11 +33,10 @@ HostBridge::HostBridge(WebKitUserContentManager* content, WebKitWebView* view, c
     : content_(content), view_(view), app_origin_(app_origin), dispatcher_(dispatcher) {
   std::string allowed = app_origin_.scheme + "://" + app_origin_.authority + "/*";
   const char* allow_list[] = {allowed.c_str(), nullptr};
-  WebKitUserScript* script =
+  std::unique_ptr<WebKitUserScript, ReleaseWith<webkit_user_script_unref>> script(
       webkit_user_script_new_for_world(bridge_script, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, bridge_world, allow_list, nullptr);
-  webkit_user_content_manager_add_script(content_, script);
-  webkit_user_script_unref(script);
+                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, bridge_world, allow_list, nullptr));
+  webkit_user_content_manager_add_script(content_, script.get());
 
   std::string signal = std::string("script-message-with-reply-received::") + bridge_handler;
   g_signal_connect(content_, signal.c_str(), G_CALLBACK(on_message), this);

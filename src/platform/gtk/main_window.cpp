@@ -32,10 +32,9 @@ g_object_ptr<GtkWindow> create_window(GtkApplication* application, const AppConf
   gtk_window_set_resizable(window.get(), TRUE);
 
   const WindowIcon& icon = config.icon;
-  GBytes* pixels = g_bytes_new_static(icon.rgba.data(), icon.rgba.size());
-  auto pixbuf = adopt(gdk_pixbuf_new_from_bytes(pixels, GDK_COLORSPACE_RGB, TRUE, 8, icon.width, icon.height,
+  bytes_ptr pixels(g_bytes_new_static(icon.rgba.data(), icon.rgba.size()));
+  auto pixbuf = adopt(gdk_pixbuf_new_from_bytes(pixels.get(), GDK_COLORSPACE_RGB, TRUE, 8, icon.width, icon.height,
                                                 icon.width * 4));
-  g_bytes_unref(pixels);
   gtk_window_set_icon(window.get(), pixbuf.get());
   return window;
 }
