@@ -3,6 +3,8 @@
 #include "api/json_response.h"
 #include "api/resource_paths.h"
 #include "app/services.h"
+#include "render/composition_layout.h"
+#include "render/composition_view.h"
 #include "viewer/resolve_info.h"
 #include "viewer/utxo_view.h"
 
@@ -215,13 +217,24 @@ Element ViewerController::render_result() {
   const js::Json* id = js::member(result, "id");
   if (js::truthy(root_id) || js::truthy(id)) {
     const js::Json* shown = js::first_present(result, {"rootId", "id"});
-    return h("div").cls("velkor-viewer-placeholder").attr("data-id", js::to_text(*shown)).text(js::to_text(*shown));
+    const auto& p = props();
+    return ui::view<render::CompositionView>({js::to_text(*shown), p.size, p.isPreview}, "composition");
   }
   return {};
 }
 
 Element ViewerController::render_logical_layout() {
-  return h("div").cls("velkor-viewer-placeholder").attr("data-logical-spec", logical_spec_id_);
+  js::Json items = js::Json::array();
+  for (const auto& placement : logical_items_) {
+    js::Json item = {{"id", placement.id}};
+    for (const auto& [name, value] : {std::pair{"slot", placement.slot}, {"slotIndex", placement.slotIndex},
+                                      {"slotNumber", placement.slotNumber}, {"offset", placement.offset}}) {
+      if (value) item[name] = *value;
+    }
+    items.push_back(std::move(item));
+  }
+  js::Json info = {{"rootId", logical_spec_id_}, {"items", std::move(items)}};
+  return ui::view<render::CompositionLayout>({std::move(info), props().size, true}, "logical");
 }
 
 }  // namespace velkor::viewer
