@@ -1,12 +1,16 @@
 #include "fixture_builders.h"
 
 #include "builders/grid_outputs.h"
+#include "builders/runtime_outputs.h"
+#include "builders/structure_outputs.h"
 
 namespace velkor::sample_api {
 
 std::span<const FixtureBuilder> fixture_builders() {
   static constexpr FixtureBuilder kBuilders[] = {
       {"grid-outputs", build_grid_outputs},
+      {"structure-outputs", build_structure_outputs},
+      {"runtime-outputs", build_runtime_outputs},
   };
   return kBuilders;
 }

@@ -1,0 +1,14 @@
+#pragma once
+// Outputs whose root is an interactive runtime object: a suitcase with 30 numbered cases (more
+// than its storage holds) and an album with 8 pages, with the pictures they draw.
+
+#include <optional>
+
+#include "fixture_set.h"
+#include "outcome.h"
+
+namespace velkor::sample_api {
+
+std::optional<Failure> build_runtime_outputs(FixtureSet& fixtures);
+
+}  // namespace velkor::sample_api

@@ -1,0 +1,25 @@
+#pragma once
+// What the structured output builders share: inscriptions that carry their own content spec,
+// raw heads with a side marker, and pictures served as raw content.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "fixture_set.h"
+#include "outcome.h"
+
+namespace velkor::sample_api {
+
+// A plain inscription (as add_plain_inscription) whose content spec is `spec`, wrapped with
+// `source.specId` naming the inscription itself.
+std::optional<Failure> add_spec_inscription(FixtureSet& fixtures, const std::string& id, long long number,
+                                            const std::string& output, long long offset, const Json& spec);
+
+// Raw content that is a small page holding `marker`, a side-marker element written as given.
+std::optional<Failure> add_marked_head(FixtureSet& fixtures, const std::string& id, std::string_view marker);
+
+// Raw content that is an SVG picture, for runtime assets.
+std::optional<Failure> add_svg_asset(FixtureSet& fixtures, const std::string& id, const std::string& svg);
+
+}  // namespace velkor::sample_api

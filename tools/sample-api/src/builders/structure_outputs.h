@@ -1,0 +1,15 @@
+#pragma once
+// Outputs whose inscriptions declare structure or share offsets: twelve plain inscriptions (the
+// 4×4 grid), a case whose front and back are found by side markers, a case with nothing else in
+// its output, and a parent with two children of one number (the duplicate-group failure).
+
+#include <optional>
+
+#include "fixture_set.h"
+#include "outcome.h"
+
+namespace velkor::sample_api {
+
+std::optional<Failure> build_structure_outputs(FixtureSet& fixtures);
+
+}  // namespace velkor::sample_api
