@@ -248,7 +248,7 @@ async function serve(files) {
   };
 }
 
-async function launchHost(env, { binary = hostBinary(), waitForDocument = true } = {}) {
+async function launchHost(env, { binary = hostBinary(), waitForDocument = true, sessionTimeoutMs = 20000 } = {}) {
   const inspectorPort = await freePort();
   const child = launch(binary, [], { env: { ...env, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspectorPort}` } });
   const driverPort = await freePort();
@@ -270,7 +270,7 @@ async function launchHost(env, { binary = hostBinary(), waitForDocument = true }
   const sessionId = await until(async () => {
     if (!started.has(child)) throw new Error(`the host ended at start: ${child.output()}`);
     return (await call('POST', '/session', { capabilities: { alwaysMatch: {} } })).sessionId;
-  }, { timeoutMs: 20000, intervalMs: 200, what: 'a WebDriver session with the host' }).catch((error) => {
+  }, { timeoutMs: sessionTimeoutMs, intervalMs: 200, what: 'a WebDriver session with the host' }).catch((error) => {
     driver.kill('SIGKILL');
     child.kill('SIGKILL');
     throw new Error(`${error.message}\n${child.output()}`);
