@@ -13,6 +13,8 @@
 //   await host.inFrame('iframe[title="<id>"]', () => host.click('button'));  // inside a frame
 //   await host.drag('.slab', { dx: 120, dy: 0 });      // pointer drag from the element's centre
 //   await host.wheel('.album', { deltaY: 300 });       // a wheel event over the element (listeners see it)
+//   await host.keys('ctrl+plus');                      // real key presses into the window (xdotool names)
+//   await host.wheelAt(300, 300, -2, { ctrl: true });  // real wheel notches at a point of the window
 //   await host.screenshot('build/e2e-artifacts/slab.png');
 //   await host.request('isMaximized', { window: 'main' });  // a bridge request from the document:
 //                                                      // { ok: true, result } or { ok: false, error }
@@ -367,6 +369,18 @@ async function launchHost(env, { binary = hostBinary(), waitForDocument = true, 
       return undefined;
     }, { what: 'the host window' }),
     windowTitle: async () => x11('xdotool', 'getwindowname', await host.windowId()),
+    // Real key presses (xdotool key names) into the focused window.
+    async keys(...names) {
+      await x11('xdotool', 'windowactivate', '--sync', await host.windowId());
+      await x11('xdotool', 'key', '--clearmodifiers', ...names);
+    },
+    // Wheel notches at a point of the window (x, y from its top left); up is negative.
+    async wheelAt(x, y, notches, { ctrl = false } = {}) {
+      const button = notches < 0 ? '4' : '5';
+      const clicks = Array.from({ length: Math.abs(notches) }, () => ['click', button]).flat();
+      await x11('xdotool', 'mousemove', '--window', await host.windowId(), String(x), String(y),
+        ...(ctrl ? ['keydown', 'ctrl'] : []), ...clicks, ...(ctrl ? ['keyup', 'ctrl'] : []));
+    },
     // An X property of the window as xprop prints it.
     windowProperty: async (name) => x11('xprop', '-id', await host.windowId(), name),
     async geometry() {

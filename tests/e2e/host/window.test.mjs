@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { startDesktop, until } from './harness.mjs';
+import { delay, startDesktop, until } from './harness.mjs';
 
 let desktop;
 let host;
@@ -47,6 +47,15 @@ test('the document comes from the asset store and draws the shell', async () => 
       arguments[0]([r.status, r.headers.get('content-type'), t.includes('id="root"')])));
   `);
   assert.deepEqual(fallback, [200, 'text/html', true]);
+});
+
+test('zoom keys and the control wheel leave the page at its scale', async () => {
+  const scale = () => host.eval('return [innerWidth, innerHeight, devicePixelRatio]');
+  const before = await scale();
+  await host.keys('ctrl+plus', 'ctrl+equal', 'ctrl+KP_Add', 'ctrl+minus', 'ctrl+minus');
+  await host.wheelAt(300, 300, -3, { ctrl: true });
+  await delay(300);
+  assert.deepEqual(await scale(), before);
 });
 
 test('the host answers whether the window is maximised, however it got so', async () => {
