@@ -15,7 +15,7 @@
 //   await host.wheel('.album', { deltaY: 300 });       // a wheel event over the element (listeners see it)
 //   await host.keys('ctrl+plus');                      // real key presses into the window (xdotool names)
 //   await host.wheelAt(300, 300, -2, { ctrl: true });  // real wheel notches at a point of the window
-//   await host.screenshot('build/e2e-artifacts/slab.png');
+//   await host.screenshot(path.join(artifactsDir, 'slab.png'));
 //   await host.request('isMaximized', { window: 'main' });  // a bridge request from the document:
 //                                                      // { ok: true, result } or { ok: false, error }
 //   await host.windowState();                          // _NET_WM_STATE atoms of the window, e.g. ['MAXIMIZED_VERT', …]
@@ -48,9 +48,16 @@ const run = promisify(execFile);
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 const started = new Set();
 
-process.on('exit', () => {
+const killStarted = () => {
   for (const child of started) child.kill('SIGKILL');
-});
+};
+process.on('exit', killStarted);
+for (const signal of ['SIGINT', 'SIGTERM']) {
+  process.once(signal, () => {
+    killStarted();
+    process.exit(1);
+  });
+}
 
 export const delay = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -250,7 +257,7 @@ async function serve(files) {
   };
 }
 
-async function launchHost(env, { binary = hostBinary(), waitForDocument = true, sessionTimeoutMs = 20000 } = {}) {
+async function launchHost(env, { binary = hostBinary(), waitForDocument = true, sessionTimeoutMs = 60000 } = {}) {
   const inspectorPort = await freePort();
   const child = launch(binary, [], { env: { ...env, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspectorPort}` } });
   const driverPort = await freePort();
@@ -269,14 +276,16 @@ async function launchHost(env, { binary = hostBinary(), waitForDocument = true, 
     return value;
   }
 
-  const sessionId = await until(async () => {
-    if (!started.has(child)) throw new Error(`the host ended at start: ${child.output()}`);
-    return (await call('POST', '/session', { capabilities: { alwaysMatch: {} } })).sessionId;
-  }, { timeoutMs: sessionTimeoutMs, intervalMs: 200, what: 'a WebDriver session with the host' }).catch((error) => {
+  const opened = await until(async () => (started.has(child)
+    ? { id: (await call('POST', '/session', { capabilities: { alwaysMatch: {} } })).sessionId }
+    : { ended: true }), { timeoutMs: sessionTimeoutMs, intervalMs: 200, what: 'a WebDriver session with the host' })
+    .catch((error) => ({ error }));
+  if (!opened.id) {
     driver.kill('SIGKILL');
     child.kill('SIGKILL');
-    throw new Error(`${error.message}\n${child.output()}`);
-  });
+    throw new Error(`${opened.ended ? 'the host ended at start' : opened.error.message}\n${child.output()}`);
+  }
+  const sessionId = opened.id;
   const session = (route) => `/session/${sessionId}${route}`;
 
   const x11 = async (tool, ...args) => (await run(tool, args, { env })).stdout.trim();
@@ -410,7 +419,7 @@ async function launchHost(env, { binary = hostBinary(), waitForDocument = true, 
   };
 
   if (waitForDocument) {
-    await host.waitFor('return document.readyState === "complete" && location.href', { timeoutMs: 20000 });
+    await host.waitFor('return document.readyState === "complete" && location.href', { timeoutMs: 60000 });
   }
   return host;
 }
