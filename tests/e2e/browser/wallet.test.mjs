@@ -94,13 +94,13 @@ async function ask(frame, data) {
 
 const calls = (page) => page.evaluate(() => window.wallet.calls);
 
-// Shows a new controller (and so a new bridge) and waits until it is drawn.
+// Shows a new controller (and so a new bridge) and waits until it is in the document.
 async function showController(viewer, input = inscription) {
   await viewer.page.evaluate(() => document.querySelectorAll('.velkor-viewer').forEach((node) => {
     node.dataset.walletTestOld = '1';
   }));
   await viewer.submit(input);
-  await viewer.page.waitForSelector('.velkor-viewer:not([data-wallet-test-old])');
+  await viewer.page.waitForSelector('.velkor-viewer:not([data-wallet-test-old])', { state: 'attached' });
 }
 
 // Replies as the frames see them, with their keys in order.
