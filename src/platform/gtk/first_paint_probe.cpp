@@ -7,14 +7,21 @@
 namespace velkor::gtk {
 namespace {
 
-// Resolves after the frame that follows the root's first content: two animation frames, the first of
-// which the content is painted in.
-constexpr const char* painted = R"js(
+// Resolves once the document's root holds content (at once for pages without a root).
+constexpr const char* drawn = R"js(
   await new Promise((resolve) => {
-    const drawn = () => { const root = document.getElementById('root'); return !root || root.childElementCount > 0; };
-    const wait = () => drawn() ? requestAnimationFrame(() => requestAnimationFrame(resolve)) : setTimeout(wait, 1);
+    const wait = () => {
+      const root = document.getElementById('root');
+      if (!root || root.childElementCount > 0) resolve(); else setTimeout(wait, 1);
+    };
     wait();
   });
+  return true;
+)js";
+
+// Resolves after the frame that follows: two animation frames, the first of which paints the content.
+constexpr const char* painted = R"js(
+  await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
   return true;
 )js";
 
@@ -23,11 +30,26 @@ void say(const char* line) {
   std::fflush(stdout);
 }
 
-void reported(GObject* view, GAsyncResult* result, gpointer) {
-  // The answer itself does not matter, only that it came.
+// The answers themselves do not matter, only that they came.
+void finish(GObject* view, GAsyncResult* result) {
   g_object_ptr<JSCValue> ignored(webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result,
                                                                                        nullptr));
+}
+
+void run(WebKitWebView* view, const char* body, GAsyncReadyCallback next) {
+  webkit_web_view_call_async_javascript_function(view, body, -1, nullptr, "velkor-bench", nullptr, nullptr, next,
+                                                 nullptr);
+}
+
+void on_painted(GObject* view, GAsyncResult* result, gpointer) {
+  finish(view, result);
   say("first-paint");
+}
+
+void on_drawn(GObject* view, GAsyncResult* result, gpointer) {
+  finish(view, result);
+  say("document-drawn");
+  run(WEBKIT_WEB_VIEW(view), painted, on_painted);
 }
 
 // The load's milestones go out too, so the bench can show where the time goes.
@@ -37,8 +59,7 @@ void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
   if (event != WEBKIT_LOAD_FINISHED) return;
   say("load-finished");
   g_signal_handlers_disconnect_by_func(view, reinterpret_cast<gpointer>(on_load_changed), nullptr);
-  webkit_web_view_call_async_javascript_function(view, painted, -1, nullptr, "velkor-bench", nullptr, nullptr,
-                                                 reported, nullptr);
+  run(view, drawn, on_drawn);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
-// Bench builds only: prints "load-started", "load-committed", "load-finished" and then "first-paint" on
-// standard output as the view gets there (first paint: the document's root drawn, when it has one, and
-// painted), so a script can time a cold start from outside.
+// Bench builds only: prints "load-started", "load-committed", "load-finished", "document-drawn" (the
+// document's root holds content, when it has a root) and "first-paint" (that content painted) on standard
+// output as the view gets there, so a script can time a cold start from outside.
 
 #include <webkit2/webkit2.h>
 

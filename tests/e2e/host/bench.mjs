@@ -34,7 +34,7 @@ async function descendants(root) {
   return found;
 }
 
-const milestones = ['load-started', 'load-committed', 'load-finished', 'first-paint'];
+const milestones = ['load-started', 'load-committed', 'load-finished', 'document-drawn', 'first-paint'];
 
 // Starts `binary`; resolves with the milliseconds from the start to each milestone it reports, and the child.
 async function start(binary, env) {
