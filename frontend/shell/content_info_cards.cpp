@@ -23,16 +23,18 @@ Element card(const char* title) {
   return h("section").cls("velkor-info-card").child(h("div").cls("velkor-info-title").text(title));
 }
 
-Element note(std::string text, const char* colour) {
-  return h("div").style("font-size", "14px").style("color", colour).text(std::move(text));
+// The note's colour comes from the style sheet: it must read on the panel's dark surface.
+Element note(std::string text, const char* kind) {
+  return h("div").cls(kind).style("font-size", "14px").text(std::move(text));
 }
 
 Element content_card(const InfoCardsModel& model) {
-  constexpr const char* quiet = "rgba(17,24,39,0.65)";
   Element shown = card("Content Info");
-  if (model.inscription_key.empty()) return shown.child(note("Enter an inscription ID to load metadata.", quiet));
-  if (model.loading) return shown.child(note("Loading\u2026", quiet));
-  if (model.error) return shown.child(note(*model.error, "#8b0000"));
+  if (model.inscription_key.empty()) {
+    return shown.child(note("Enter an inscription ID to load metadata.", "velkor-info-note"));
+  }
+  if (model.loading) return shown.child(note("Loading\u2026", "velkor-info-note"));
+  if (model.error) return shown.child(note(*model.error, "velkor-info-error"));
   const js::Json* info = model.info;
   return shown.child(row("Name", info_value(js::at_path(info, "summary.name"))))
                        .child(row("Collection", info_value(js::at_path(info, "summary.collection"))))

@@ -199,7 +199,7 @@ TEST_F(ContentInfoPanelTest, FailedInfoLoadsShowTheirMessageAndEmptyCards) {
     app.flush();
     NodeId message = app.dom.children(card("Content Info")).at(1);
     EXPECT_EQ(app.dom.text_content(message), cases[i].shown);
-    EXPECT_EQ(app.dom.style(message, "color"), "#8b0000");
+    EXPECT_TRUE(app.dom.has_class(message, "velkor-info-error"));
     EXPECT_EQ(row("On-chain / Technical", "Type"), dash);
     EXPECT_EQ(row("On-chain / Technical", "Satpoint"), "-");
     EXPECT_EQ(row("Velkor Spec", "Detected"), "no");
