@@ -95,10 +95,10 @@ ui::Element SuitcaseRuntime::lid() {
                  .style("height", px(runtime_canvas_size))
                  .style("transform-origin", "50% " + px(parameters_.hingeY))
                  .style("transform-style", "preserve-3d")
-                 .style("transform", "rotateX(" + number_text(lid_->angle) + "deg)")
                  .style("overflow", "visible")
                  .style("z-index", "700")
-                 .style("pointer-events", "none");
+                 .style("pointer-events", "none")
+                 .ref(&lid_node_);
   lid.child(lid_face(spec_asset_address(api, props().spec, "lidClosed"), "rotateX(180deg)").key("closed"));
   lid.child(lid_face(spec_asset_address(api, props().spec, "lidOpen"), "rotateX(0deg)").key("open"));
   if (lid_->angle >= parameters_.shelfHideBelowAngle) lid.child(shelf().key("shelf"));
@@ -213,16 +213,31 @@ void SuitcaseRuntime::move(const ui::Event& event) {
   if (!drag_ || event.pointer_id != drag_->pointer_id) return;
   double dy = event.client_y - drag_->y;
   drag_->y = event.client_y;
-  lid_ = set_lid_angle(parameters_, *lid_, lid_->angle - dy);
-  invalidate();
+  turn_lid(set_lid_angle(parameters_, *lid_, lid_->angle - dy));
 }
 
 void SuitcaseRuntime::finish(const ui::Event& event) {
   if (!drag_ || event.pointer_id != drag_->pointer_id) return;
   drag_.reset();
   if (overlay_.node) dom().release_pointer_capture(overlay_.node, event.pointer_id);
-  lid_ = release_lid(parameters_, *lid_);
-  invalidate();
+  turn_lid(release_lid(parameters_, *lid_));
+}
+
+// The lid's transform is written here, never by a redraw: a move that shows or
+// hides nothing costs one style write instead of redrawing every slot and card.
+void SuitcaseRuntime::turn_lid(LidState next) {
+  auto shelf_shown = [this](const LidState& lid) { return lid.angle >= parameters_.shelfHideBelowAngle; };
+  bool redraw = next.open != lid_->open || shelf_shown(next) != shelf_shown(*lid_);
+  lid_ = next;
+  if (redraw) {
+    invalidate();
+  } else {
+    show_lid_angle();
+  }
+}
+
+void SuitcaseRuntime::show_lid_angle() {
+  if (lid_node_.node) dom().set_style(lid_node_.node, "transform", "rotateX(" + number_text(lid_->angle) + "deg)");
 }
 
 void SuitcaseRuntime::scrolled() {

@@ -19,6 +19,8 @@ namespace velkor::render {
 class SuitcaseRuntime : public ui::View<RuntimeProps> {
  public:
   ui::Element render() override;
+  void mounted() override { show_lid_angle(); }
+  void updated() override { show_lid_angle(); }
 
  protected:
   void props_changed(const RuntimeProps& old) override;
@@ -40,12 +42,15 @@ class SuitcaseRuntime : public ui::View<RuntimeProps> {
   void move(const ui::Event& event);
   void finish(const ui::Event& event);
   void scrolled();
+  void turn_lid(LidState next);
+  void show_lid_angle();
 
   SuitcaseParameters parameters_;  // as read at the latest drawing
   std::optional<std::vector<RuntimeChild>> children_;  // rebuilt when the props change
   std::optional<LidState> lid_;  // starts at the closed angle of the first drawing
   double scroll_ = 0;  // the shelf's horizontal scroll offset, as last reported
   std::optional<Drag> drag_;
+  ui::Ref lid_node_;
   ui::Ref overlay_;
   ui::Ref shelf_;
 };

@@ -71,8 +71,8 @@ ui::Element TwoSidedSlab::render() {
                    .style("width", px(g.width))
                    .style("height", px(g.size))
                    .style("transform-style", "preserve-3d")
-                   .style("transform", "rotateY(" + number_text(rotation_) + "deg)")
-                   .style("transition", drag_ ? "none" : "transform 220ms ease");
+                   .style("transition", drag_ ? "none" : "transform 220ms ease")
+                   .ref(&rotor_);
   for (const auto& layer : shell_layers()) rotor.child(shell_layer(g, layer));
   rotor.child(face(g, "front", face_depth, p.front));
   rotor.child(face(g, "back", "rotateY(180deg) " + face_depth, p.back));
@@ -116,7 +116,7 @@ void TwoSidedSlab::press(ui::Event& event) {
 void TwoSidedSlab::move(ui::Event& event) {
   if (!drag_) return;
   rotation_ = slab_drag_rotation(drag_->rotation, event.client_x - drag_->x);
-  invalidate();
+  show_rotation();
 }
 
 void TwoSidedSlab::release(ui::Event& event) {
@@ -124,6 +124,12 @@ void TwoSidedSlab::release(ui::Event& event) {
   rotation_ = slab_release_rotation(drag_->rotation, event.client_x - drag_->x);
   drag_.reset();
   invalidate();
+}
+
+// The rotor's transform is written here, never by a redraw: a drag move then
+// costs one style write instead of redrawing both faces and what they hold.
+void TwoSidedSlab::show_rotation() {
+  if (rotor_.node) dom().set_style(rotor_.node, "transform", "rotateY(" + number_text(rotation_) + "deg)");
 }
 
 void TwoSidedSlab::cancel() {

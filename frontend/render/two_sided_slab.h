@@ -22,6 +22,8 @@ struct TwoSidedSlabProps {
 class TwoSidedSlab : public ui::View<TwoSidedSlabProps> {
  public:
   ui::Element render() override;
+  void mounted() override { show_rotation(); }
+  void updated() override { show_rotation(); }
 
  private:
   struct Drag {
@@ -33,9 +35,11 @@ class TwoSidedSlab : public ui::View<TwoSidedSlabProps> {
   void move(ui::Event& event);
   void release(ui::Event& event);
   void cancel();
+  void show_rotation();
 
   double rotation_ = 0;  // degrees; never wrapped into one turn
   std::optional<Drag> drag_;
+  ui::Ref rotor_;
   ui::Ref hit_area_;
 };
 

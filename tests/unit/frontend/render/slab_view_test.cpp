@@ -152,6 +152,30 @@ TEST_F(SlabTest, NewFacesAndSizeKeepTheRotation) {
   EXPECT_EQ(transform(), "rotateY(0deg)");
 }
 
+// Counts its redraws, standing for a face that holds a costly view.
+struct FaceProbe : ui::View<std::string> {
+  inline static int rendered = 0;
+  ui::Element render() override {
+    ++rendered;
+    return ui::h("p").text(props());
+  }
+};
+
+TEST(SlabDrag, MovesLeaveTheFacesAlone) {
+  testkit::TestApp app;
+  app.render(ui::view<TwoSidedSlab>({ui::view<FaceProbe>("F"), ui::view<FaceProbe>("B"), 800}));
+  NodeId hit = app.dom.first_by_class("slab-hit-area");
+  pointer(app.dom, hit, "pointerdown", 100, 0);
+  app.flush();
+  FaceProbe::rendered = 0;
+  for (double x : {120.0, 160.0, 200.0}) {
+    pointer(app.dom, hit, "pointermove", x, 0);
+    app.flush();
+  }
+  EXPECT_EQ(app.dom.style(app.dom.first_by_class("slab-rotor"), "transform"), "rotateY(80deg)");
+  EXPECT_EQ(FaceProbe::rendered, 0);
+}
+
 TEST(SlabSizes, ZeroAndNegativeSizesDrawQuietly) {
   for (double size : {0.0, -50.0}) {
     testkit::TestApp app;

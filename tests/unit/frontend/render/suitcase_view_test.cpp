@@ -17,7 +17,11 @@ namespace {
 // Counts how often child views are created, to show that cards keep theirs.
 struct ChildProbe : ui::View<std::string> {
   inline static int created = 0;
-  ui::Element render() override { return ui::h("span").cls("child-view").text(props()); }
+  inline static int rendered = 0;
+  ui::Element render() override {
+    ++rendered;
+    return ui::h("span").cls("child-view").text(props());
+  }
   void mounted() override { ++created; }
 };
 
@@ -226,6 +230,24 @@ TEST_F(SuitcaseTest, CardsThatStayInTheWindowKeepTheirChildViews) {
   std::vector<NodeId> after = dom.by_class("suitcase-card");
   EXPECT_EQ(after[0], before[1]);
   EXPECT_EQ(ChildProbe::created, 1);  // only card 11 is new
+}
+
+TEST_F(SuitcaseTest, LidMovesThatShowOrHideNothingLeaveTheCardsAlone) {
+  show(testkit::numbered_root(25));
+  drag_lid(-200);
+  ChildProbe::rendered = 0;
+  pointer(dom, overlay(), "pointerdown", 300, 500);
+  for (int dy : {10, 30, 50, 70, 40}) {
+    pointer(dom, overlay(), "pointermove", 300, 500 + dy);
+    app.flush();
+    EXPECT_EQ(lid_transform(), "rotateX(-" + std::to_string(dy) + "deg)");
+  }
+  EXPECT_EQ(ChildProbe::rendered, 0);
+  EXPECT_EQ(dom.by_class("suitcase-card").size(), 10u);
+  pointer(dom, overlay(), "pointermove", 300, 600);  // below the threshold: the shelf goes
+  app.flush();
+  EXPECT_EQ(shelf(), 0u);
+  EXPECT_EQ(lid_transform(), "rotateX(-100deg)");
 }
 
 TEST_F(SuitcaseTest, ShelfWindowBelowOneShowsOneCard) {
