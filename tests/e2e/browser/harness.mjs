@@ -75,7 +75,8 @@ export async function openViewer(stack, { viewport = { width: 1200, height: 800 
     'velkor:viewer-api-base-url': stack.apiBase,
   };
   await page.addInitScript((entries) => {
-    if (sessionStorage.getItem('velkor-e2e-seeded')) return;
+    // Only the document itself: inscription frames are sandboxed and have no storage.
+    if (window.top !== window || sessionStorage.getItem('velkor-e2e-seeded')) return;
     sessionStorage.setItem('velkor-e2e-seeded', '1');
     for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
   }, seeded);
