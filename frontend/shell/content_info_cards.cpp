@@ -37,33 +37,33 @@ Element content_card(const InfoCardsModel& model) {
   if (model.error) return shown.child(note(*model.error, "velkor-info-error"));
   const js::Json* info = model.info;
   return shown.child(row("Name", info_value(js::at_path(info, "summary.name"))))
-                       .child(row("Collection", info_value(js::at_path(info, "summary.collection"))))
-                       .child(row("Inscription", info_value(js::at_path(info, "head.number"))))
-                       .child(row("ID", model.inscription_key, Font::Monospace));
+      .child(row("Collection", info_value(js::at_path(info, "summary.collection"))))
+      .child(row("Inscription", info_value(js::at_path(info, "head.number"))))
+      .child(row("ID", model.inscription_key, Font::Monospace));
 }
 
 Element chain_card(const js::Json* info) {
   const js::Json* satpoint = js::at_path(info, "head.satpoint");
   return card("On-chain / Technical")
-                       .child(row("Type", info_value(js::at_path(info, "summary.kind"))))
-                       .child(row("Postage", info_value(js::at_path(info, "summary.postage"))))
-                       .child(row("Content type", info_value(js::at_path(info, "summary.content_type"))))
-                       .child(row("UTXO / Output", info_value(js::at_path(info, "head.utxo"))))
-                       .child(row("Owner", info_value(js::at_path(info, "head.owner"))))
-                       .child(row("Height", info_value(js::at_path(info, "head.height"))))
-                       .child(row("Timestamp", info_value(js::at_path(info, "head.timestamp"))))
-                       .child(row("Satpoint", js::present(satpoint) ? info_value(satpoint) : "-", Font::Monospace));
+      .child(row("Type", info_value(js::at_path(info, "summary.kind"))))
+      .child(row("Postage", info_value(js::at_path(info, "summary.postage"))))
+      .child(row("Content type", info_value(js::at_path(info, "summary.content_type"))))
+      .child(row("UTXO / Output", info_value(js::at_path(info, "head.utxo"))))
+      .child(row("Owner", info_value(js::at_path(info, "head.owner"))))
+      .child(row("Height", info_value(js::at_path(info, "head.height"))))
+      .child(row("Timestamp", info_value(js::at_path(info, "head.timestamp"))))
+      .child(row("Satpoint", js::present(satpoint) ? info_value(satpoint) : "-", Font::Monospace));
 }
 
 Element spec_card(const std::string& spec_key, const js::Json* wrapper) {
   const js::Json* spec = js::member(wrapper, "spec");
   return card("Velkor Spec")
-          .child(row("Root ID", spec_key.empty() ? no_value : spec_key, Font::Monospace))
-          .child(row("Detected", js::truthy(js::member(wrapper, "detected")) ? "yes" : "no"))
-          .child(row("Type", info_value(js::first_present(wrapper, {"meta.type", "spec.type"}))))
-          .child(row("Serial", info_value(js::first_present(wrapper, {"meta.serial", "spec.serial"}))))
-          .child(row("Layout", layout_value(spec)))
-          .child(row("Slots", info_value(js::member(spec, "slotCount"))));
+      .child(row("Root ID", spec_key.empty() ? no_value : spec_key, Font::Monospace))
+      .child(row("Detected", js::truthy(js::member(wrapper, "detected")) ? "yes" : "no"))
+      .child(row("Type", info_value(js::first_present(wrapper, {"meta.type", "spec.type"}))))
+      .child(row("Serial", info_value(js::first_present(wrapper, {"meta.serial", "spec.serial"}))))
+      .child(row("Layout", layout_value(spec)))
+      .child(row("Slots", info_value(js::member(spec, "slotCount"))));
 }
 
 }  // namespace

@@ -11,8 +11,10 @@ namespace velkor::shell {
 namespace {
 
 constexpr const char* base_url_required = "Base URL is required.";
-constexpr const char* keyring_refused =
+constexpr const char* keyring_refused_store =
     "The API token could not be stored in the system keyring; it is used for this session only.";
+// A token left in the keyring is still sent whenever the settings hold none, so say so.
+constexpr const char* keyring_refused_remove = "The stored API token could not be removed from the system keyring.";
 
 bool is_custom(const SettingsState& state) { return state.provider == api::provider_custom; }
 
@@ -100,12 +102,14 @@ SaveResult save_settings(const std::shared_ptr<SettingsState>& state, app::Servi
   // The status is set before the host is asked: a host that is unreachable answers at once.
   set_status(*state, SettingsStatus::Ok, "API settings saved.");
   std::string token = js::trim(state->token_field);
+  const char* refused = token.empty() ? keyring_refused_remove : keyring_refused_store;
   std::optional<std::string> stored = token.empty() ? std::nullopt : std::optional<std::string>(std::move(token));
-  services.host.store_token(std::move(stored), [state, changed = std::move(changed)](platform::HostResult<platform::Done> answer) {
-    if (!std::holds_alternative<platform::HostFailure>(answer)) return;
-    set_status(*state, SettingsStatus::Error, keyring_refused);
-    if (changed) changed();
-  });
+  services.host.store_token(
+      std::move(stored), [state, refused, changed = std::move(changed)](platform::HostResult<platform::Done> answer) {
+        if (!std::holds_alternative<platform::HostFailure>(answer)) return;
+        set_status(*state, SettingsStatus::Error, refused);
+        if (changed) changed();
+      });
   return SaveResult::Saved;
 }
 

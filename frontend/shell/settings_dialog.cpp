@@ -155,16 +155,17 @@ Element SettingsDialog::actions() {
 
 Element SettingsDialog::runtime_section() {
   bool enabled = props().runtime_enabled;
+  auto toggle = [this](ui::Event& event) {
+    store_runtime_enabled(context<app::Services>().storage, event.checked);
+    if (props().set_runtime_enabled) props().set_runtime_enabled(event.checked);
+    invalidate();
+  };
   return h("section")
       .cls("viewer-settings-section")
       .child(h("h2").text("Runtime"))
       .child(h("label")
                  .cls("viewer-runtime-toggle")
-                 .child(h("input").attr("type", "checkbox").prop("checked", enabled).on("change", [this](ui::Event& event) {
-                   store_runtime_enabled(context<app::Services>().storage, event.checked);
-                   if (props().set_runtime_enabled) props().set_runtime_enabled(event.checked);
-                   invalidate();
-                 }))
+                 .child(h("input").attr("type", "checkbox").prop("checked", enabled).on("change", toggle))
                  .child(h("span").text("Enable Velkor Runtime")))
       .child(h("div").cls("viewer-settings-note").text(enabled ? "Runtime is enabled." : "Runtime is disabled."));
 }

@@ -37,8 +37,9 @@ const cards = () =>
             row.querySelector('.velkor-info-value').textContent,
           ]),
         );
-        const note = node.children[1]?.classList.contains('velkor-info-row') ? undefined : node.children[1]?.textContent;
-        return [node.querySelector('.velkor-info-title').textContent, note === undefined ? rows : { note }];
+        const second = node.children[1];
+        const shown = second?.classList.contains('velkor-info-row') ? rows : { note: second?.textContent };
+        return [node.querySelector('.velkor-info-title').textContent, shown];
       }),
     ),
   );
@@ -78,7 +79,8 @@ test('an empty shell shows the hint, and a narrow window floats the panel over t
     const panel = document.querySelector('.viewer-info-panel');
     const stage = document.querySelector('.viewer-stage').getBoundingClientRect();
     const box = panel.getBoundingClientRect();
-    return { position: getComputedStyle(panel).position, panel: [box.top, box.right, box.width], stageWidth: stage.width };
+    const position = getComputedStyle(panel).position;
+    return { position, panel: [box.top, box.right, box.width], stageWidth: stage.width };
   });
   assert.deepEqual(layout, { position: 'fixed', panel: [52, 700, 380], stageWidth: 330 });
   await page.setViewportSize({ width: 1200, height: 800 });

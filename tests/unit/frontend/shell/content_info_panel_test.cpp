@@ -62,7 +62,8 @@ class ContentInfoPanelTest : public ::testing::Test {
   }
   std::vector<std::string> paths() {
     std::vector<std::string> out;
-    for (const auto& url : app.transport.urls()) out.push_back(url.substr(std::string(build::default_api_base_url).size()));
+    const std::size_t origin = std::string(build::default_api_base_url).size();
+    for (const auto& url : app.transport.urls()) out.push_back(url.substr(origin));
     return out;
   }
   void respond(std::string_view part, int status, std::string body) {
@@ -105,7 +106,8 @@ TEST_F(ContentInfoPanelTest, ALoadedRecordFillsTheThreeCards) {
   EXPECT_EQ(row("Velkor Spec", "Layout"), "2048 \u00d7 2048");
   EXPECT_EQ(row("Velkor Spec", "Slots"), "4");
 
-  NodeId id_row = app.dom.first_by_class("velkor-info-value", app.dom.by_class("velkor-info-row", card("Content Info"))[3]);
+  NodeId id_row = app.dom.by_class("velkor-info-row", card("Content Info"))[3];
+  id_row = app.dom.first_by_class("velkor-info-value", id_row);
   EXPECT_EQ(app.dom.style(id_row, "font-family"), "ui-monospace, SFMono-Regular, Menlo, monospace");
   EXPECT_EQ(app.dom.style(app.dom.first_by_class("velkor-info-value"), "font-family"), "");
 }

@@ -116,7 +116,8 @@ TEST_F(SettingsDialogTest, DefaultProviderShowsItsOwnBaseUrlDisabledAndOffersThe
   EXPECT_EQ(app.dom.attribute(link, "rel"), "noreferrer");
 
   press("Get API Token");
-  EXPECT_EQ(app.window.opened, (std::vector<std::string>{default_base + "/resources/developers/apis|noopener,noreferrer"}));
+  const std::string opened = default_base + "/resources/developers/apis|noopener,noreferrer";
+  EXPECT_EQ(app.window.opened, (std::vector<std::string>{opened}));
   EXPECT_TRUE(app.transport.requests().empty());
 }
 
@@ -163,8 +164,8 @@ TEST_F(SettingsDialogTest, TestConnectionAppliesTrimmedValuesWithoutStoringAndRe
 
   ASSERT_EQ(app.transport.requests().size(), 1u);
   const auto& request = app.transport.requests()[0].request;
-  EXPECT_EQ(request.url,
-            "http://api.test/api/viewer/resolve?input=2ed118db6eaef7e4a1b93a98bbf566919865d4a19245244ca25df2591fe8a06a%3A0");
+  EXPECT_EQ(request.url, "http://api.test/api/viewer/resolve?input="
+                         "2ed118db6eaef7e4a1b93a98bbf566919865d4a19245244ca25df2591fe8a06a%3A0");
   EXPECT_EQ(request.cache, platform::CacheMode::NoStore);
   EXPECT_EQ(authorization(0), "Bearer secret");
 
@@ -312,13 +313,18 @@ TEST_F(SettingsDialogTest, SaveReportsATokenTheKeyringRefusedOnceTheHostAnswers)
   EXPECT_FALSE(app.storage.get(shell::storage_keys::legacy_token));
 }
 
-TEST_F(SettingsDialogTest, SaveOutsideTheHostReportsTheTokenAsNotStored) {
+TEST_F(SettingsDialogTest, SaveOutsideTheHostReportsThatTheKeyringCouldNotBeReached) {
   app.host.available = false;  // answers every request at once with a failure
-  for (std::string token_text : {"tok", ""}) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"tok", keyring_message},
+      {"  ", "The stored API token could not be removed from the system keyring."},
+  };
+  for (const auto& [token_text, message] : cases) {
     open();
     type(token(), token_text);
     press("Save");
-    EXPECT_EQ(status_line(), keyring_message);
+    EXPECT_EQ(status_line(), message);
+    EXPECT_TRUE(status_has("is-error"));
   }
 }
 
