@@ -11,6 +11,7 @@ const tx = {
   G12: '7a692d29537af60424992918b9648625e04c4a8f33ce9b20323cd1bca9c778e5',
   CP: 'ebbf281f9dde0759482751b1c343724221d242735819d4169aaf4a66803787b2',
   CA: 'df4451f342f6bab8926695a5a682cb6d00064461e2cd94cc32fcb1eb000e474f',
+  FM: 'c1dfecafd5a335ed0f1be7f23f33ea8aa43dc9ca7eae08e707f1cb6b0982fac2',
   DG: '29b684b8b9a86a394fa07394b9262671797c4a18d9d7d6da22f489621f6ebf4c',
   S30: '32642ea45d86d7826b2bc20f18fa1aa02bd451e9634f8affbfeba60a60c08ad7',
   A8: '6c2b52cce26becd793db311f787f83261e71e1bd8644bcd346221bffced6ed8a',
@@ -144,6 +145,15 @@ describe('case pairs', () => {
       const metaRequests = (await stack.requests()).filter((r) => r.path.startsWith('/api/collection-meta/'));
       assert.deepEqual(metaRequests, []);
       assert.equal(await text(viewer.page, '.velkor-utxo-caption'), '1 item in UTXO');
+    });
+  });
+
+  test('a marker beyond the ranged read is not found', async () => {
+    await withViewer(false, async (viewer) => {
+      await show(viewer, `${tx.FM}:0`);
+      assert.equal(await viewer.page.$('.two-sided-slab'), null);
+      assert.equal(await text(viewer.page, '.velkor-utxo-caption'), '1 item in UTXO');
+      assert.deepEqual(await frames(viewer.page), [`${tx.FM}i0`]);
     });
   });
 });

@@ -91,6 +91,24 @@ std::optional<Failure> add_duplicate_group(FixtureSet& fixtures) {
   return add_output(fixtures, output, contents);
 }
 
+// Two inscriptions at one offset; the second's back marker lies past the first 131072 bytes, so a
+// reader that asks for that range finds no marker and the pair is not made.
+std::optional<Failure> add_far_marker(FixtureSet& fixtures) {
+  const std::string txid = sample_txid("far-marker");
+  const std::string output = txid + ":0";
+  const std::string padding = "<!--" + std::string(140'000, '.') + "-->";
+  if (auto failure =
+          add_marked_head(fixtures, id_of(txid, 1), padding + R"(<meta name="velkor:side" content="back">)")) {
+    return failure;
+  }
+  for (int index = 0; index < 2; ++index) {
+    if (auto failure = add_plain_inscription(fixtures, id_of(txid, index), 71'000'030 + index, output, 0)) {
+      return failure;
+    }
+  }
+  return add_output(fixtures, output, {{id_of(txid, 0), 0}, {id_of(txid, 1), 0}});
+}
+
 std::optional<Failure> add_grid_of_twelve(FixtureSet& fixtures) {
   const std::string txid = sample_txid("grid-12");
   std::vector<PlacedInscription> contents;
@@ -107,7 +125,7 @@ std::optional<Failure> add_grid_of_twelve(FixtureSet& fixtures) {
 }  // namespace
 
 std::optional<Failure> build_structure_outputs(FixtureSet& fixtures) {
-  for (auto add : {add_grid_of_twelve, add_case_pair, add_lone_case, add_duplicate_group}) {
+  for (auto add : {add_grid_of_twelve, add_case_pair, add_lone_case, add_far_marker, add_duplicate_group}) {
     if (auto failure = add(fixtures)) return failure;
   }
   return std::nullopt;

@@ -1,7 +1,8 @@
 #pragma once
 // Outputs whose inscriptions declare structure or share offsets: twelve plain inscriptions (the
 // 4×4 grid), a case whose front and back are found by side markers, a case with nothing else in
-// its output, and a parent with two children of one number (the duplicate-group failure).
+// its output, a pair whose back marker lies beyond the range a side read asks for, and a parent
+// with two children of one number (the duplicate-group failure).
 
 #include <optional>
 
