@@ -47,7 +47,7 @@ TEST_F(ControllerTest, ResolvesTheInitialInputAndShowsResolvingThenTheResult) {
 
   answer(200, R"({"ok":true,"id":"abc"})");
   EXPECT_EQ(text().find("Resolving input…"), std::string::npos);
-  EXPECT_EQ(app.dom.attribute(app.dom.first_by_class("velkor-viewer-placeholder"), "data-id"), "abc");
+  EXPECT_EQ(app.transport.urls().back(), "https://velkor.io/api/viewer-api/content-composition/abc");
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].id, "abc");
   EXPECT_EQ(reports[0].contents, (std::vector<viewer::InfoEntry>{{"abc", 0.0}}));
@@ -162,16 +162,17 @@ TEST_F(ControllerTest, EmbeddedControllerDrawsNoSearchBar) {
 TEST_F(ControllerTest, UtxoResultShowsTheOutputEvenForAnotherKind) {
   show(props("x"));
   answer(200, R"({"ok":true,"kind":"inscription","utxo":"t:0","id":"i1","rootId":"r"})");
-  EXPECT_EQ(app.dom.attribute(app.dom.first_by_class("velkor-viewer-placeholder"), "data-utxo"), "t:0");
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0].id, "i1");
-  EXPECT_EQ(reports[0].specId, "r");
+  EXPECT_EQ(app.transport.urls().back(), "https://velkor.io/api/viewer-api/ord/output/t%3A0");
+  // The UTXO view reports first; the controller's record for the result follows.
+  ASSERT_GE(reports.size(), 1u);
+  EXPECT_EQ(reports.back().id, "i1");
+  EXPECT_EQ(reports.back().specId, "r");
 }
 
 TEST_F(ControllerTest, ResultWithoutAnyIdDrawsNothing) {
   show(props("x"));
   answer(200, R"({"ok":true})");
-  EXPECT_FALSE(app.dom.first_by_class("velkor-viewer-placeholder"));
+  EXPECT_EQ(app.transport.requests().size(), 1u);  // no view, so no view's load
   EXPECT_FALSE(app.dom.first_by_class("velkor-viewer-state"));
 }
 
@@ -186,8 +187,8 @@ TEST_F(ControllerTest, ResultAfterRemovalChangesNothing) {
 TEST_F(ControllerTest, LogicalSpecModeDrawsTheLayoutAndStillResolves) {
   app.address.set("/", "logicalSpecId=root&id=abc&logicalItemIds=a,%20b,,c");
   show(props(std::nullopt));
-  EXPECT_EQ(app.dom.attribute(app.dom.first_by_class("velkor-viewer-placeholder"), "data-logical-spec"), "root");
-  ASSERT_EQ(app.transport.requests().size(), 1u);
+  EXPECT_NO_THROW(app.transport.open_request("/content-spec/root"));
+  EXPECT_NO_THROW(app.transport.open_request("resolve?input=abc"));
   answer(200, R"({"ok":true,"id":"abc"})");
   EXPECT_EQ(reports.size(), 1u);
   EXPECT_FALSE(app.dom.first_by_class("velkor-viewer-state"));
