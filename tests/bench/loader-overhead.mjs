@@ -9,14 +9,22 @@ const runs = Number(process.env.VELKOR_LOADER_RUNS || 7);
 const utxo = '32642ea45d86d7826b2bc20f18fa1aa02bd451e9634f8affbfeba60a60c08ad7:0';
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// Resolve, output and offsets, one round per shared offset (its side reads run together), then one
-// spec per retained inscription: one per distinct offset.
-async function sequentialRoundTrips(apiBase) {
-  const offsets = await (await fetch(`${apiBase}/api/content-offsets/${encodeURIComponent(utxo)}`)).json();
+// The loader's request sequence for the output, as steps of requests sent together: resolve,
+// output, offsets, the side reads of each shared offset, then one spec per distinct offset (the
+// first entry stands for the one retained). Its length is the number of sequential round trips.
+async function requestSteps(apiBase) {
+  const encoded = encodeURIComponent(utxo);
+  const offsets = await (await fetch(`${apiBase}/api/content-offsets/${encoded}`)).json();
   const perOffset = new Map();
-  for (const entry of offsets.entries) perOffset.set(entry.offset, (perOffset.get(entry.offset) || 0) + 1);
-  const shared = [...perOffset.values()].filter((count) => count > 1).length;
-  return 3 + shared + perOffset.size;
+  for (const entry of offsets.entries) perOffset.set(entry.offset, [...(perOffset.get(entry.offset) || []), entry.id]);
+  const ordered = [...perOffset.entries()].sort(([a], [b]) => a - b).map(([, ids]) => ids);
+  return [
+    [`${apiBase}/api/viewer/resolve?input=${encoded}`],
+    [`${apiBase}/api/ord/output/${encoded}`],
+    [`${apiBase}/api/content-offsets/${encoded}`],
+    ...ordered.filter((ids) => ids.length > 1).map((ids) => ids.map((id) => `${apiBase}/api/inscription/${id}?raw=1`)),
+    ...ordered.map((ids) => [`${apiBase}/api/content-spec/${ids[0]}`]),
+  ];
 }
 
 // Presses View and waits, inside the page, until a new UTXO view has replaced the loading box and
@@ -43,18 +51,15 @@ async function timeOneLoad(page) {
   );
 }
 
-// The same number of sequential no-store fetches made by plain script in the page: what the sample
-// API and the browser take per round trip, without the viewer.
-async function timePlainFetches(page, apiBase, count) {
-  return page.evaluate(
-    async ({ apiBase, utxo, count }) => {
-      const url = `${apiBase}/api/content-offsets/${encodeURIComponent(utxo)}`;
-      const start = performance.now();
-      for (let k = 0; k < count; k++) await (await fetch(url, { cache: 'no-store', credentials: 'omit' })).text();
-      return performance.now() - start;
-    },
-    { apiBase, utxo, count },
-  );
+// The same steps fetched by plain script in the page: what the sample API and the browser take for
+// the sequence without the viewer.
+async function timePlainFetches(page, steps) {
+  return page.evaluate(async (steps) => {
+    const read = (url) => fetch(url, { cache: 'no-store', credentials: 'omit' }).then((response) => response.text());
+    const start = performance.now();
+    for (const step of steps) await Promise.all(step.map(read));
+    return performance.now() - start;
+  }, steps);
 }
 
 const stack = await startStack({ latencyMs });
@@ -66,22 +71,24 @@ const viewer = await openViewer(stack, {
   },
 });
 try {
-  const roundTrips = await sequentialRoundTrips(stack.apiBase);
+  const steps = await requestSteps(stack.apiBase);
+  const roundTrips = steps.length;
   await timeOneLoad(viewer.page);  // warm-up: compiled code and connections
   const times = [];
   for (let run = 0; run < runs; run++) times.push(await timeOneLoad(viewer.page));
   const least = roundTrips * latencyMs;
   const ratio = median(times) / least;
   const plain = [];
-  for (let run = 0; run < 3; run++) plain.push(await timePlainFetches(viewer.page, stack.apiBase, roundTrips));
+  for (let run = 0; run < 3; run++) plain.push(await timePlainFetches(viewer.page, steps));
   console.log('Loader overhead (30-case suitcase, Chromium)');
   console.log(`  latency L                 ${latencyMs} ms`);
   console.log(`  sequential round trips    ${roundTrips} (least time ${least} ms)`);
   console.log(`  submit to UTXO drawn      median ${median(times).toFixed(0)} ms over ${runs} runs` +
               ` (min ${Math.min(...times).toFixed(0)}, max ${Math.max(...times).toFixed(0)})`);
   console.log(`  overhead ratio            ${ratio.toFixed(3)} (target <= 1.10)`);
-  console.log(`  ${roundTrips} plain fetches in page   median ${median(plain).toFixed(0)} ms` +
-              ` (${(median(plain) / roundTrips).toFixed(1)} ms per round trip; ratio ${(median(plain) / least).toFixed(3)})`);
+  const perTrip = (median(plain) / roundTrips).toFixed(1);
+  console.log(`  same requests, plain fetch median ${median(plain).toFixed(0)} ms (${perTrip} ms per round trip;` +
+              ` ratio ${(median(plain) / least).toFixed(3)})`);
   console.log(`  viewer over plain fetches ${(median(times) / median(plain)).toFixed(3)}`);
 } finally {
   await viewer.close();
