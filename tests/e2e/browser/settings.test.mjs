@@ -35,6 +35,7 @@ after(async () => {
 });
 
 const openSettings = async () => {
+  if (await viewer.page.$('.viewer-settings')) return;
   await viewer.page.click('button[title="Settings"]');
   await viewer.page.waitForSelector('.viewer-settings');
 };
@@ -131,22 +132,9 @@ test('a press that starts inside the dialog does not close it; one on the backdr
   await page.waitForSelector('.viewer-settings', { state: 'detached' });
 });
 
-test('the runtime switch is stored at once, and stays reachable in a short window', async () => {
-  const { page } = viewer;
-  await page.setViewportSize({ width: 700, height: 420 });
-  await openSettings();
-  assert.ok(await page.$eval('.viewer-settings-body', (body) => body.scrollHeight > body.clientHeight));
-  assert.equal(await page.textContent('.viewer-settings-note'), 'Runtime is disabled.');
-  await page.click('.viewer-runtime-toggle input');
-  assert.equal(await page.textContent('.viewer-settings-note'), 'Runtime is enabled.');
-  assert.equal((await storage())['velkor:runtime-enabled'], '1');
-  await page.click('.viewer-runtime-toggle span');
-  assert.equal((await storage())['velkor:runtime-enabled'], '0');
-  await page.setViewportSize({ width: 1200, height: 800 });
-});
-
 test('odd base URLs and tokens end in fixed messages, never in a crash', async () => {
   const { page } = viewer;
+  await openSettings();
   const errorsBefore = pageErrors().length;
   for (const [base, token, outcome] of [
     ['not a url', '', 'is-error'],
@@ -165,4 +153,18 @@ test('odd base URLs and tokens end in fixed messages, never in a crash', async (
   await page.click('text=Test Connection');
   await waitForStatus('Base URL is required.');
   assert.deepEqual(pageErrors().slice(errorsBefore), []);
+});
+
+test('the runtime switch is stored at once, and stays reachable in a short window', async () => {
+  const { page } = viewer;
+  await page.setViewportSize({ width: 700, height: 420 });
+  await openSettings();
+  assert.ok(await page.$eval('.viewer-settings-body', (body) => body.scrollHeight > body.clientHeight));
+  assert.equal(await page.textContent('.viewer-settings-note'), 'Runtime is disabled.');
+  await page.click('.viewer-runtime-toggle input');
+  assert.equal(await page.textContent('.viewer-settings-note'), 'Runtime is enabled.');
+  assert.equal((await storage())['velkor:runtime-enabled'], '1');
+  await page.click('.viewer-runtime-toggle span');
+  assert.equal((await storage())['velkor:runtime-enabled'], '0');
+  await page.setViewportSize({ width: 1200, height: 800 });
 });
