@@ -41,7 +41,8 @@ async function shelfCounts(page, scrollLeft) {
 }
 
 // Real mouse moves through the DevTools protocol; each move's script time is the growth of ScriptDuration.
-async function lidMoveScriptTimes(page) {
+// `offset(i)` is the i-th move's distance below the press, in CSS pixels (one degree of lid turn each).
+async function lidMoveScriptTimes(page, offset) {
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Performance.enable', { timeDomain: 'threadTicks' });
   const scriptSeconds = async () =>
@@ -51,19 +52,19 @@ async function lidMoveScriptTimes(page) {
   await page.mouse.down();
   const times = [];
   for (let i = 1; i <= moves; i++) {
-    // Down and back up within the open range, so that the shelf and its cards stay drawn.
-    const y = start.y + (i % 60 < 30 ? i % 30 : 30 - (i % 30));
     const before = await scriptSeconds();
-    await cdp.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x: start.x, y, button: 'left', buttons: 1 });
+    await cdp.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x: start.x, y: start.y + offset(i), button: 'left', buttons: 1 });
     times.push(((await scriptSeconds()) - before) * 1000);
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
   }
+  await page.mouse.move(start.x, start.y);
   await page.mouse.up();
   await cdp.detach();
   return times;
 }
 
-// Pointer events dispatched on the overlay, timed up to the end of the redraw they cause.
+// Pointer events dispatched on the overlay, timed up to the end of the redraw they cause. The page's clock is
+// coarse (0.1 ms), so moves are timed in batches of ten and each batch gives the mean of its moves.
 async function dispatchedMoveTimes(page) {
   return page.evaluate(async (count) => {
     const overlay = document.querySelector('.suitcase-overlay');
@@ -74,12 +75,13 @@ async function dispatchedMoveTimes(page) {
       overlay.dispatchEvent(new PointerEvent(type, { pointerId: 7, isPrimary: true, clientX: x, clientY: y, bubbles: true }));
     fire('pointerdown', y0);
     const times = [];
-    for (let i = 1; i <= count; i++) {
-      const y = y0 + (i % 60 < 30 ? i % 30 : 30 - (i % 30));
+    for (let batch = 0; batch < count / 10; batch++) {
       const t0 = performance.now();
-      fire('pointermove', y);
-      await Promise.resolve();  // the redraw runs in the microtask the move queued
-      times.push(performance.now() - t0);
+      for (let i = 1; i <= 10; i++) {
+        fire('pointermove', y0 + (((batch * 10 + i) % 60 < 30) ? i : 10 - i));
+        await Promise.resolve();  // the redraw runs in the microtask the move queued
+      }
+      times.push((performance.now() - t0) / 10);
     }
     fire('pointerup', y0);
     return times;
@@ -123,12 +125,17 @@ try {
   }
   console.log(`  most elements inside the shelf: ${most} (window of 10 cards; ${children} children)`);
 
-  const real = await lidMoveScriptTimes(page);
+  // Down and back up within the open range: the shelf and its cards stay drawn.
+  const real = await lidMoveScriptTimes(page, (i) => (i % 60 < 30 ? i % 30 : 30 - (i % 30)));
   console.log(`  lid-drag pointer move, script time (ScriptDuration): median ${median(real).toFixed(2)} ms, ` +
     `p90 ${percentile(real, 0.9).toFixed(2)} ms over ${moves} real mouse moves (budget 4 ms)`);
+  // Back and forth across the shelf threshold (-80 degrees): every move makes or removes the shelf and its cards.
+  const crossing = await lidMoveScriptTimes(page, (i) => (i % 2 ? 79 : 81));
+  console.log(`  the same across the shelf threshold (shelf and cards made or removed each move): ` +
+    `median ${median(crossing).toFixed(2)} ms, p90 ${percentile(crossing, 0.9).toFixed(2)} ms`);
   const dispatched = await dispatchedMoveTimes(page);
-  console.log(`  lid-drag pointer move, dispatch to redrawn (performance.now): median ${median(dispatched).toFixed(2)} ms, ` +
-    `p90 ${percentile(dispatched, 0.9).toFixed(2)} ms over ${moves} dispatched moves`);
+  console.log(`  lid-drag pointer move, dispatch to redrawn (performance.now): median ${median(dispatched).toFixed(3)} ms, ` +
+    `p90 ${percentile(dispatched, 0.9).toFixed(3)} ms over ${moves} dispatched moves in batches of 10`);
   if (viewer.errors.length) console.log(`  page errors: ${viewer.errors.join('; ')}`);
 } finally {
   await viewer.close();
