@@ -5,7 +5,7 @@
 #include "app/services.h"
 #include "shell/content_info_cards.h"
 #include "shell/inscription_id.h"
-#include "shell/query_parameter.h"
+#include "viewer/query_parameters.h"
 
 namespace velkor::shell {
 
@@ -29,7 +29,9 @@ bool succeeded(const api::JsonOutcome& outcome) {
 }  // namespace
 
 const std::string& ContentInfoPanel::address_id() {
-  if (!address_id_) address_id_ = query_parameter(context<app::Services>().address.query(), "id").value_or("");
+  if (!address_id_) {
+    address_id_ = viewer::QueryParameters::parse(context<app::Services>().address.query()).get("id").value_or("");
+  }
   return *address_id_;
 }
 

@@ -3,7 +3,6 @@
 #include "shell/content_info_panel.h"
 #include "shell/info_value.h"
 #include "shell/inscription_id.h"
-#include "shell/query_parameter.h"
 #include "testing/test_app.h"
 
 using namespace velkor;
@@ -332,16 +331,6 @@ TEST(InscriptionId, AcceptsOnlyTheExactForm) {
       {"6412379", false},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(shell::is_inscription_id(text), expected) << text;
-}
-
-TEST(QueryParameter, ReadsTheFirstValueDecoded) {
-  EXPECT_EQ(shell::query_parameter("id=a&id=b", "id"), "a");
-  EXPECT_EQ(shell::query_parameter("utxo=1&id=x%3Ay+z", "id"), "x:y z");
-  EXPECT_EQ(shell::query_parameter("%69d=v", "id"), "v");
-  EXPECT_EQ(shell::query_parameter("id", "id"), "");
-  EXPECT_EQ(shell::query_parameter("&&id=&", "id"), "");
-  EXPECT_EQ(shell::query_parameter("ids=1&xid=2", "id"), std::nullopt);
-  EXPECT_EQ(shell::query_parameter("", "id"), std::nullopt);
 }
 
 }  // namespace
