@@ -108,8 +108,11 @@ describe('case pairs', () => {
       const { page } = viewer;
       await stack.clearRequests();
       await show(viewer, `${tx.CP}:0`);
-      // The root's composition view asks for the root's spec again afterwards.
-      assert.deepEqual((await loaderPaths()).slice(0, 6), [
+      // The root's composition view asks for the root's spec again afterwards. The two side reads
+      // are sent together and may reach the server in either order.
+      const sent = (await loaderPaths()).slice(0, 6);
+      sent.splice(2, 2, ...sent.slice(2, 4).sort((a, b) => a.target.localeCompare(b.target)));
+      assert.deepEqual(sent, [
         { target: `/api/ord/output/${tx.CP}%3A0`, range: undefined },
         { target: `/api/content-offsets/${tx.CP}%3A0`, range: undefined },
         { target: `/api/inscription/${tx.CP}i0?raw=1`, range: 'bytes=0-131071' },
@@ -122,6 +125,10 @@ describe('case pairs', () => {
       assert.ok((await text(page, '.velkor-case-panel')).includes(`${tx.CP}i2`));
       assert.ok((await text(page, '.velkor-case-panel')).includes('Colour: Turquoise'));
       assert.equal(await text(page, '.velkor-utxo-caption'), '2 items in UTXO');
+      // The view's own report replaces the resolve result's: the back of the pair is not listed.
+      await page.waitForFunction(() => document.querySelectorAll('.desktop-offset-row').length === 2);
+      const rows = await page.$$eval('.desktop-offset-row strong', (nodes) => nodes.map((n) => n.textContent));
+      assert.deepEqual(rows, ['Offset 0', 'Offset 330']);
 
       await page.click('.slab-hit-area');
       await page.waitForFunction(() =>
