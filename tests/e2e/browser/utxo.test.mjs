@@ -37,10 +37,7 @@ async function withViewer(runtimeEnabled, body) {
   });
   try {
     await body(viewer);
-    // The harness's seeding script also runs inside the sandboxed inscription frames, where
-    // session storage is out of reach; that is the frames' sandbox at work, not a fault.
-    const sandboxed = /Failed to read the 'sessionStorage' property/;
-    assert.deepEqual(viewer.errors.filter((error) => !sandboxed.test(error)), []);
+    assert.deepEqual(viewer.errors, []);
   } finally {
     await viewer.close();
   }
