@@ -8,7 +8,8 @@ using emscripten::val;
 
 namespace {
 
-void window_resized() { DocumentWindow::instance().resized(); }
+// Called with the resize event, which is not needed.
+void window_resized(emscripten::val) { DocumentWindow::instance().resized(); }
 
 }  // namespace
 
