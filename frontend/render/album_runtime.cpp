@@ -54,7 +54,10 @@ ui::Element page_box(const RuntimeChild& child, const RoleLook& look, const Chil
 }
 
 ui::Element arrow(std::string label, std::function<void()> step) {
-  return ui::h("button").attr("type", "button").on("click", [step = std::move(step)](ui::Event&) { step(); }).text(label);
+  return ui::h("button")
+      .attr("type", "button")
+      .on("click", [step = std::move(step)](ui::Event&) { step(); })
+      .text(label);
 }
 
 }  // namespace
@@ -96,7 +99,8 @@ ui::Element AlbumRuntime::render() {
   auto window = page_window(list, state_, parameters);
   for (std::size_t i = window.first; i < window.end; ++i) {
     const auto& child = list[i];
-    canvas.child(page_box(child, role_look(page_role(list, state_, child.number), parameters.turnAngle), p.renderChild));
+    canvas.child(
+        page_box(child, role_look(page_role(list, state_, child.number), parameters.turnAngle), p.renderChild));
   }
   canvas.child(ui::h("div")
                    .key("cover")

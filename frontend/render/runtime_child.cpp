@@ -36,8 +36,6 @@ std::vector<RuntimeChild> runtime_children(const std::optional<viewer::Structura
   return children;
 }
 
-std::string runtime_child_key(const RuntimeChild& child) {
-  return js::number_text(child.number) + "|" + child.id;
-}
+std::string runtime_child_key(const RuntimeChild& child) { return js::number_text(child.number) + "|" + child.id; }
 
 }  // namespace velkor::render

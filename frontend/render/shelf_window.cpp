@@ -16,7 +16,8 @@ ShelfRange shelf_window(std::size_t count, double window, double scroll) {
   double n = static_cast<double>(count);
   double w = std::isfinite(window) ? std::max(1.0, window) : 1.0;
   double s = std::isfinite(scroll) ? scroll : 0.0;
-  double t = std::max(0.0, std::min(std::max(0.0, n - w), std::floor(std::max(0.0, s - shelf_margin) / shelf_pitch) - 1));
+  double t =
+      std::max(0.0, std::min(std::max(0.0, n - w), std::floor(std::max(0.0, s - shelf_margin) / shelf_pitch) - 1));
   // Whole positions from t up to t + w - 1 that exist.
   double first = std::ceil(t);
   double end = std::min(n, std::floor(t + w - 1) + 1);

@@ -244,8 +244,8 @@ void SuitcaseRuntime::scrolled() {
   if (!shelf_.node) return;
   double left = dom().scroll(shelf_.node).left;
   std::size_t count = children().size();
-  bool window_moves = shelf_window(count, parameters_.shelfWindow, left) !=
-                      shelf_window(count, parameters_.shelfWindow, scroll_);
+  bool window_moves =
+      shelf_window(count, parameters_.shelfWindow, left) != shelf_window(count, parameters_.shelfWindow, scroll_);
   scroll_ = left;
   if (window_moves) invalidate();
 }

@@ -1,7 +1,8 @@
+#include "render/album_stepping.h"
+
 #include <gtest/gtest.h>
 
 #include "render/album_parameters.h"
-#include "render/album_stepping.h"
 #include "render/runtime_child.h"
 #include "runtime_groups.h"
 
@@ -102,7 +103,8 @@ TEST(AlbumParameters, ReadOnlyFromRuntime) {
   EXPECT_EQ(p.turnAngle, -108);
   EXPECT_EQ(p.perspective, 1900);
 
-  spec["runtime"] = {{"pages", {{"turnAngle", "-90"}, {"perspective", "far"}, {"window", {{"before", 0}, {"after", 2}}}}}};
+  spec["runtime"] = {
+      {"pages", {{"turnAngle", "-90"}, {"perspective", "far"}, {"window", {{"before", 0}, {"after", 2}}}}}};
   p = read_album_parameters(spec);
   EXPECT_EQ(p.before, 0);
   EXPECT_EQ(p.after, 2);

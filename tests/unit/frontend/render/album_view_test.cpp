@@ -31,8 +31,8 @@ struct AlbumTest : testing::Test {
   void show(viewer::StructuralGroup root, Json spec = album_spec(), render::ChildRenderer renderer = page_renderer()) {
     app.render(ui::h("div")
                    .on("wheel", [this](ui::Event& e) { wheel_prevented.push_back(e.default_prevented); })
-                   .child(ui::view<AlbumRuntime>(RuntimeProps{std::move(spec), std::move(root), 800, std::move(renderer)},
-                                                 "album")));
+                   .child(ui::view<AlbumRuntime>(
+                       RuntimeProps{std::move(spec), std::move(root), 800, std::move(renderer)}, "album")));
   }
   NodeId cover() { return dom.first_by_class("album-cover"); }
   NodeId arrow(std::string_view text) { return dom.by_text(text, dom.first_by_class("album-arrows")); }
@@ -158,7 +158,8 @@ TEST_F(AlbumTest, NewChildrenKeepTheChosenPage) {
   show(testkit::numbered_root(6));
   EXPECT_EQ(pages()[1], "3:" + current);
   show(testkit::root_group({testkit::child_group(7, "seven"), testkit::child_group(8, "eight")}));
-  EXPECT_EQ(pages(), (std::vector<std::string>{"7:" + current, "8:" + coming}));  // no page 3: back to the first position
+  EXPECT_EQ(pages(),
+            (std::vector<std::string>{"7:" + current, "8:" + coming}));  // no page 3: back to the first position
 }
 
 TEST_F(AlbumTest, WithoutRendererPagesAreEmptyWithTheirTitles) {

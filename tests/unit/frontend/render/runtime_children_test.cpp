@@ -1,6 +1,6 @@
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "render/runtime_asset.h"
 #include "render/runtime_child.h"
@@ -41,8 +41,8 @@ TEST(RuntimeChildren, GroupsThatAreNoChildrenAreLeftOut) {
   auto by_ids = testkit::child_group(5, "");
   by_ids.ids = {"", "from-ids"};
   auto kept = testkit::child_group(1, "kept");
-  auto children =
-      runtime_children(testkit::root_group({zero, below_one, negative, not_a_number, infinite, nameless, by_ids, kept}));
+  auto children = runtime_children(
+      testkit::root_group({zero, below_one, negative, not_a_number, infinite, nameless, by_ids, kept}));
   EXPECT_EQ(ids_of(children), (std::vector<std::string>{"kept", "from-ids"}));
   EXPECT_TRUE(runtime_children(std::nullopt).empty());
 }

@@ -1,7 +1,8 @@
+#include "render/runtime_dispatch.h"
+
 #include <gtest/gtest.h>
 
 #include "render/runtime_badge.h"
-#include "render/runtime_dispatch.h"
 #include "runtime_groups.h"
 #include "testing/test_app.h"
 

@@ -13,9 +13,9 @@ using ui::NodeId;
 namespace {
 
 ui::Element slab(std::string front, std::string back, double size = 800) {
-  return ui::view<TwoSidedSlab>({ui::h("p").cls("front-view").text(std::move(front)),
-                                 ui::h("p").cls("back-view").text(std::move(back)), size},
-                                "slab");
+  return ui::view<TwoSidedSlab>(
+      {ui::h("p").cls("front-view").text(std::move(front)), ui::h("p").cls("back-view").text(std::move(back)), size},
+      "slab");
 }
 
 struct SlabTest : testing::Test {
@@ -88,9 +88,8 @@ TEST_F(SlabTest, FollowsTheDragThenSnapsOrFlips) {
     double dx, following;
     const char* released;
   };
-  const Case cases[] = {{100, 80, "rotateY(0deg)"},   {120, 96, "rotateY(180deg)"},
-                        {-150, -120, "rotateY(-180deg)"}, {4, 3.2, "rotateY(180deg)"},
-                        {-4, -3.2, "rotateY(180deg)"},  {5, 4, "rotateY(0deg)"}};
+  const Case cases[] = {{100, 80, "rotateY(0deg)"},  {120, 96, "rotateY(180deg)"},  {-150, -120, "rotateY(-180deg)"},
+                        {4, 3.2, "rotateY(180deg)"}, {-4, -3.2, "rotateY(180deg)"}, {5, 4, "rotateY(0deg)"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dx);
     app.render(ui::h("div"));  // a fresh slab each time

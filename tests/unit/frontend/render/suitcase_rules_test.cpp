@@ -1,6 +1,6 @@
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "render/lid_angle.h"
 #include "render/shelf_window.h"
@@ -29,8 +29,8 @@ TEST(SuitcaseParameters, DefaultsWithoutAnyField) {
 
 TEST(SuitcaseParameters, PresentRuntimeHidesRenderRuntimeCompletely) {
   Json spec = {{"runtime", {{"lid", {{"openAngle", 10}}}}},
-               {"render", {{"runtime", {{"lid", {{"closedAngle", -150}, {"hingeY", 900}}},
-                                        {"shelf", {{"virtualWindow", 3}}}}}}}};
+               {"render",
+                {{"runtime", {{"lid", {{"closedAngle", -150}, {"hingeY", 900}}}, {"shelf", {{"virtualWindow", 3}}}}}}}};
   SuitcaseParameters p = read_suitcase_parameters(spec);
   EXPECT_EQ(p.openAngle, 10);
   EXPECT_EQ(p.closedAngle, -180);
@@ -46,10 +46,14 @@ TEST(SuitcaseParameters, PresentRuntimeHidesRenderRuntimeCompletely) {
 }
 
 TEST(SuitcaseParameters, FieldsAreConvertedOrFallBack) {
-  Json spec = {{"runtime", {{"lid", {{"closedAngle", "-170"}, {"openAngle", "wide"}, {"hingeY", nullptr}}},
-                            {"shelf", {{"hideBelowAngle", true}, {"virtualWindow", -4}}}}},
-               {"render", {{"storage", {{"geometry", {{"xCols", {100, "200", "left", nullptr}},
-                                                      {"rows", "6"}, {"topY", Json::object()}, {"stepY", 40}}}}}}}};
+  Json spec = {
+      {"runtime",
+       {{"lid", {{"closedAngle", "-170"}, {"openAngle", "wide"}, {"hingeY", nullptr}}},
+        {"shelf", {{"hideBelowAngle", true}, {"virtualWindow", -4}}}}},
+      {"render",
+       {{"storage",
+         {{"geometry",
+           {{"xCols", {100, "200", "left", nullptr}}, {"rows", "6"}, {"topY", Json::object()}, {"stepY", 40}}}}}}}};
   SuitcaseParameters p = read_suitcase_parameters(spec);
   EXPECT_EQ(p.closedAngle, -170);
   EXPECT_EQ(p.openAngle, 0);  // a text that is no number keeps the default
@@ -71,8 +75,8 @@ TEST(StorageSlot, ColumnsFillFromTheBottomRowUp) {
     double number, x, y, zIndex;
   };
   const Case cases[] = {
-      {1, 203, 1622.0000000004, 200}, {2, 203, 1566.363636364, 201}, {12, 203, 1010, 211},
-      {13, 613, 1622.0000000004, 200}, {24, 613, 1010, 211},         {48, 1448, 1010, 211},
+      {1, 203, 1622.0000000004, 200},  {2, 203, 1566.363636364, 201}, {12, 203, 1010, 211},
+      {13, 613, 1622.0000000004, 200}, {24, 613, 1010, 211},          {48, 1448, 1010, 211},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.number);
@@ -104,9 +108,9 @@ TEST(ShelfWindow, DrawsTheWindowAroundTheScrollPosition) {
     ShelfRange range;
   };
   const Case cases[] = {
-      {25, 10, 0, {0, 10}},      {25, 10, 778, {0, 10}},   {25, 10, 1514, {1, 11}}, {25, 10, 2250, {2, 12}},
-      {25, 10, 20000, {15, 25}}, {5, 10, 5000, {0, 5}},    {0, 10, 0, {0, 0}},      {25, 0, 2250, {2, 3}},
-      {25, -3, 0, {0, 1}},       {25, 10, -400, {0, 10}},  {25, 10, NAN, {0, 10}},  {25, 1e12, 0, {0, 25}},
+      {25, 10, 0, {0, 10}},      {25, 10, 778, {0, 10}},  {25, 10, 1514, {1, 11}}, {25, 10, 2250, {2, 12}},
+      {25, 10, 20000, {15, 25}}, {5, 10, 5000, {0, 5}},   {0, 10, 0, {0, 0}},      {25, 0, 2250, {2, 3}},
+      {25, -3, 0, {0, 1}},       {25, 10, -400, {0, 10}}, {25, 10, NAN, {0, 10}},  {25, 1e12, 0, {0, 25}},
       {5, 2.5, 9000, {3, 5}},
   };
   for (const auto& c : cases) {

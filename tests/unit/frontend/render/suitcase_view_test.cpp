@@ -32,9 +32,10 @@ render::ChildRenderer probe_renderer() {
 }
 
 Json suitcase_spec() {
-  return {{"runtime", {{"component", "suitcase"}}},
-          {"assets",
-           {{"storage", "/storage.png"}, {"caseTemplate", "case0i0"}, {"lidClosed", "https://cdn.example/closed.png"}}}};
+  return {
+      {"runtime", {{"component", "suitcase"}}},
+      {"assets",
+       {{"storage", "/storage.png"}, {"caseTemplate", "case0i0"}, {"lidClosed", "https://cdn.example/closed.png"}}}};
 }
 
 struct SuitcaseTest : testing::Test {
