@@ -37,8 +37,8 @@ bool one_of(std::string_view name, std::initializer_list<std::string_view> names
 }
 
 bool is_void(std::string_view tag) {
-  return one_of(tag, {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "source", "track",
-                      "wbr"});
+  return one_of(tag,
+                {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "source", "track", "wbr"});
 }
 // Content read as plain text up to the closing tag; the escapable ones decode references.
 bool is_raw_text(std::string_view tag) {
@@ -86,7 +86,10 @@ std::size_t decode_reference(std::string_view text, std::size_t at, std::string&
   std::size_t digits = 0;
   for (; i < text.size(); ++i, ++digits) {
     const char c = text[i];
-    int digit = c >= '0' && c <= '9' ? c - '0' : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10 : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    int digit = c >= '0' && c <= '9'          ? c - '0'
+                : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                              : -1;
     if (digit < 0) break;
     code = std::min<std::uint32_t>(code * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit), 0x110000);
   }
@@ -228,7 +231,8 @@ class Reader {
       if (end == std::string_view::npos || lower(text_.substr(end, closing.size())) == closing) break;
       end += 2;
     }
-    const std::string_view content = text_.substr(pos_, end == std::string_view::npos ? std::string_view::npos : end - pos_);
+    const std::string_view content =
+        text_.substr(pos_, end == std::string_view::npos ? std::string_view::npos : end - pos_);
     add_text(is_raw_text(tag) ? std::string(content) : decode(content));
     if (end == std::string_view::npos) {
       pos_ = text_.size();
@@ -296,7 +300,7 @@ HtmlDocument::HtmlDocument(std::string_view markup) : parsed_(std::make_unique<P
 HtmlDocument::~HtmlDocument() = default;
 
 std::vector<std::optional<std::string>> HtmlDocument::attribute_values(const HtmlQuery& query,
-                                                                      std::string_view attribute) const {
+                                                                       std::string_view attribute) const {
   std::vector<std::optional<std::string>> values;
   for (const auto& element : parsed_->elements) {
     if (!matches(element, query)) continue;

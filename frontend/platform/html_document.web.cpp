@@ -24,13 +24,15 @@ std::string selector_of(const HtmlQuery& query) {
 }  // namespace
 
 HtmlDocument::HtmlDocument(std::string_view markup)
-    : parsed_(std::make_unique<Parsed>(Parsed{val::global("DOMParser").new_().call<val>(
-          "parseFromString", val(std::string(markup)), val(std::string("text/html")))})) {}
+    : parsed_(std::make_unique<Parsed>(
+          Parsed{val::global("DOMParser")
+                     .new_()
+                     .call<val>("parseFromString", val(std::string(markup)), val(std::string("text/html")))})) {}
 
 HtmlDocument::~HtmlDocument() = default;
 
 std::vector<std::optional<std::string>> HtmlDocument::attribute_values(const HtmlQuery& query,
-                                                                      std::string_view attribute) const {
+                                                                       std::string_view attribute) const {
   val found = parsed_->document.call<val>("querySelectorAll", selector_of(query));
   const int count = found["length"].as<int>();
   std::vector<std::optional<std::string>> values;

@@ -55,21 +55,20 @@ std::optional<CaseRecord> case_record(const std::string& contentId, const js::Js
 std::vector<std::string> case_panel_lines(const CaseRecord& record) {
   const auto& onchain = record.onchain;
   const auto& metadata = record.metadata;
-  std::string text = "{\n  \"onchain\": " +
-                     json_object_text({{"number", &onchain.number},
-                                       {"id", &onchain.id},
-                                       {"content_type", &onchain.content_type},
-                                       {"postage", &onchain.postage},
-                                       {"height", &onchain.height},
-                                       {"timestamp", &onchain.timestamp},
-                                       {"satpoint", &onchain.satpoint}},
-                                      1) +
-                     ",\n  \"metadata\": " +
-                     json_object_text({{"collection", &metadata.collection},
-                                       {"item", &metadata.item},
-                                       {"traits", &metadata.traits}},
-                                      1) +
-                     "\n}";
+  std::string text =
+      "{\n  \"onchain\": " +
+      json_object_text({{"number", &onchain.number},
+                        {"id", &onchain.id},
+                        {"content_type", &onchain.content_type},
+                        {"postage", &onchain.postage},
+                        {"height", &onchain.height},
+                        {"timestamp", &onchain.timestamp},
+                        {"satpoint", &onchain.satpoint}},
+                       1) +
+      ",\n  \"metadata\": " +
+      json_object_text({{"collection", &metadata.collection}, {"item", &metadata.item}, {"traits", &metadata.traits}},
+                       1) +
+      "\n}";
   std::vector<std::string> lines;
   std::size_t start = 0;
   for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {

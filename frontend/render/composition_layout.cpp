@@ -101,15 +101,14 @@ Element CompositionLayout::render() {
   const auto area = label_area(*spec);
   if (area && !placements.empty() && !placements.front().id.empty()) {
     const js::Json* template_id = js::at_path(*spec, "label.template.id");
-    layers.push_back(ui::view<TraitLabel>({.inscriptionId = placements.front().id,
-                                           .area = area,
-                                           .layoutW = layout.width,
-                                           .layoutH = layout.height,
-                                           .renderSize = p.size,
-                                           .templateId = js::present(template_id)
-                                                             ? std::optional<std::string>(js::to_text(*template_id))
-                                                             : std::nullopt},
-                                          "label"));
+    layers.push_back(ui::view<TraitLabel>(
+        {.inscriptionId = placements.front().id,
+         .area = area,
+         .layoutW = layout.width,
+         .layoutH = layout.height,
+         .renderSize = p.size,
+         .templateId = js::present(template_id) ? std::optional<std::string>(js::to_text(*template_id)) : std::nullopt},
+        "label"));
   }
 
   for (std::size_t position = 0; position < slots->size(); ++position) {

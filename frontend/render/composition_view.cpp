@@ -18,18 +18,17 @@ void CompositionView::props_changed(const CompositionViewProps& old) {
 
 void CompositionView::load() {
   auto ticket = loads_.begin();
-  context<app::Services>().api.apiRequest(api::content_composition_path(props().id), {},
-                                          [this, ticket](api::ApiResult result) {
-                                            if (!ticket.current()) return;
-                                            // The body is used whatever the status; the record is
-                                            // handed on by copy, so absurdly deep ones count as unreadable.
-                                            auto response = api::read_json(result);
-                                            auto* json = std::get_if<api::JsonResponse>(&response);
-                                            record_ = json && nests_within(json->body, kMaxRecordNesting)
-                                                          ? std::move(json->body)
-                                                          : js::Json{{"isComposition", false}};
-                                            invalidate();
-                                          });
+  context<app::Services>().api.apiRequest(
+      api::content_composition_path(props().id), {}, [this, ticket](api::ApiResult result) {
+        if (!ticket.current()) return;
+        // The body is used whatever the status; the record is handed on by
+        // copy, so absurdly deep ones count as unreadable.
+        auto response = api::read_json(result);
+        auto* json = std::get_if<api::JsonResponse>(&response);
+        record_ = json && nests_within(json->body, kMaxRecordNesting) ? std::move(json->body)
+                                                                      : js::Json{{"isComposition", false}};
+        invalidate();
+      });
 }
 
 ui::Element CompositionView::render() {

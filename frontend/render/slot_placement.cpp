@@ -34,9 +34,8 @@ std::vector<SlotPlacement> normalize_items(const js::Json& info) {
     }
   }
 
-  bool all_have_offsets = !placements.empty() && std::all_of(placements.begin(), placements.end(), [](const auto& p) {
-    return p.offset.has_value();
-  });
+  bool all_have_offsets = !placements.empty() && std::all_of(placements.begin(), placements.end(),
+                                                             [](const auto& p) { return p.offset.has_value(); });
   if (all_have_offsets) {
     std::stable_sort(placements.begin(), placements.end(),
                      [](const SlotPlacement& a, const SlotPlacement& b) { return *a.offset < *b.offset; });

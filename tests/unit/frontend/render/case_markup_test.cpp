@@ -1,6 +1,7 @@
+#include "render/case_markup.h"
+
 #include <gtest/gtest.h>
 
-#include "render/case_markup.h"
 #include "render/url_resolution.h"
 
 using namespace velkor::render;
@@ -60,27 +61,29 @@ TEST(CaseMarkup, LayersFooterAndSerial) {
     </body></html>)",
                                    kDocument);
   ASSERT_TRUE(surface);
-  EXPECT_EQ(surface->layers, (std::vector<std::string>{"https://api.example/prefix/api/inscription/bottom.png",
-                                                       "https://api.example/content/middle",
-                                                       "https://cdn.example/top.png"}));
+  EXPECT_EQ(surface->layers,
+            (std::vector<std::string>{"https://api.example/prefix/api/inscription/bottom.png",
+                                      "https://api.example/content/middle", "https://cdn.example/top.png"}));
   EXPECT_EQ(surface->footer, "VELKOR CASE & CO");
   EXPECT_EQ(surface->serial, "No. 0042");
 }
 
 TEST(CaseMarkup, BaseElementMovesRelativeLayers) {
-  auto surface = read_case_surface(R"(<head><base href="/assets/cases/"></head><img class="layer" src="a.png">)",
-                                   kDocument);
+  auto surface =
+      read_case_surface(R"(<head><base href="/assets/cases/"></head><img class="layer" src="a.png">)", kDocument);
   ASSERT_TRUE(surface);
   EXPECT_EQ(surface->layers.front(), "https://api.example/assets/cases/a.png");
 
-  auto scripted = read_case_surface(R"html(<base href="javascript:alert(1)//"><img class="layer" src="a.png">)html", kDocument);
+  auto scripted =
+      read_case_surface(R"html(<base href="javascript:alert(1)//"><img class="layer" src="a.png">)html", kDocument);
   ASSERT_TRUE(scripted);
   EXPECT_EQ(scripted->layers.front(), "https://api.example/prefix/api/inscription/a.png");
 }
 
 TEST(CaseMarkup, MissingPartsAndNoLayers) {
   auto bare = read_case_surface(R"(<img class="layer" src="a.png"><div class="case-footer"> 
- </div>)", kDocument);
+ </div>)",
+                                kDocument);
   ASSERT_TRUE(bare);
   EXPECT_FALSE(bare->footer);
   EXPECT_FALSE(bare->serial);
@@ -115,7 +118,8 @@ TEST(CaseMarkup, LargeDocumentsAreReadWhole) {
   std::string markup = "<html><body><img class=\"layer\" src=\"first.png\">";
   const std::string filler = "<div class=\"noise\"><p>Lorem ipsum dolor sit amet &amp; more</p></div>\n";
   while (markup.size() < 5 * 1024 * 1024) markup += filler;
-  markup += std::string(20000, '<') + "<div>" + "<img class=\"layer\" src=\"last.png\"><span id=\"case-serial\">S-1</span>";
+  markup +=
+      std::string(20000, '<') + "<div>" + "<img class=\"layer\" src=\"last.png\"><span id=\"case-serial\">S-1</span>";
   auto surface = read_case_surface(markup, kDocument);
   ASSERT_TRUE(surface);
   EXPECT_EQ(surface->layers.size(), 2u);

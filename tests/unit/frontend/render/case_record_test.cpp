@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "render/case_record.h"
+
+#include <gtest/gtest.h>
 
 using namespace velkor;
 
@@ -77,9 +77,10 @@ TEST(CaseRecord, ValuesAreCopiedUnchangedAndWrittenAsAScriptWould) {
   EXPECT_EQ(lines[2], "    \"number\": 1,");
   EXPECT_EQ(lines[5], "    \"postage\": \"546\",");
   // Nested records come out in name order.
-  EXPECT_EQ(std::vector<std::string>(lines.begin() + 6, lines.begin() + 14),
-            (std::vector<std::string>{"    \"height\": {", "      \"a\": {", "        \"z\": 1e+21", "      },",
-                                      "      \"b\": []", "    },", "    \"timestamp\": null,", "    \"satpoint\": false"}));
+  EXPECT_EQ(
+      std::vector<std::string>(lines.begin() + 6, lines.begin() + 14),
+      (std::vector<std::string>{"    \"height\": {", "      \"a\": {", "        \"z\": 1e+21", "      },",
+                                "      \"b\": []", "    },", "    \"timestamp\": null,", "    \"satpoint\": false"}));
   EXPECT_EQ(lines[16], "    \"collection\": [");
   EXPECT_EQ(lines[21], "    \"traits\": []");
 }

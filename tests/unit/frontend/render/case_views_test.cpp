@@ -77,9 +77,10 @@ TEST_F(CaseViews, SurfaceFailuresDrawNothing) {
     int status;
     std::string body;
   };
-  for (const Case& c : {Case{"not OK", 404, kBaseDocument}, Case{"no layers", 200, R"(<div class="case-footer">F</div>)"},
-                        Case{"not markup", 200, R"({"layers": ["a.png"]})"},
-                        Case{"binary", 200, std::string("\x89PNG\r\n\x1a\n\0\0\0", 11)}}) {
+  for (const Case& c :
+       {Case{"not OK", 404, kBaseDocument}, Case{"no layers", 200, R"(<div class="case-footer">F</div>)"},
+        Case{"not markup", 200, R"({"layers": ["a.png"]})"},
+        Case{"binary", 200, std::string("\x89PNG\r\n\x1a\n\0\0\0", 11)}}) {
     testkit::RendererApp fresh;
     fresh.render(ui::view<render::CaseSurface>({kItemA, 500}));
     fresh.flush();
@@ -114,10 +115,9 @@ TEST_F(CaseViews, BackWithoutContentAsksOnlyForItsSurface) {
 
 TEST_F(CaseViews, BackPanelWaitsForBothSourcesAndColoursItsLines) {
   back("content i0");
-  EXPECT_THAT(app.transport.urls(),
-              ::testing::UnorderedElementsAre(base_url(kItemB),
-                                              "https://velkor.io/api/viewer-api/content-info/content%20i0",
-                                              "https://velkor.io/api/collection-meta/content%20i0"));
+  EXPECT_THAT(app.transport.urls(), ::testing::UnorderedElementsAre(
+                                        base_url(kItemB), "https://velkor.io/api/viewer-api/content-info/content%20i0",
+                                        "https://velkor.io/api/collection-meta/content%20i0"));
   for (const auto& sent : app.transport.requests()) EXPECT_EQ(sent.request.cache, platform::CacheMode::NoStore);
 
   app.answer("collection-meta", 200, R"({"collection": {"name": "Velkor Cases"}, "traits": [{"type": "Background"}]})");

@@ -1,6 +1,7 @@
+#include "render/composition_layout.h"
+
 #include <gtest/gtest.h>
 
-#include "render/composition_layout.h"
 #include "renderer_testing.h"
 
 using namespace velkor;
@@ -147,10 +148,11 @@ TEST_F(CompositionLayoutTest, LabelForTheFirstItemAfterSorting) {
 }
 
 TEST_F(CompositionLayoutTest, NoLabelWhenTheFirstItemIsEmptyOrTheAreaUnreadable) {
-  const char* spec = R"({"label": {"area": {"x": 1, "y": 1, "w": 1, "h": 1}}, "slots": [{"x": 0, "y": 0, "w": 1, "h": 1}]})";
+  const char* spec =
+      R"({"label": {"area": {"x": 1, "y": 1, "w": 1, "h": 1}}, "slots": [{"x": 0, "y": 0, "w": 1, "h": 1}]})";
   show(info_with({"", kItemB}, spec));
   EXPECT_EQ(app.transport.requests().size(), 1u);  // the spec only
-  EXPECT_TRUE(cells().empty());                   // slot 1 holds the empty entry
+  EXPECT_TRUE(cells().empty());                    // slot 1 holds the empty entry
 
   testkit::RendererApp fresh;
   fresh.render(ui::view<render::CompositionLayout>(

@@ -1,6 +1,7 @@
+#include "render/composition_view.h"
+
 #include <gtest/gtest.h>
 
-#include "render/composition_view.h"
 #include "renderer_testing.h"
 
 using namespace velkor;
@@ -10,8 +11,8 @@ using testkit::kRootId;
 
 namespace {
 
-const std::string kComposition = R"({"isComposition": true, "rootId": ")" + kRootId + R"(", "items": [")" + kItemA +
-                                 R"(", ")" + kItemB + R"("]})";
+const std::string kComposition =
+    R"({"isComposition": true, "rootId": ")" + kRootId + R"(", "items": [")" + kItemA + R"(", ")" + kItemB + R"("]})";
 const std::string kSpec = R"({"spec": {"layout": {"width": 2048, "height": 2048}, "slots": [
     {"slot": 1, "x": 80, "y": 80, "w": 900, "h": 900}, {"slot": 2, "x": 1068, "y": 80, "w": 900, "h": 900}]}})";
 
@@ -53,13 +54,13 @@ TEST_F(CompositionViewTest, AnswersThatAreNotCompositionsGiveThePlainFrame) {
     int status;
     std::string body;
   };
-  for (const Case& c : {Case{"error status without the flag", 500, R"({"error": "down"})"},
-                        Case{"not JSON", 200, "<html>oops</html>"},
-                        Case{"empty body", 200, ""},
-                        Case{"flag set to a false-ish value", 200, R"({"isComposition": 0, "rootId": "r"})"},
-                        Case{"JSON that is not a record", 200, "[true]"},
-                        Case{"absurdly deep record", 200,
-                             R"({"isComposition": true, "x": )" + std::string(50000, '[') + std::string(50000, ']') + "}"}}) {
+  for (const Case& c :
+       {Case{"error status without the flag", 500, R"({"error": "down"})"}, Case{"not JSON", 200, "<html>oops</html>"},
+        Case{"empty body", 200, ""},
+        Case{"flag set to a false-ish value", 200, R"({"isComposition": 0, "rootId": "r"})"},
+        Case{"JSON that is not a record", 200, "[true]"},
+        Case{"absurdly deep record", 200,
+             R"({"isComposition": true, "x": )" + std::string(50000, '[') + std::string(50000, ']') + "}"}}) {
     testkit::RendererApp fresh;
     fresh.render(ui::view<render::CompositionView>({kItemA, 800, false}));
     fresh.flush();

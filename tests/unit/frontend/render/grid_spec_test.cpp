@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "render/grid_spec.h"
+
+#include <gtest/gtest.h>
 
 using namespace velkor::render;
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/html_document.h"
+
+#include <gtest/gtest.h>
 
 using velkor::platform::HtmlDocument;
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "render/json_colouring.h"
+
+#include <gtest/gtest.h>
 
 using namespace velkor::render;
 

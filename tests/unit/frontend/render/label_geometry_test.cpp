@@ -1,6 +1,7 @@
+#include "render/label_geometry.h"
+
 #include <gtest/gtest.h>
 
-#include "render/label_geometry.h"
 #include "render/trait_label_text.h"
 
 using namespace velkor;
@@ -20,8 +21,9 @@ TEST(LabelGeometry, WorkedExampleWithTheCaseTemplate) {
 }
 
 TEST(LabelGeometry, OnlyTheExactTemplateRaisesTheArea) {
-  for (auto templateId : {std::optional<std::string_view>(), std::optional<std::string_view>("velkor-case-label-v2"),
-                          std::optional<std::string_view>("VELKOR-CASE-LABEL-V1"), std::optional<std::string_view>("")}) {
+  for (auto templateId :
+       {std::optional<std::string_view>(), std::optional<std::string_view>("velkor-case-label-v2"),
+        std::optional<std::string_view>("VELKOR-CASE-LABEL-V1"), std::optional<std::string_view>("")}) {
     EXPECT_DOUBLE_EQ(render::inner_label_area({100, 1500, 1000, 200}, templateId).y, 1512);
   }
 }
@@ -37,8 +39,10 @@ TEST(LabelGeometry, AreaNeedsFourFiniteNumbers) {
   ASSERT_TRUE(area);
   EXPECT_EQ(area->x, 10);
   EXPECT_EQ(area->h, 0);
-  for (const char* spec : {R"({"label": {"area": {"x": 1, "y": 2, "w": 3}}})", R"({"label": {"area": {"x": "a", "y": 2, "w": 3, "h": 4}}})",
-                           R"({"label": {"area": [1, 2, 3, 4]}})", R"({"label": {}})", R"({"spec": {"label": {"area": {"x": 1, "y": 2, "w": 3, "h": 4}}}})"}) {
+  for (const char* spec :
+       {R"({"label": {"area": {"x": 1, "y": 2, "w": 3}}})",
+        R"({"label": {"area": {"x": "a", "y": 2, "w": 3, "h": 4}}})", R"({"label": {"area": [1, 2, 3, 4]}})",
+        R"({"label": {}})", R"({"spec": {"label": {"area": {"x": 1, "y": 2, "w": 3, "h": 4}}}})"}) {
     EXPECT_FALSE(render::label_area(*js::parse(spec))) << spec;
   }
 }
@@ -54,9 +58,11 @@ TEST(TraitLabelText, ValueRules) {
            Case{R"({"traitScore": {"score": 87.5}})", "88", "N/A", "N/A", "N/A", "N/A"},
            Case{R"({"traitScore": {"score": -2.5}})", "-2", "N/A", "N/A", "N/A", "N/A"},
            Case{R"({"traitScore": {"score": "87"}})", "N/A", "N/A", "N/A", "N/A", "N/A"},
-           Case{R"({"traitScore": {"displayScore": null, "score": 0.49999999999999994}})", "0", "N/A", "N/A", "N/A", "N/A"},
+           Case{R"({"traitScore": {"displayScore": null, "score": 0.49999999999999994}})", "0", "N/A", "N/A", "N/A",
+                "N/A"},
            Case{R"({"traitScore": {"displayScore": ""}})", "N/A", "N/A", "N/A", "N/A", "N/A"},
-           Case{R"({"grading": {"rankTotal": null, "evaluatedItems": 1200, "rank": 0}})", "N/A", "0", "1200", "N/A", "N/A"},
+           Case{R"({"grading": {"rankTotal": null, "evaluatedItems": 1200, "rank": 0}})", "N/A", "0", "1200", "N/A",
+                "N/A"},
            Case{R"({"display": {"traitScore": {"rankTotal": 500, "state": ""}}})", "N/A", "N/A", "500", "N/A", ""},
            Case{R"({"traitScore": null, "grading": {"state": false}})", "N/A", "N/A", "N/A", "false", "false"},
            Case{R"({})", "N/A", "N/A", "N/A", "N/A", "N/A"},

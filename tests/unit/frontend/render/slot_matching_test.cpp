@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "render/slot_matching.h"
+
+#include <gtest/gtest.h>
 
 using namespace velkor;
 using render::SlotPlacement;
@@ -82,7 +82,8 @@ TEST(NormalizeItems, EntryForms) {
 
 TEST(NormalizeItems, SortedByOffsetOnlyWhenEveryEntryHasOne) {
   const Json all = *js::parse(
-      R"({"items": [{"id": "c", "offset": 30}, {"id": "a", "offset": 10}, {"id": "b1", "offset": 20}, {"id": "b2", "offset": "20"}]})");
+      R"({"items": [{"id": "c", "offset": 30}, {"id": "a", "offset": 10}, {"id": "b1", "offset": 20},
+                    {"id": "b2", "offset": "20"}]})");
   EXPECT_EQ(ids_of(render::normalize_items(all)), (std::vector<std::string>{"a", "b1", "b2", "c"}));
 
   const Json one_missing =
@@ -116,25 +117,38 @@ TEST(SlotMatching, Cases) {
   };
   const std::vector<Case> cases = {
       {"named entries leave the other slots empty",
-       *js::parse(R"([{"id": "three", "slotNumber": 3}, {"id": "one", "slot": 1}])"), numbered_slots(4),
+       *js::parse(R"([{"id": "three", "slotNumber": 3}, {"id": "one", "slot": 1}])"),
+       numbered_slots(4),
        {"one", "", "three", ""}},
       {"plain ids fill by position", Json{"a", "b", "c"}, numbered_slots(4), {"a", "b", "c", ""}},
-      {"slotIndex from zero", *js::parse(R"([{"id": "a", "slotIndex": 0}, {"id": "b", "slotIndex": 1}, {"id": "c", "slotIndex": 2}])"),
-       numbered_slots(3), {"a", "b", "c"}},
+      {"slotIndex from zero",
+       *js::parse(R"([{"id": "a", "slotIndex": 0}, {"id": "b", "slotIndex": 1}, {"id": "c", "slotIndex": 2}])"),
+       numbered_slots(3),
+       {"a", "b", "c"}},
       {"slotIndex from one: the first match wins",
        *js::parse(R"([{"id": "a", "slotIndex": 1}, {"id": "b", "slotIndex": 2}, {"id": "c", "slotIndex": 3}])"),
-       numbered_slots(3), {"a", "a", "b"}},
+       numbered_slots(3),
+       {"a", "a", "b"}},
       {"one named entry turns positional filling off",
-       *js::parse(R"([{"id": "two", "slot": 2}, {"id": "x"}, {"id": "y"}])"), numbered_slots(3), {"", "two", ""}},
-      {"slotNumber wins over slot", *js::parse(R"([{"id": "n", "slotNumber": 3, "slot": 5}])"),
-       *js::parse(R"([{"slot": 3}, {"slot": 5}])"), {"n", ""}},
-      {"named by a text number", *js::parse(R"([{"id": "n", "slot": "2"}])"),
-       *js::parse(R"([{"slot": 1}, {"slot": "2"}])"), {"", "n"}},
-      {"keys fall back to the position", *js::parse(R"([{"id": "n", "slot": 3}])"),
-       *js::parse(R"([{}, {"id": "side"}, {"id": "left"}])"), {"", "", "n"}},
+       *js::parse(R"([{"id": "two", "slot": 2}, {"id": "x"}, {"id": "y"}])"),
+       numbered_slots(3),
+       {"", "two", ""}},
+      {"slotNumber wins over slot",
+       *js::parse(R"([{"id": "n", "slotNumber": 3, "slot": 5}])"),
+       *js::parse(R"([{"slot": 3}, {"slot": 5}])"),
+       {"n", ""}},
+      {"named by a text number",
+       *js::parse(R"([{"id": "n", "slot": "2"}])"),
+       *js::parse(R"([{"slot": 1}, {"slot": "2"}])"),
+       {"", "n"}},
+      {"keys fall back to the position",
+       *js::parse(R"([{"id": "n", "slot": 3}])"),
+       *js::parse(R"([{}, {"id": "side"}, {"id": "left"}])"),
+       {"", "", "n"}},
       {"an empty first entry leaves slot 1 empty", Json{"", "b"}, numbered_slots(2), {"", "b"}},
       {"offsets order positional filling",
-       *js::parse(R"([{"id": "late", "offset": 900}, {"id": "early", "offset": 0}])"), numbered_slots(2),
+       *js::parse(R"([{"id": "late", "offset": 900}, {"id": "early", "offset": 0}])"),
+       numbered_slots(2),
        {"early", "late"}},
       {"more slots than items, items beyond the slots", Json{"a", "b", "c"}, numbered_slots(2), {"a", "b"}},
   };

@@ -8,7 +8,8 @@ using namespace velkor;
 namespace {
 
 const char* kSummary = R"({"display": {"collection": "Velkor Cases", "item": "Case", "number": "#42"},
-    "traitScore": {"displayScore": "A+", "score": 87.6, "rank": 3, "rankTotal": null, "evaluatedItems": 1200, "state": "Mint"}})";
+    "traitScore": {"displayScore": "A+", "score": 87.6, "rank": 3, "rankTotal": null, "evaluatedItems": 1200,
+                   "state": "Mint"}})";
 
 render::TraitLabelProps props(std::string id, double render_size = 800) {
   return {.inscriptionId = std::move(id),
@@ -51,8 +52,8 @@ TEST_F(TraitLabelView, PrintsTheSummary) {
   app.answer("content-summary", 200, kSummary);
   ASSERT_NE(label(), 0u);
   EXPECT_EQ(columns(), (std::vector<std::vector<std::string>>{{"Velkor Cases", "Case", "#42", "ID: item i0"},
-                                                                {"TraitScore", "Rank", "State"},
-                                                                {"A+", "3 / 1200", "Mint"}}));
+                                                              {"TraitScore", "Rank", "State"},
+                                                              {"A+", "3 / 1200", "Mint"}}));
   EXPECT_EQ(app.attribute(label(), "data-template"), "");
   EXPECT_EQ(app.attribute(label(), "data-trait-state"), "Mint");
   // Not raised without the template; the scale is 400 / 800.
