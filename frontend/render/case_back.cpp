@@ -5,6 +5,7 @@
 
 #include "api/resource_paths.h"
 #include "app/services.h"
+#include "render/api_record.h"
 #include "render/case_surface.h"
 #include "render/css_units.h"
 #include "render/json_colouring.h"
@@ -17,7 +18,7 @@ using ui::h;
 namespace {
 
 // One source of the record: absent (null) when its answer is not OK; a failed
-// request or an OK body that is not JSON fails the whole load.
+// request or an OK body that is not a readable record fails the whole load.
 struct Source {
   bool arrived = false;
   bool failed = false;
@@ -31,8 +32,8 @@ void take(Source& source, const api::ApiResult& result) {
     source.failed = true;
   } else if (response->ok()) {
     auto body = js::parse(response->body);
-    source.failed = !body;
-    if (body) source.body = std::move(*body);
+    source.failed = !body || !within_record_depth(*body);
+    if (!source.failed) source.body = std::move(*body);
   }
 }
 

@@ -5,20 +5,13 @@
 namespace velkor::render {
 namespace {
 
-struct Copier {
-  bool too_deep = false;
-
-  js::Json first_of(std::initializer_list<std::pair<const js::Json*, std::string_view>> sources) {
-    for (const auto& [record, path] : sources) {
-      const js::Json* value = js::at_path(record, path);
-      if (!js::present(value)) continue;
-      if (nests_within(*value, kMaxRecordNesting)) return *value;
-      too_deep = true;
-      return nullptr;
-    }
-    return nullptr;
+js::Json first_of(std::initializer_list<std::pair<const js::Json*, std::string_view>> sources) {
+  for (const auto& [record, path] : sources) {
+    const js::Json* value = js::at_path(record, path);
+    if (js::present(value)) return *value;
   }
-};
+  return nullptr;
+}
 
 std::string text_or_empty(const js::Json* value) { return js::present(value) ? js::to_text(*value) : std::string(); }
 
@@ -34,21 +27,19 @@ js::Json trait_lines(const js::Json* meta) {
 
 }  // namespace
 
-std::optional<CaseRecord> case_record(const std::string& contentId, const js::Json* info, const js::Json* meta) {
-  Copier copy;
+CaseRecord case_record(const std::string& contentId, const js::Json* info, const js::Json* meta) {
   CaseRecord record;
-  record.onchain.number = copy.first_of({{info, "head.number"}, {info, "meta.number"}});
+  record.onchain.number = first_of({{info, "head.number"}, {info, "meta.number"}});
   record.onchain.id = contentId;
-  record.onchain.content_type = copy.first_of({{info, "head.contentType"}, {info, "summary.content_type"}});
-  record.onchain.postage = copy.first_of({{info, "summary.postage"}});
-  record.onchain.height = copy.first_of({{info, "head.height"}, {info, "summary.height"}});
-  record.onchain.timestamp = copy.first_of({{info, "head.timestamp"}, {info, "summary.timestamp"}});
-  record.onchain.satpoint = copy.first_of({{info, "head.satpoint"}});
+  record.onchain.content_type = first_of({{info, "head.contentType"}, {info, "summary.content_type"}});
+  record.onchain.postage = first_of({{info, "summary.postage"}});
+  record.onchain.height = first_of({{info, "head.height"}, {info, "summary.height"}});
+  record.onchain.timestamp = first_of({{info, "head.timestamp"}, {info, "summary.timestamp"}});
+  record.onchain.satpoint = first_of({{info, "head.satpoint"}});
   record.metadata.collection =
-      copy.first_of({{meta, "collection.name"}, {info, "meta.collection_name"}, {info, "meta.collection"}});
-  record.metadata.item = copy.first_of({{meta, "item.name"}, {info, "meta.name"}});
+      first_of({{meta, "collection.name"}, {info, "meta.collection_name"}, {info, "meta.collection"}});
+  record.metadata.item = first_of({{meta, "item.name"}, {info, "meta.name"}});
   record.metadata.traits = trait_lines(meta);
-  if (copy.too_deep) return std::nullopt;
   return record;
 }
 

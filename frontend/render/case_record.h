@@ -1,7 +1,6 @@
 #pragma once
 // What a case back prints about its content: on-chain facts and collection metadata.
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +20,8 @@ struct CaseRecord {
 };
 
 // `info` and `meta` are the content-info and collection-meta bodies, null
-// where a source is absent. None when a value to copy nests too deeply to print.
-std::optional<CaseRecord> case_record(const std::string& contentId, const js::Json* info, const js::Json* meta);
+// where a source is absent.
+CaseRecord case_record(const std::string& contentId, const js::Json* info, const js::Json* meta);
 
 // The record as JSON text indented by two spaces, split into its lines.
 std::vector<std::string> case_panel_lines(const CaseRecord& record);

@@ -1,8 +1,8 @@
 #include "render/composition_layout.h"
 
-#include "api/json_response.h"
 #include "api/resource_paths.h"
 #include "app/services.h"
+#include "render/api_record.h"
 #include "render/case_surface.h"
 #include "render/composition_geometry.h"
 #include "render/css_units.h"
@@ -72,10 +72,9 @@ void CompositionLayout::load() {
   // Asked even when the record brings its own spec; the body is used whatever the status.
   context<app::Services>().api.apiRequest(api::content_spec_path(root), {}, [this, ticket](api::ApiResult result) {
     if (!ticket.current()) return;
-    auto response = api::read_json(result);
-    auto* json = std::get_if<api::JsonResponse>(&response);
+    auto response = read_record(result);
     fetched_spec_.reset();
-    if (json) fetched_spec_ = std::move(json->body);
+    if (response) fetched_spec_ = std::move(response->body);
     invalidate();
   });
 }

@@ -1,12 +1,11 @@
 #include "render/composition_view.h"
 
-#include "api/json_response.h"
 #include "api/resource_paths.h"
 #include "app/services.h"
+#include "render/api_record.h"
 #include "render/composition_layout.h"
 #include "render/css_units.h"
 #include "render/inscription_frame.h"
-#include "render/json_text.h"
 
 namespace velkor::render {
 
@@ -21,12 +20,9 @@ void CompositionView::load() {
   context<app::Services>().api.apiRequest(
       api::content_composition_path(props().id), {}, [this, ticket](api::ApiResult result) {
         if (!ticket.current()) return;
-        // The body is used whatever the status; the record is handed on by
-        // copy, so absurdly deep ones count as unreadable.
-        auto response = api::read_json(result);
-        auto* json = std::get_if<api::JsonResponse>(&response);
-        record_ = json && nests_within(json->body, kMaxRecordNesting) ? std::move(json->body)
-                                                                      : js::Json{{"isComposition", false}};
+        // The body is used whatever the status.
+        auto response = read_record(result);
+        record_ = response ? std::move(response->body) : js::Json{{"isComposition", false}};
         invalidate();
       });
 }

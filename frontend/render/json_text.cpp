@@ -84,13 +84,4 @@ std::string json_text(const js::Json& value, int depth) {
   }
 }
 
-bool nests_within(const js::Json& value, int levels) {
-  if (!value.is_structured()) return true;
-  if (levels <= 0) return false;
-  for (const auto& item : value) {
-    if (!nests_within(item, levels - 1)) return false;
-  }
-  return true;
-}
-
 }  // namespace velkor::render

@@ -20,11 +20,4 @@ std::string json_text(const js::Json& value, int depth);
 // An object whose members keep the given order.
 std::string json_object_text(const std::vector<std::pair<std::string_view, const js::Json*>>& members, int depth);
 
-// Whether the value nests at most `levels` lists and records deep. Copying and
-// writing a value recurse, so records from the API are checked against
-// kMaxRecordNesting first, far deeper than any real record.
-bool nests_within(const js::Json& value, int levels);
-
-inline constexpr int kMaxRecordNesting = 64;
-
 }  // namespace velkor::render

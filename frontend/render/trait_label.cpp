@@ -1,8 +1,8 @@
 #include "render/trait_label.h"
 
-#include "api/json_response.h"
 #include "api/resource_paths.h"
 #include "app/services.h"
+#include "render/api_record.h"
 #include "render/css_units.h"
 #include "render/trait_label_text.h"
 
@@ -51,10 +51,9 @@ void TraitLabel::load() {
   api.apiRequest(api::content_summary_path(props().inscriptionId), {.cache = platform::CacheMode::NoStore},
                  [this, ticket](api::ApiResult result) {
                    if (!ticket.current()) return;
-                   auto response = api::read_json(result);
-                   auto* json = std::get_if<api::JsonResponse>(&response);
+                   auto response = read_record(result);
                    summary_.reset();
-                   if (json && json->ok && !json->body.is_null()) summary_ = std::move(json->body);
+                   if (response && response->ok && !response->body.is_null()) summary_ = std::move(response->body);
                    invalidate();
                  });
 }

@@ -9,9 +9,8 @@ namespace {
 std::vector<std::string> panel(const std::string& id, const char* info, const char* meta) {
   auto info_json = info ? js::parse(info) : std::nullopt;
   auto meta_json = meta ? js::parse(meta) : std::nullopt;
-  auto record = render::case_record(id, info_json ? &*info_json : nullptr, meta_json ? &*meta_json : nullptr);
-  if (!record) return {"no record"};
-  return render::case_panel_lines(*record);
+  return render::case_panel_lines(
+      render::case_record(id, info_json ? &*info_json : nullptr, meta_json ? &*meta_json : nullptr));
 }
 
 }  // namespace
@@ -85,12 +84,7 @@ TEST(CaseRecord, ValuesAreCopiedUnchangedAndWrittenAsAScriptWould) {
   EXPECT_EQ(lines[21], "    \"traits\": []");
 }
 
-TEST(CaseRecord, WrongTypesAndDeepValues) {
-  // Wrong shapes read as absent fields, never as failures.
+TEST(CaseRecord, WrongShapesReadAsAbsentFields) {
   EXPECT_EQ(panel("x", "[1, 2]", "\"text\"")[2], "    \"number\": null,");
   EXPECT_EQ(panel("x", R"({"head": 5})", R"({"traits": [1, null, "t"]})")[14], "      \": \",");
-
-  std::string deep = std::string(100000, '[') + std::string(100000, ']');
-  EXPECT_EQ(panel("x", (R"({"head": {"number": )" + deep + "}}").c_str(), nullptr),
-            (std::vector<std::string>{"no record"}));
 }

@@ -166,7 +166,10 @@ TEST_F(CaseViews, BackFailuresLeaveNoPanel) {
   };
   for (const Case& c : {Case{"both answer with errors", 500, "gateway", false, "", true},
                         Case{"meta fails outright", 200, "{}", true, "", false},
-                        Case{"OK body that is not JSON", 200, "<html>", false, "{}", false}}) {
+                        Case{"OK body that is not JSON", 200, "<html>", false, "{}", false},
+                        Case{"OK body nested absurdly deep", 200,
+                             R"({"head": {"number": )" + std::string(100000, '[') + std::string(100000, ']') + "}}",
+                             false, "{}", false}}) {
     testkit::RendererApp fresh;
     fresh.render(ui::view<render::CaseBack>({kItemB, std::string("c"), 800}));
     fresh.flush();

@@ -71,12 +71,14 @@ TEST_F(TraitLabelView, NothingWithoutASummaryAreaOrLayoutSize) {
   app.answer("content-summary", 404, kSummary);
   EXPECT_EQ(label(), 0u);
 
-  for (const char* body : {"null", "not json"}) {
+  const std::string deep =
+      R"({"display": {"collection": )" + std::string(100000, '[') + std::string(100000, ']') + "}}";
+  for (const std::string& body : {std::string("null"), std::string("not json"), deep}) {
     testkit::RendererApp fresh;
     fresh.render(ui::view<render::TraitLabel>(props("a")));
     fresh.flush();
     fresh.answer("content-summary", 200, body);
-    EXPECT_EQ(fresh.dom.first_by_class("velkor-trait-label"), 0u) << body;
+    EXPECT_EQ(fresh.dom.first_by_class("velkor-trait-label"), 0u) << body.substr(0, 20);
   }
 
   auto without_area = props("a");
