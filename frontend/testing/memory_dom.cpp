@@ -20,18 +20,29 @@ const MemoryDom::Node& MemoryDom::at(NodeId node) const {
   return nodes_[node];
 }
 
+NodeId MemoryDom::add(Node node) {
+  if (reuse_released_ids) {
+    for (NodeId id = 1; id < nodes_.size(); ++id) {
+      if (nodes_[id].released && !nodes_[id].parent) {
+        nodes_[id] = std::move(node);
+        return id;
+      }
+    }
+  }
+  nodes_.push_back(std::move(node));
+  return static_cast<NodeId>(nodes_.size() - 1);
+}
+
 NodeId MemoryDom::create_element(std::string_view tag, ui::Namespace) {
   Node node;
   node.tag = tag;
-  nodes_.push_back(std::move(node));
-  return static_cast<NodeId>(nodes_.size() - 1);
+  return add(std::move(node));
 }
 
 NodeId MemoryDom::create_text(std::string_view text) {
   Node node;
   node.text = text;
-  nodes_.push_back(std::move(node));
-  return static_cast<NodeId>(nodes_.size() - 1);
+  return add(std::move(node));
 }
 
 void MemoryDom::set_text(NodeId node, std::string_view text) { at(node).text = text; }

@@ -38,6 +38,9 @@ class MemoryDom final : public ui::Dom {
   void set_pointer_capture(NodeId node, int pointer_id) override;
   void release_pointer_capture(NodeId node, int pointer_id) override;
 
+  // Hand out the ids of released nodes again, as the browser backend does.
+  bool reuse_released_ids = false;
+
   // The container that roots are drawn into.
   NodeId body() const { return body_; }
 
@@ -104,6 +107,7 @@ class MemoryDom final : public ui::Dom {
   const Node& at(NodeId node) const;
   void collect(NodeId node, const std::function<bool(NodeId)>& match, std::vector<NodeId>& out) const;
   void detach(NodeId node);
+  NodeId add(Node node);
 
   std::vector<Node> nodes_;
   NodeId body_;

@@ -197,18 +197,26 @@ void Reconciler::render_component(Instance& instance) {
     patch(*instance.children.front(), std::move(rendered));
     return;
   }
+  // The new tree is mounted and put in place before the old one goes, so a
+  // backend that reuses the ids of released nodes cannot hand it the old id.
+  auto replacement = mount(std::move(rendered), &instance, instance.dom_parent);
   if (!instance.children.empty()) {
-    unmount(*instance.children.front(), true);
+    Instance& old = *instance.children.front();
+    NodeId old_top = top_node(old);
+    NodeId new_top = top_node(*replacement);
+    if (old_top && new_top) dom_.insert_before(instance.dom_parent, new_top, old_top);
+    unmount(old, true);
     instance.children.clear();
   }
-  instance.children.push_back(mount(std::move(rendered), &instance, instance.dom_parent));
+  instance.children.push_back(std::move(replacement));
 }
 
 void Reconciler::redraw(Instance& instance) {
   NodeId before = top_node(instance);
   render_component(instance);
   NodeId after = top_node(instance);
-  if (after && after != before) dom_.insert_before(instance.dom_parent, after, next_dom_sibling(instance));
+  // A view that drew nothing before has no old node to stand in for.
+  if (after && !before) dom_.insert_before(instance.dom_parent, after, next_dom_sibling(instance));
   after_update(*instance.component);
 }
 

@@ -125,6 +125,21 @@ TEST(Reconciler, SelfRedrawThatChangesTheTopNodeKeepsItsPlace) {
   EXPECT_EQ(dom.children(main).size(), 3u);
 }
 
+TEST(Reconciler, SwappedTopElementShowsWhenTheBackendReusesIds) {
+  testkit::MemoryDom dom;
+  dom.reuse_released_ids = true;
+  ui::Root root(dom, dom.body());
+  root.render(view<Holder>({}));
+  NodeId main = dom.first_by_tag("main");
+  for (const char* expected : {"beforesafter", "beforedafter", "beforesafter"}) {
+    NodeId current = dom.children(main).at(1);
+    dom.click(current);
+    root.flush();
+    EXPECT_EQ(dom.text_content(main), expected);
+    EXPECT_EQ(dom.children(main).size(), 3u);
+  }
+}
+
 TEST(Reconciler, AttributesStylesAndHandlersAreDiffed) {
   testkit::MemoryDom dom;
   ui::Root root(dom, dom.body());
