@@ -1,5 +1,5 @@
 #pragma once
-// The album's page window and page turn, read from the spec's `runtime` only
+// The album's page window and page turn, read from the content spec's `runtime` only
 // (never from `render.runtime`).
 
 #include "core/js_value.h"

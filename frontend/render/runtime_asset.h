@@ -14,7 +14,7 @@ namespace velkor::render {
 // absolute by the API client; anything else is an inscription's raw content.
 std::string runtime_asset_address(const api::ApiClient& api, std::string_view reference);
 
-// The address of the spec's `assets.<name>`; empty when that is absent or not a text.
+// The address of the content spec's `assets.<name>`; empty when that is absent or not a text.
 std::string spec_asset_address(const api::ApiClient& api, const js::Json& spec, std::string_view name);
 
 }  // namespace velkor::render

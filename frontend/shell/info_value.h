@@ -14,7 +14,7 @@ inline constexpr const char* no_value = "\u2014";
 // form) show an em dash.
 std::string info_value(const js::Json* value);
 
-// "width × height" of the spec's layout when it has one, else an em dash;
+// "width × height" of the content spec's layout when it has one, else an em dash;
 // a missing side shows as an em dash.
 std::string layout_value(const js::Json* spec);
 

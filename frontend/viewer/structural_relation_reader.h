@@ -1,5 +1,5 @@
 #pragma once
-// Where a child's partner lies: the spec's displayed content, else the
+// Where a child's partner lies: the content spec's displayed content, else the
 // offset source of an append-layout's first slot.
 
 #include <optional>

@@ -9,6 +9,7 @@
 #include "render/runtime_badge.h"
 #include "render/runtime_dispatch.h"
 #include "render/two_sided_slab.h"
+#include "viewer/error_box.h"
 #include "viewer/spec_names.h"
 #include "viewer/utxo_mode_bar.h"
 
@@ -33,18 +34,6 @@ ui::Element loading_box(double size) {
       .style("color", "rgba(255,255,255,0.7)")
       .style("border", "1px solid rgba(255,255,255,0.10)")
       .text("Loading UTXO…");
-}
-
-ui::Element error_box(const std::string& message) {
-  return h("div")
-      .cls("velkor-utxo-error")
-      .style("padding", "12px 14px")
-      .style("border-radius", "14px")
-      .style("background", "rgba(255, 240, 240, 0.95)")
-      .style("border", "1px solid rgba(180,0,0,0.12)")
-      .style("color", "#8b0000")
-      .style("font-size", "14px")
-      .text(message);
 }
 
 ui::Element frame_of(const std::string& id, double size, std::string key) {
@@ -99,7 +88,7 @@ void UtxoView::report(bool always) {
 
 ui::Element UtxoView::render() {
   if (busy_) return loading_box(props().size);
-  if (results_.message) return error_box(*results_.message);
+  if (results_.message) return error_box("velkor-utxo-error", *results_.message);
   return render_loaded();
 }
 

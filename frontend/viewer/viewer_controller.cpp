@@ -5,6 +5,7 @@
 #include "app/services.h"
 #include "render/composition_layout.h"
 #include "render/composition_view.h"
+#include "viewer/error_box.h"
 #include "viewer/resolve_info.h"
 #include "viewer/utxo_view.h"
 
@@ -157,15 +158,7 @@ Element ViewerController::render() {
                       .style("max-width", "980px");
   if (!props().embedded && !props().viewerOnly) stack.child(render_search_bar());
   if (error_message_) {
-    stack.child(h("div")
-                    .cls("velkor-viewer-error")
-                    .style("padding", "12px 14px")
-                    .style("border-radius", "14px")
-                    .style("background", "rgba(255, 240, 240, 0.95)")
-                    .style("border", "1px solid rgba(180,0,0,0.12)")
-                    .style("color", "#8b0000")
-                    .style("font-size", "14px")
-                    .text(*error_message_));
+    stack.child(error_box("velkor-viewer-error", *error_message_));
   }
   if (busy_) {
     stack.child(state_box(props().size, "Resolving input…"));

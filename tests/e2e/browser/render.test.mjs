@@ -55,7 +55,7 @@ const show = async (input, selector) => {
 // Whole pixels from layout units, halves rounded up.
 const px = (units, layout, size) => Math.floor((units / layout) * size + 0.5);
 
-test('a composition draws its slots and its label where the spec puts them', async () => {
+test('a composition draws its slots and its label where the content spec puts them', async () => {
   await show(item(0), '.velkor-composition-slot');
   await viewer.page.waitForSelector('.velkor-trait-label', { timeout: 10000 });
   const { size, slots } = await slotRects();

@@ -86,7 +86,7 @@ TEST_F(CompositionLayoutTest, TheSpecRequestGoesOutEvenWithAnOwnSpecAndItsAnswer
 
 TEST_F(CompositionLayoutTest, WithoutSlotsTheRootIsAPlainFrame) {
   show(info_with({kItemA}));
-  // Until the spec arrives.
+  // Until the content spec arrives.
   EXPECT_EQ(app.frame_titles(), std::vector<std::string>{kRootId});
   EXPECT_EQ(app.attribute(app.frames().front(), "sandbox"), testkit::kFullSandbox);
   for (const char* spec : {R"({"slots": []})", R"({"slots": {"0": {}}})", R"({"error": "not found"})", "oops"}) {
@@ -151,7 +151,7 @@ TEST_F(CompositionLayoutTest, NoLabelWhenTheFirstItemIsEmptyOrTheAreaUnreadable)
   const char* spec =
       R"({"label": {"area": {"x": 1, "y": 1, "w": 1, "h": 1}}, "slots": [{"x": 0, "y": 0, "w": 1, "h": 1}]})";
   show(info_with({"", kItemB}, spec));
-  EXPECT_EQ(app.transport.requests().size(), 1u);  // the spec only
+  EXPECT_EQ(app.transport.requests().size(), 1u);  // the content spec only
   EXPECT_TRUE(cells().empty());                    // slot 1 holds the empty entry
 
   testkit::RendererApp fresh;

@@ -50,7 +50,7 @@ TEST(RuntimeChildren, GroupsThatAreNoChildrenAreLeftOut) {
 TEST(RuntimeChildren, SerialComesFromTheChildsOwnSpec) {
   auto with_serial = testkit::child_group(1, "one", "S-001");
   auto partner_serial = testkit::child_group(2, "two");
-  partner_serial.members[0].spec = Json{{"serial", "partner's"}};  // not the spec id's member
+  partner_serial.members[0].spec = Json{{"serial", "partner's"}};  // not the member named by the spec id
   auto number_serial = testkit::child_group(3, "three");
   number_serial.members[1].spec = Json{{"serial", 42}};
   auto by_ids = testkit::child_group(4, "", "S-004");
