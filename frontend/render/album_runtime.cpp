@@ -50,6 +50,9 @@ ui::Element page_box(const RuntimeChild& child, const RoleLook& look, const Chil
       .style("z-index", look.zIndex)
       .style("transition", turn_transition + ", opacity 480ms ease")
       .style("overflow", "visible")
+      // A page swinging over in 3D passes in front of the arrow bar whatever its z-index says; letting the
+      // pointer through keeps a quick second click on an arrow from landing on the turning page.
+      .style("pointer-events", "none")
       .child(std::move(holder));
 }
 

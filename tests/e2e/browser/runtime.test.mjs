@@ -179,6 +179,7 @@ test('the album opens on its cover and turns pages by wheel and arrows', async (
   await page().waitForFunction(() => document.querySelector('.album-page[style*="z-index: 140"]')?.dataset.structuralNumber === '3');
   assert.deepEqual(await page().evaluate(() => [window.scrollY, document.scrollingElement.scrollTop]), scrollBefore);
 
+  // Clicked while page 2 is still swinging over the arrow bar: the click reaches the arrow.
   await page().click('.album-arrows button:last-child');
   assert.deepEqual(await roles(), ['3:150', '4:140', '5:120']);
   await page().click('.album-arrows button:first-child');
