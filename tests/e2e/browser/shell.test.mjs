@@ -29,6 +29,20 @@ test('starts with the empty view and a disabled reload button', async () => {
   assert.equal(await page.getAttribute('.viewer-search input', 'placeholder'), 'Inscription ID, number, UTXO or satpoint');
 });
 
+test('the info symbol is drawn from the bundled font', async () => {
+  // Desktops often lack a font with "ⓘ", and the fallback draws an empty box; the browser reports the font used.
+  const cdp = await viewer.page.context().newCDPSession(viewer.page);
+  await cdp.send('DOM.enable');
+  await cdp.send('CSS.enable');
+  const { root } = await cdp.send('DOM.getDocument', { depth: -1 });
+  const { nodeId } = await cdp.send('DOM.querySelector', {
+    nodeId: root.nodeId, selector: 'button[title="Toggle content info"]' });
+  const { fonts } = await cdp.send('CSS.getPlatformFontsForNode', { nodeId });
+  await cdp.detach();
+  assert.equal(await viewer.page.textContent('button[title="Toggle content info"]'), 'ⓘ');
+  assert.deepEqual(fonts.map((font) => font.familyName), ['Velkor Symbols']);
+});
+
 test('white space submits nothing', async () => {
   await stack.clearRequests();
   await viewer.submit('   ');
