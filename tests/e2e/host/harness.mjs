@@ -81,6 +81,7 @@ function launch(command, args, { env, stdin = 'ignore', extraFds = [] } = {}) {
     started.delete(child);
     resolve({ code, signal });
   }));
+  child.closed = new Promise((resolve) => child.on('close', (code, signal) => resolve({ code, signal })));
   child.output = () => output;
   return child;
 }
@@ -119,16 +120,17 @@ const busConfig = (dir) => `<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bu
 </busconfig>
 `;
 
-async function startXvfb(env) {
+async function startXvfb(env, children) {
   const xvfb = launch('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
     { env, extraFds: ['pipe'] });
+  children.push(xvfb);
   let text = '';
   for await (const chunk of xvfb.stdio[3]) {
     text += chunk;
     if (text.includes('\n')) break;
   }
   if (!text.trim()) throw new Error(`Xvfb did not start: ${xvfb.output()}`);
-  return { xvfb, display: `:${text.trim()}` };
+  return `:${text.trim()}`;
 }
 
 export async function startDesktop({ keyring = true, keyringPassword = 'velkor-test' } = {}) {
@@ -148,14 +150,43 @@ export async function startDesktop({ keyring = true, keyringPassword = 'velkor-t
   }
 
   const children = [];
-  const { xvfb, display } = await startXvfb(env);
-  children.push(xvfb);
-  env.DISPLAY = display;
+  try {
+    return await startSession(dir, home, dirs, env, children, { keyring, keyringPassword });
+  } catch (error) {
+    // Nothing may outlive a failed start: a stray Xvfb would keep the suite's process from ever ending.
+    for (const child of children.reverse()) await stopChild(child);
+    throw error;
+  }
+}
 
-  const openbox = launch('openbox', [], { env });
-  children.push(openbox);
-  await until(async () => (await run('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'], { env })).stdout.includes('window id'),
-    { what: 'openbox' });
+// A window manager for the display. openbox now and then quits or stalls on a display that has only just
+// come up; a fresh start settles it, and the error says what openbox printed.
+async function startWindowManager(env, children, attempts = 3) {
+  for (let attempt = 1; ; attempt++) {
+    const openbox = launch('openbox', [], { env });
+    children.push(openbox);
+    const managing = until(async () => (await run('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'],
+      { env, timeout: 5000 })).stdout.includes('window id'), { what: 'openbox', timeoutMs: 15000 });
+    const quit = openbox.closed.then(({ code, signal }) => {
+      throw new Error(`openbox quit (${signal || `status ${code}`})`);
+    });
+    try {
+      await Promise.race([managing, quit]);
+      quit.catch(() => {});
+      return;
+    } catch (error) {
+      managing.catch(() => {});
+      quit.catch(() => {});
+      await stopChild(openbox);
+      if (attempt === attempts) throw new Error(`${error.message}; openbox said: ${openbox.output().trim()}`);
+    }
+  }
+}
+
+async function startSession(dir, home, dirs, env, children, { keyring, keyringPassword }) {
+  env.DISPLAY = await startXvfb(env, children);
+
+  await startWindowManager(env, children);
 
   const busDir = path.join(dir, 'bus');
   await mkdir(busDir);
