@@ -33,30 +33,24 @@ Element grid_picture(std::string address) {
 
 // Keyed by id and position: a cell keeps its frame, and the frame its loaded
 // document, for as long as the same id stays at the same position.
-Element grid_cell(const api::ApiClient &api, const std::string &id,
-                  std::size_t position, const PercentBox &box) {
-  return frame_cell(api, id, std::to_string(position) + ":" + id,
-                    "velkor-grid-cell",
-                    {percent(box.left), percent(box.top), percent(box.width),
-                     percent(box.height)});
+Element grid_cell(const api::ApiClient& api, const std::string& id, std::size_t position, const PercentBox& box) {
+  return frame_cell(api, id, std::to_string(position) + ":" + id, "velkor-grid-cell",
+                    {percent(box.left), percent(box.top), percent(box.width), percent(box.height)});
 }
 
-} // namespace
+}  // namespace
 
 Element DefaultGrid::render() {
-  const auto &ids = props().ids;
-  if (ids.size() == 1)
-    return ui::view<InscriptionFrame>({ids.front(), props().size});
+  const auto& ids = props().ids;
+  if (ids.size() == 1) return ui::view<InscriptionFrame>({ids.front(), props().size});
 
-  const auto &api = context<app::Services>().api;
+  const auto& api = context<app::Services>().api;
   GridChoice grid = choose_default_grid(ids.size());
   std::vector<Element> layers;
   layers.push_back(grid_picture(api.apiUrl(grid.picturePath)));
   for (std::size_t k = 0; k < grid.spec.slots.size() && k < ids.size(); ++k) {
-    if (ids[k].empty())
-      continue;
-    layers.push_back(grid_cell(api, ids[k], k,
-                               grid_cell_box(grid.spec, grid.spec.slots[k])));
+    if (ids[k].empty()) continue;
+    layers.push_back(grid_cell(api, ids[k], k, grid_cell_box(grid.spec, grid.spec.slots[k])));
   }
   return square_box(props().size)
       .cls("velkor-default-grid")
@@ -67,4 +61,4 @@ Element DefaultGrid::render() {
                  .children(std::move(layers)));
 }
 
-} // namespace velkor::render
+}  // namespace velkor::render

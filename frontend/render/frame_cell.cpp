@@ -4,9 +4,8 @@
 
 namespace velkor::render {
 
-ui::Element frame_cell(const api::ApiClient &api, const std::string &id,
-                       std::string key, std::string cls,
-                       const CellPlacement &placement) {
+ui::Element frame_cell(const api::ApiClient& api, const std::string& id, std::string key, std::string cls,
+                       const CellPlacement& placement) {
   return ui::h("div")
       .key(std::move(key))
       .cls(std::move(cls))
@@ -21,4 +20,4 @@ ui::Element frame_cell(const api::ApiClient &api, const std::string &id,
       .child(inscription_iframe(api, id, SandboxPolicy::ScriptsOnly));
 }
 
-} // namespace velkor::render
+}  // namespace velkor::render

@@ -17,8 +17,7 @@ struct CellPlacement {
   std::string height;
 };
 
-ui::Element frame_cell(const api::ApiClient &api, const std::string &id,
-                       std::string key, std::string cls,
-                       const CellPlacement &placement);
+ui::Element frame_cell(const api::ApiClient& api, const std::string& id, std::string key, std::string cls,
+                       const CellPlacement& placement);
 
-} // namespace velkor::render
+}  // namespace velkor::render

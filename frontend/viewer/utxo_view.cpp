@@ -35,16 +35,15 @@ ui::Element loading_box(double size) {
       .text("Loading UTXO…");
 }
 
-ui::Element frame_of(const std::string &id, double size, std::string key) {
+ui::Element frame_of(const std::string& id, double size, std::string key) {
   return view<render::InscriptionFrame>({id, size}, std::move(key));
 }
 
-ui::Element composition_of(const std::string &id, double size, bool isPreview,
-                           std::string key) {
+ui::Element composition_of(const std::string& id, double size, bool isPreview, std::string key) {
   return view<render::CompositionView>({id, size, isPreview}, std::move(key));
 }
 
-} // namespace
+}  // namespace
 
 void UtxoView::created() { load(); }
 
@@ -52,9 +51,8 @@ void UtxoView::mounted() { report(true); }
 
 void UtxoView::updated() { report(false); }
 
-void UtxoView::props_changed(const UtxoViewProps &old) {
-  if (old.utxo != props().utxo)
-    load();
+void UtxoView::props_changed(const UtxoViewProps& old) {
+  if (old.utxo != props().utxo) load();
 }
 
 void UtxoView::load() {
@@ -63,50 +61,38 @@ void UtxoView::load() {
   selection_.reset();
   int run = ++load_run_;
   auto alive = guard();
-  load_utxo(context<app::Services>().api, props().utxo,
-            [this, alive, run](UtxoLoadResult result) {
-              // A load whose view went away or started another load changes
-              // nothing.
-              if (!alive || run != load_run_)
-                return;
-              results_ = std::move(result);
-              busy_ = false;
-              invalidate();
-            });
+  load_utxo(context<app::Services>().api, props().utxo, [this, alive, run](UtxoLoadResult result) {
+    // A load whose view went away or started another load changes nothing.
+    if (!alive || run != load_run_) return;
+    results_ = std::move(result);
+    busy_ = false;
+    invalidate();
+  });
 }
 
-UtxoView::ReportKey
-UtxoView::report_key(const UtxoDerivedValues &derived) const {
+UtxoView::ReportKey UtxoView::report_key(const UtxoDerivedValues& derived) const {
   std::optional<std::string> selected_id;
-  if (derived.selected)
-    selected_id = derived.selected->id;
-  return {selected_id, results_.rootId, derived.ids, props().utxo,
-          static_cast<bool>(props().onInfoChange)};
+  if (derived.selected) selected_id = derived.selected->id;
+  return {selected_id, results_.rootId, derived.ids, props().utxo, static_cast<bool>(props().onInfoChange)};
 }
 
 void UtxoView::report(bool always) {
-  auto derived =
-      derive_utxo_values(results_, selection_, props().runtimeEnabled);
+  auto derived = derive_utxo_values(results_, selection_, props().runtimeEnabled);
   ReportKey key = report_key(derived);
-  if (!always && reported_ == key)
-    return;
+  if (!always && reported_ == key) return;
   reported_ = key;
-  if (!props().onInfoChange)
-    return;
+  if (!props().onInfoChange) return;
   props().onInfoChange(utxo_info_record(results_, derived.selected));
 }
 
 ui::Element UtxoView::render() {
-  if (busy_)
-    return loading_box(props().size);
-  if (results_.message)
-    return error_box("velkor-utxo-error", *results_.message);
+  if (busy_) return loading_box(props().size);
+  if (results_.message) return error_box("velkor-utxo-error", *results_.message);
   return render_loaded();
 }
 
 ui::Element UtxoView::render_loaded() {
-  auto derived =
-      derive_utxo_values(results_, selection_, props().runtimeEnabled);
+  auto derived = derive_utxo_values(results_, selection_, props().runtimeEnabled);
   auto column = h("div")
                     .cls("velkor-utxo")
                     .style("display", "flex")
@@ -116,61 +102,46 @@ ui::Element UtxoView::render_loaded() {
                     .style("width", px(props().size))
                     .style("margin", "0 auto");
   if (!props().isPreview && !props().viewerOnly) {
-    column.child(utxo_mode_bar(selection_, results_.placements,
-                               [this](std::optional<std::size_t> selection) {
-                                 selection_ = selection;
-                                 invalidate();
-                               })
-                     .key("mode-bar"));
+    column.child(utxo_mode_bar(selection_, results_.placements, [this](std::optional<std::size_t> selection) {
+                   selection_ = selection;
+                   invalidate();
+                 }).key("mode-bar"));
   }
   column.child(render_content(derived));
-  if (derived.runtimeLabel)
-    column.child(view<render::RuntimeBadge>({*derived.runtimeLabel}, "badge"));
+  if (derived.runtimeLabel) column.child(view<render::RuntimeBadge>({*derived.runtimeLabel}, "badge"));
   return column;
 }
 
 // Every slab is drawn under one key, so the slab keeps its turn while it
 // goes on showing a slab with other faces.
 ui::Element UtxoView::render_slab(ui::Element front, ui::Element back) {
-  return view<render::TwoSidedSlab>(
-      {std::move(front), std::move(back), props().size}, "slab");
+  return view<render::TwoSidedSlab>({std::move(front), std::move(back), props().size}, "slab");
 }
 
-ui::Element UtxoView::render_content(const UtxoDerivedValues &derived) {
+ui::Element UtxoView::render_content(const UtxoDerivedValues& derived) {
   double size = props().size;
-  bool root_shown =
-      results_.rootId &&
-      (!derived.selected || derived.selected->id == *results_.rootId);
-  const SidePair *pair =
-      derived.selected ? derived.selectedPair : derived.rootPair;
-  if (derived.selected && !pair)
-    return frame_of(derived.selected->id, size, "item");
-  if (!derived.selected && !results_.rootId)
-    return view<render::DefaultGrid>({derived.ids, size}, "grid");
-  if (!pair)
-    return render_root_view(derived);
-  ui::Element front = root_shown ? render_root_view(derived)
-                                 : composition_of(derived.selected->id, size,
-                                                  props().isPreview, "item");
-  ui::Element back =
-      root_shown && derived.caseRoot
-          ? view<render::CaseBack>({pair->backId, derived.backContentId, size},
-                                   "case-back")
-          : frame_of(pair->backId, size, "back");
+  bool root_shown = results_.rootId && (!derived.selected || derived.selected->id == *results_.rootId);
+  const SidePair* pair = derived.selected ? derived.selectedPair : derived.rootPair;
+  if (derived.selected && !pair) return frame_of(derived.selected->id, size, "item");
+  if (!derived.selected && !results_.rootId) return view<render::DefaultGrid>({derived.ids, size}, "grid");
+  if (!pair) return render_root_view(derived);
+  ui::Element front =
+      root_shown ? render_root_view(derived) : composition_of(derived.selected->id, size, props().isPreview, "item");
+  ui::Element back = root_shown && derived.caseRoot
+                         ? view<render::CaseBack>({pair->backId, derived.backContentId, size}, "case-back")
+                         : frame_of(pair->backId, size, "back");
   return render_slab(std::move(front), std::move(back));
 }
 
-ui::Element UtxoView::render_root_view(const UtxoDerivedValues &derived) {
-  const std::string &root_id = *results_.rootId;
+ui::Element UtxoView::render_root_view(const UtxoDerivedValues& derived) {
+  const std::string& root_id = *results_.rootId;
   double size = props().size;
-  if (props().runtimeEnabled && results_.rootSpec &&
-      is_runtime_spec(*results_.rootSpec)) {
+  if (props().runtimeEnabled && results_.rootSpec && is_runtime_spec(*results_.rootSpec)) {
     render::RuntimeProps runtime;
     runtime.spec = *results_.rootSpec;
-    if (derived.rootGroup)
-      runtime.logicalComposition = *derived.rootGroup;
+    if (derived.rootGroup) runtime.logicalComposition = *derived.rootGroup;
     runtime.size = size;
-    runtime.renderChild = [](const StructuralGroup &child, double child_size) {
+    runtime.renderChild = [](const StructuralGroup& child, double child_size) {
       return composition_of(child.specId, child_size, true, child.specId);
     };
     return view<render::RuntimeDispatch>(std::move(runtime), "root");
@@ -178,4 +149,4 @@ ui::Element UtxoView::render_root_view(const UtxoDerivedValues &derived) {
   return composition_of(root_id, size, props().isPreview, "root");
 }
 
-} // namespace velkor::viewer
+}  // namespace velkor::viewer

@@ -50,11 +50,11 @@ TEST(RuntimeChildren, GroupsThatAreNoChildrenAreLeftOut) {
 TEST(RuntimeChildren, SerialComesFromTheChildsOwnSpec) {
   auto with_serial = testkit::child_group(1, "one", "S-001");
   auto partner_serial = testkit::child_group(2, "two");
-  partner_serial.members[0].spec = Json{{"serial", "partner's"}};  // not the member named by the spec id
+  partner_serial.members[0].spec = Json{{"serial", "partner's"}};  // not the member that `specId` names
   auto number_serial = testkit::child_group(3, "three");
   number_serial.members[1].spec = Json{{"serial", 42}};
   auto by_ids = testkit::child_group(4, "", "S-004");
-  by_ids.ids = {"x"};  // no spec id: no member can match it
+  by_ids.ids = {"x"};  // no `specId`: no member can match it
   auto children = runtime_children(testkit::root_group({with_serial, partner_serial, number_serial, by_ids}));
   ASSERT_EQ(children.size(), 4u);
   EXPECT_EQ(children[0].serial, "S-001");
