@@ -8,6 +8,7 @@
 #include "content_types.h"
 #include "cors.h"
 #include "log_routes.h"
+#include "plain_answers.h"
 #include "reply.h"
 #include "request_log.h"
 
@@ -17,8 +18,6 @@ std::unique_ptr<httplib::Server> make_api_server(const FixtureSet& fixtures, Req
                                                  const std::filesystem::path& fixtures_dir,
                                                  std::chrono::milliseconds latency) {
   auto server = std::make_unique<httplib::Server>();
-  // Without it every answer on a kept-alive connection waits for the delayed ACK.
-  server->set_tcp_nodelay(true);
   server->set_pre_routing_handler([&log, latency](const httplib::Request& request, httplib::Response& response) {
     // httplib 0.11 cuts every answer to a Range request, errors included, and writes an
     // unclamped Content-Range; ranges are applied per resource instead (byte_range.h).
@@ -28,6 +27,7 @@ std::unique_ptr<httplib::Server> make_api_server(const FixtureSet& fixtures, Req
       log.record(request);
       if (latency.count() > 0) std::this_thread::sleep_for(latency);
     }
+    refuse_compression(request);
     return httplib::Server::HandlerResponse::Unhandled;
   });
   server->Options(".*", answer_preflight);

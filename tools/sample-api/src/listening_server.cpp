@@ -20,6 +20,8 @@ Outcome<std::unique_ptr<ListeningServer>> ListeningServer::start(std::unique_ptr
   // httplib takes ownership of the queue it is handed.
   server->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
   server->set_keep_alive_max_count(kRequestsPerConnection);
+  // Without it every answer on a kept-alive connection waits for the client's delayed ACK.
+  server->set_tcp_nodelay(true);
   const int bound = port == 0 ? server->bind_to_any_port(host) : (server->bind_to_port(host, port) ? port : -1);
   if (bound < 0) return Failure{"cannot listen on " + host + ":" + std::to_string(port)};
 

@@ -13,7 +13,7 @@ class Server;
 namespace velkor::sample_api {
 
 // Serves `dir` at "/" (index.html for folders) with the content types a browser insists on,
-// application/wasm and text/javascript among them. Nothing is logged or delayed.
+// application/wasm and text/javascript among them. Nothing is logged, delayed or compressed.
 Outcome<std::unique_ptr<httplib::Server>> make_static_site(const std::filesystem::path& dir);
 
 }  // namespace velkor::sample_api
