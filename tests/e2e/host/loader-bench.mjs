@@ -1,0 +1,38 @@
+// Prints the UTXO loader's overhead in the real host window (WebKitGTK, see tests/bench/loader-sequence.mjs
+// for the figure). The window runs the automation build with WebDriver attached; every request also asks the
+// host's token store for a token, as it does for a user.
+import { startStack } from '../browser/harness.mjs';
+import {
+  latencyMs, plainRuns, printFigures, requestSteps, runs, timeLoadInDocument, timePlainFetchesInDocument, utxo,
+} from '../../bench/loader-sequence.mjs';
+import { startDesktop } from './harness.mjs';
+
+// WebDriver's asynchronous script: calls `fn` with the arguments and answers with what its promise gives.
+const callAsync = (fn) => `const done = arguments[arguments.length - 1];
+  (${fn})(...[...arguments].slice(0, -1)).then(done);`;
+
+const stack = await startStack({ latencyMs });
+const desktop = await startDesktop();
+try {
+  const host = await desktop.launchHost();
+  await host.eval(`
+    localStorage.setItem('velkor:viewer-api-provider', 'custom');
+    localStorage.setItem('velkor:viewer-api-base-url', arguments[0]);
+    localStorage.setItem('velkor:runtime-enabled', '1');
+    window.velkorBeforeReload = true;
+    location.reload();`, stack.apiBase);
+  await host.waitFor('return !window.velkorBeforeReload && !!document.querySelector(".viewer-search input")',
+    { timeoutMs: 20000 });
+  await host.type('.viewer-search input', utxo);
+
+  const steps = await requestSteps(stack.apiBase);
+  await host.evalAsync(callAsync(timeLoadInDocument));  // warm-up: compiled code and connections
+  const times = [];
+  for (let run = 0; run < runs; run++) times.push(await host.evalAsync(callAsync(timeLoadInDocument)));
+  const plain = [];
+  for (let run = 0; run < plainRuns; run++) plain.push(await host.evalAsync(callAsync(timePlainFetchesInDocument), steps));
+  printFigures('host window, WebKitGTK', { steps, times, plain });
+} finally {
+  await desktop.stop();
+  await stack.stop();
+}
