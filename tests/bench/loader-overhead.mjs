@@ -2,7 +2,7 @@
 // host window's figure comes from tests/e2e/host/loader-bench.mjs.
 import { openViewer, startStack } from '../e2e/browser/harness.mjs';
 import {
-  latencyMs, plainRuns, printFigures, requestSteps, runs, timeLoadInDocument, timePlainFetchesInDocument, utxo,
+  latencyMs, plainRuns, printFigures, requestSteps, timeLoadInDocument, timeLoads, timePlainFetchesInDocument, utxo,
 } from './loader-sequence.mjs';
 
 async function timeOneLoad(page) {
@@ -20,12 +20,10 @@ const viewer = await openViewer(stack, {
 });
 try {
   const steps = await requestSteps(stack.apiBase);
-  await timeOneLoad(viewer.page);  // warm-up: compiled code and connections
-  const times = [];
-  for (let run = 0; run < runs; run++) times.push(await timeOneLoad(viewer.page));
+  const { times, preflights } = await timeLoads(stack, () => timeOneLoad(viewer.page));
   const plain = [];
   for (let run = 0; run < plainRuns; run++) plain.push(await viewer.page.evaluate(timePlainFetchesInDocument, steps));
-  printFigures('Chromium', { steps, times, plain });
+  printFigures('Chromium', { steps, times, preflights, plain });
 } finally {
   await viewer.close();
   await stack.stop();

@@ -10,12 +10,13 @@ export const utxo = '32642ea45d86d7826b2bc20f18fa1aa02bd451e9634f8affbfeba60a60c
 export const latencyMs = Number(process.env.VELKOR_LOADER_LATENCY_MS || 50);
 export const runs = Number(process.env.VELKOR_LOADER_RUNS || 7);
 export const plainRuns = 3;
+const sideReadRange = 'bytes=0-131071';
 
 export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // The sequence as steps of requests sent together: resolve, output, offsets, the side reads of each
-// shared offset, then one spec per distinct offset (the first entry stands for the one retained). Its
-// length is the number of sequential round trips.
+// shared offset (ranged, as the loader reads them), then one spec per distinct offset (the first entry
+// stands for the one retained). Its length is the number of sequential round trips.
 export async function requestSteps(apiBase) {
   const encoded = encodeURIComponent(utxo);
   const offsets = await (await fetch(`${apiBase}/api/content-offsets/${encoded}`)).json();
@@ -26,7 +27,8 @@ export async function requestSteps(apiBase) {
     [`${apiBase}/api/viewer/resolve?input=${encoded}`],
     [`${apiBase}/api/ord/output/${encoded}`],
     [`${apiBase}/api/content-offsets/${encoded}`],
-    ...ordered.filter((ids) => ids.length > 1).map((ids) => ids.map((id) => `${apiBase}/api/inscription/${id}?raw=1`)),
+    ...ordered.filter((ids) => ids.length > 1)
+      .map((ids) => ids.map((id) => [`${apiBase}/api/inscription/${id}?raw=1`, { Range: sideReadRange }])),
     ...ordered.map((ids) => [`${apiBase}/api/content-spec/${ids[0]}`]),
   ];
 }
@@ -55,13 +57,27 @@ export function timeLoadInDocument() {
 // Runs in the document: fetches the steps one after another, each step's requests together, the way the
 // viewer's transport asks, and resolves with the milliseconds taken.
 export async function timePlainFetchesInDocument(steps) {
-  const read = (url) => fetch(url, { cache: 'no-store', credentials: 'omit' }).then((response) => response.text());
+  const read = (request) => {
+    const [url, headers] = Array.isArray(request) ? request : [request, {}];
+    return fetch(url, { cache: 'no-store', credentials: 'omit', headers }).then((response) => response.text());
+  };
   const start = performance.now();
   for (const step of steps) await Promise.all(step.map(read));
   return performance.now() - start;
 }
 
-export function printFigures(engine, { steps, times, plain }) {
+// Times `timeOne()` after a warm-up (compiled code, connections), `runs` times, and counts the CORS
+// preflights the API saw meanwhile: each one is a round trip the sequence does not plan for.
+export async function timeLoads(stack, timeOne) {
+  await timeOne();
+  await stack.clearRequests();
+  const times = [];
+  for (let run = 0; run < runs; run++) times.push(await timeOne());
+  const preflights = (await stack.requests()).filter((request) => request.method === 'OPTIONS').length;
+  return { times, preflights };
+}
+
+export function printFigures(engine, { steps, times, preflights, plain }) {
   const roundTrips = steps.length;
   const least = roundTrips * latencyMs;
   console.log(`Loader overhead (30-case suitcase, ${engine})`);
@@ -70,6 +86,7 @@ export function printFigures(engine, { steps, times, plain }) {
   console.log(`  submit to UTXO drawn      median ${median(times).toFixed(0)} ms over ${times.length} runs` +
               ` (min ${Math.min(...times).toFixed(0)}, max ${Math.max(...times).toFixed(0)})`);
   console.log(`  overhead ratio            ${(median(times) / least).toFixed(3)} (target <= 1.10)`);
+  console.log(`  CORS preflights           ${preflights} over those runs`);
   const perTrip = (median(plain) / roundTrips).toFixed(1);
   console.log(`  same requests, plain fetch median ${median(plain).toFixed(0)} ms (${perTrip} ms per round trip;` +
               ` ratio ${(median(plain) / least).toFixed(3)})`);

@@ -3,7 +3,7 @@
 // host's token store for a token, as it does for a user.
 import { startStack } from '../browser/harness.mjs';
 import {
-  latencyMs, plainRuns, printFigures, requestSteps, runs, timeLoadInDocument, timePlainFetchesInDocument, utxo,
+  latencyMs, plainRuns, printFigures, requestSteps, timeLoadInDocument, timeLoads, timePlainFetchesInDocument, utxo,
 } from '../../bench/loader-sequence.mjs';
 import { startDesktop } from './harness.mjs';
 
@@ -26,12 +26,10 @@ try {
   await host.type('.viewer-search input', utxo);
 
   const steps = await requestSteps(stack.apiBase);
-  await host.evalAsync(callAsync(timeLoadInDocument));  // warm-up: compiled code and connections
-  const times = [];
-  for (let run = 0; run < runs; run++) times.push(await host.evalAsync(callAsync(timeLoadInDocument)));
+  const { times, preflights } = await timeLoads(stack, () => host.evalAsync(callAsync(timeLoadInDocument)));
   const plain = [];
   for (let run = 0; run < plainRuns; run++) plain.push(await host.evalAsync(callAsync(timePlainFetchesInDocument), steps));
-  printFigures('host window, WebKitGTK', { steps, times, plain });
+  printFigures('host window, WebKitGTK', { steps, times, preflights, plain });
 } finally {
   await desktop.stop();
   await stack.stop();
