@@ -7,6 +7,7 @@
 //   const host = await desktop.launchHost();           // test build of the host, WebDriver attached, document loaded
 //   await host.eval('return document.title');          // script in the document (arguments: ...args)
 //   await host.waitFor('return !!document.querySelector(".viewer-shell")');
+//   await host.useApi(stack.apiBase);                  // custom provider at that API, runtime objects on, reloaded
 //   await host.click('.viewer-icon-button[title="Minimize"]');          // real pointer click
 //   await host.click({ css: 'button', text: 'Save' });  // elements can also be picked by their text
 //   await host.type('.viewer-search input', 'abc…i0');  // real key presses into an element
@@ -330,6 +331,18 @@ async function launchHost(env, { binary = hostBinary(), waitForDocument = true, 
     evalAsync: (script, ...args) => call('POST', session('/execute/async'), { script, args }),
     waitFor: (script, options = {}) =>
       until(() => host.eval(script), { what: script, ...options }),
+    // Points the document at an API (custom provider, runtime objects on) and reloads it with that setting.
+    async useApi(apiBase) {
+      await host.eval(`
+        localStorage.setItem('velkor:viewer-api-provider', 'custom');
+        localStorage.setItem('velkor:viewer-api-base-url', arguments[0]);
+        localStorage.setItem('velkor:runtime-enabled', '1');
+        window.velkorBeforeReload = true;
+        location.reload();`, apiBase);
+      await host.waitFor(
+        'return !window.velkorBeforeReload && !!document.querySelector(".viewer-shell .viewer-search input")',
+        { timeoutMs: 20000 });
+    },
     url: () => call('GET', session('/url')),
     windowHandles: () => call('GET', session('/window/handles')),
 

@@ -15,14 +15,7 @@ const stack = await startStack({ latencyMs });
 const desktop = await startDesktop();
 try {
   const host = await desktop.launchHost();
-  await host.eval(`
-    localStorage.setItem('velkor:viewer-api-provider', 'custom');
-    localStorage.setItem('velkor:viewer-api-base-url', arguments[0]);
-    localStorage.setItem('velkor:runtime-enabled', '1');
-    window.velkorBeforeReload = true;
-    location.reload();`, stack.apiBase);
-  await host.waitFor('return !window.velkorBeforeReload && !!document.querySelector(".viewer-search input")',
-    { timeoutMs: 20000 });
+  await host.useApi(stack.apiBase);
   await host.type('.viewer-search input', utxo);
 
   const steps = await requestSteps(stack.apiBase);

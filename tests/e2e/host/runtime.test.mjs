@@ -22,14 +22,7 @@ before(async () => {
   stack = await startStack();
   desktop = await startDesktop();
   host = await desktop.launchHost();
-  await host.eval(`
-    localStorage.setItem('velkor:viewer-api-provider', 'custom');
-    localStorage.setItem('velkor:viewer-api-base-url', arguments[0]);
-    localStorage.setItem('velkor:runtime-enabled', '1');
-    window.velkorBeforeReload = true;
-    location.reload();`, stack.apiBase);
-  await host.waitFor('return !window.velkorBeforeReload && !!document.querySelector(".viewer-shell .viewer-search input")',
-    { timeoutMs: 20000 });
+  await host.useApi(stack.apiBase);
 });
 
 after(async () => {
