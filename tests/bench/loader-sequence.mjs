@@ -12,7 +12,7 @@ export const runs = Number(process.env.VELKOR_LOADER_RUNS || 7);
 export const plainRuns = 3;
 const sideReadRange = 'bytes=0-131071';
 
-export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // The sequence as steps of requests sent together: resolve, output, offsets, the side reads of each
 // shared offset (ranged, as the loader reads them), then one spec per distinct offset (the first entry
