@@ -2,7 +2,8 @@
 // host window's figure comes from tests/e2e/host/loader-bench.mjs.
 import { openViewer, startStack } from '../e2e/browser/harness.mjs';
 import {
-  latencyMs, plainRuns, printFigures, requestSteps, timeLoadInDocument, timeLoads, timePlainFetchesInDocument, utxo,
+  latencyMs, printFigures, requestSteps, timeLoadInDocument, timeLoads, timePlainFetches, timePlainFetchesInDocument,
+  utxo,
 } from './loader-sequence.mjs';
 
 async function timeOneLoad(page) {
@@ -21,8 +22,7 @@ const viewer = await openViewer(stack, {
 try {
   const steps = await requestSteps(stack.apiBase);
   const { times, preflights } = await timeLoads(stack, () => timeOneLoad(viewer.page));
-  const plain = [];
-  for (let run = 0; run < plainRuns; run++) plain.push(await viewer.page.evaluate(timePlainFetchesInDocument, steps));
+  const plain = await timePlainFetches(() => viewer.page.evaluate(timePlainFetchesInDocument, steps));
   printFigures('Chromium', { steps, times, preflights, plain });
 } finally {
   await viewer.close();

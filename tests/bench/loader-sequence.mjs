@@ -9,7 +9,7 @@
 export const utxo = '32642ea45d86d7826b2bc20f18fa1aa02bd451e9634f8affbfeba60a60c08ad7:0';
 export const latencyMs = Number(process.env.VELKOR_LOADER_LATENCY_MS || 50);
 export const runs = Number(process.env.VELKOR_LOADER_RUNS || 7);
-export const plainRuns = 3;
+const plainRuns = 3;
 const sideReadRange = 'bytes=0-131071';
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -75,6 +75,13 @@ export async function timeLoads(stack, timeOne) {
   for (let run = 0; run < runs; run++) times.push(await timeOne());
   const preflights = (await stack.requests()).filter((request) => request.method === 'OPTIONS').length;
   return { times, preflights };
+}
+
+// Times `timeOne()`, which fetches the sequence by plain script, `plainRuns` times.
+export async function timePlainFetches(timeOne) {
+  const plain = [];
+  for (let run = 0; run < plainRuns; run++) plain.push(await timeOne());
+  return plain;
 }
 
 export function printFigures(engine, { steps, times, preflights, plain }) {

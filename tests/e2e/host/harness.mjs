@@ -171,13 +171,13 @@ async function startWindowManager(env, children, attempts = 3) {
     const quit = openbox.closed.then(({ code, signal }) => {
       throw new Error(`openbox quit (${signal || `status ${code}`})`);
     });
+    // Whichever of the two loses the race may still fail later; that is expected.
+    managing.catch(() => {});
+    quit.catch(() => {});
     try {
       await Promise.race([managing, quit]);
-      quit.catch(() => {});
       return;
     } catch (error) {
-      managing.catch(() => {});
-      quit.catch(() => {});
       await stopChild(openbox);
       if (attempt === attempts) throw new Error(`${error.message}; openbox said: ${openbox.output().trim()}`);
     }

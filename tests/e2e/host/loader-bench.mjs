@@ -3,7 +3,8 @@
 // host's token store for a token, as it does for a user.
 import { startStack } from '../browser/harness.mjs';
 import {
-  latencyMs, plainRuns, printFigures, requestSteps, timeLoadInDocument, timeLoads, timePlainFetchesInDocument, utxo,
+  latencyMs, printFigures, requestSteps, timeLoadInDocument, timeLoads, timePlainFetches, timePlainFetchesInDocument,
+  utxo,
 } from '../../bench/loader-sequence.mjs';
 import { startDesktop } from './harness.mjs';
 
@@ -20,8 +21,7 @@ try {
 
   const steps = await requestSteps(stack.apiBase);
   const { times, preflights } = await timeLoads(stack, () => host.evalAsync(callAsync(timeLoadInDocument)));
-  const plain = [];
-  for (let run = 0; run < plainRuns; run++) plain.push(await host.evalAsync(callAsync(timePlainFetchesInDocument), steps));
+  const plain = await timePlainFetches(() => host.evalAsync(callAsync(timePlainFetchesInDocument), steps));
   printFigures('host window, WebKitGTK', { steps, times, preflights, plain });
 } finally {
   await desktop.stop();
