@@ -10,7 +10,7 @@ namespace velkor::api {
 namespace {
 
 constexpr std::array<std::string_view, 7> routed_prefixes = {
-    "/api/viewer/resolve",       "/api/content-info/",    "/api/content-spec/",   "/api/content-summary/",
+    "/api/viewer/resolve",       "/api/content-info/",    "/api/content-spec/", "/api/content-summary/",
     "/api/content-composition/", "/api/content-offsets/", "/api/ord/output/",
 };
 constexpr std::string_view routed_root = "/api/viewer-api/";
@@ -19,9 +19,9 @@ bool is_absolute(std::string_view path) { return path.starts_with("http://") || 
 
 }  // namespace
 
-ApiClient::ApiClient(platform::HttpTransport& transport, platform::HostBridge& host, std::string default_base_url)
-    : transport_(transport), host_(host) {
-  settings_.baseUrl = std::move(default_base_url);
+ApiClient::ApiClient(platform::HttpTransport& transport, platform::HostBridge& host, ApiDefaults defaults)
+    : transport_(transport), host_(host), defaults_(std::move(defaults)) {
+  settings_.baseUrl = defaults_.baseUrl;
 }
 
 void ApiClient::updateSettings(const SettingsUpdate& fields) {

@@ -22,7 +22,9 @@ using ApiCallback = std::function<void(ApiResult)>;
 
 class ApiClient {
  public:
-  ApiClient(platform::HttpTransport& transport, platform::HostBridge& host, std::string default_base_url);
+  ApiClient(platform::HttpTransport& transport, platform::HostBridge& host, ApiDefaults defaults);
+
+  const ApiDefaults& defaults() const { return defaults_; }
 
   ApiSettings getSettings() const { return settings_; }
   void updateSettings(const SettingsUpdate& fields);
@@ -35,6 +37,7 @@ class ApiClient {
  private:
   platform::HttpTransport& transport_;
   platform::HostBridge& host_;
+  ApiDefaults defaults_;
   ApiSettings settings_;
 };
 

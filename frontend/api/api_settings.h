@@ -14,6 +14,12 @@ struct ApiSettings {
   std::string token;
 };
 
+// What the build fixes for the default provider.
+struct ApiDefaults {
+  std::string baseUrl;
+  std::string testInput;  // the output a connection test resolves when nothing else is given
+};
+
 // A merge: each field given replaces the current one.
 struct SettingsUpdate {
   std::optional<std::string> provider;

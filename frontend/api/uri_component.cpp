@@ -7,7 +7,8 @@ namespace {
 constexpr char hex_digits[] = "0123456789ABCDEF";
 
 bool unreserved(unsigned char c, std::string_view extra) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || extra.find(static_cast<char>(c)) != std::string_view::npos;
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+         extra.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 std::string encode(std::string_view text, std::string_view extra, bool space_as_plus) {

@@ -3,9 +3,9 @@
 #include <emscripten/bind.h>
 
 #include "app/build_settings.h"
-#include "app/services.h"
 #include "platform/browser_dom.h"
 #include "platform/browser_services.h"
+#include "services/services.h"
 #include "shell/viewer_shell.h"
 #include "ui/root.h"
 
@@ -18,12 +18,13 @@ ui::Root& root() {
   static platform::LocalStorage storage;
   static platform::LocationAddress address;
   static api::ApiClient api(platform::FetchTransport::instance(), platform::DesktopHostBridge::instance(),
-                            build::default_api_base_url);
-  static app::Services services{api, storage, address, platform::DesktopHostBridge::instance(),
-                                platform::DocumentWindow::instance()};
-  static ui::Root instance(platform::BrowserDom::instance(),
-                           platform::BrowserDom::instance().adopt(val::global("document").call<val>("getElementById", std::string("root"))),
-                           [] { val::module_property("velkorQueuePass")(); });
+                            {build::default_api_base_url, build::test_input});
+  static Services services{api, storage, address, platform::DesktopHostBridge::instance(),
+                           platform::DocumentWindow::instance()};
+  static ui::Root instance(
+      platform::BrowserDom::instance(),
+      platform::BrowserDom::instance().adopt(val::global("document").call<val>("getElementById", std::string("root"))),
+      [] { val::module_property("velkorQueuePass")(); });
   static bool ready = [] {
     instance.set_context(&services);
     return true;

@@ -1,7 +1,7 @@
 #include "core/js_value.h"
 
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace velkor::js {
@@ -69,12 +69,12 @@ bool is_js_space(std::string_view s, std::size_t i, std::size_t& length) {
   }
   auto starts = [&](std::string_view seq) { return s.substr(i, seq.size()) == seq; };
   static constexpr std::string_view multi[] = {
-      "\xc2\xa0",      // no-break space
-      "\xe1\x9a\x80",  // ogham space mark
+      "\xc2\xa0",                      // no-break space
+      "\xe1\x9a\x80",                  // ogham space mark
       "\xe2\x80\xa8", "\xe2\x80\xa9",  // line and paragraph separators
       "\xe2\x80\xaf", "\xe2\x81\x9f",  // narrow no-break, medium mathematical
-      "\xe3\x80\x80",  // ideographic space
-      "\xef\xbb\xbf",  // byte order mark
+      "\xe3\x80\x80",                  // ideographic space
+      "\xef\xbb\xbf",                  // byte order mark
   };
   for (auto seq : multi) {
     if (starts(seq)) {
@@ -103,12 +103,16 @@ std::optional<double> decimal_text(std::string_view text) {
     v.remove_prefix(1);
   }
   if (v == "Infinity") return negative ? -INFINITY : INFINITY;
-  if (v.size() > 2 && v[0] == '0' && (v[1] == 'x' || v[1] == 'X' || v[1] == 'o' || v[1] == 'O' || v[1] == 'b' || v[1] == 'B')) {
+  if (v.size() > 2 && v[0] == '0' &&
+      (v[1] == 'x' || v[1] == 'X' || v[1] == 'o' || v[1] == 'O' || v[1] == 'b' || v[1] == 'B')) {
     if (negative || t.front() == '+') return std::nullopt;
     int base = (v[1] == 'x' || v[1] == 'X') ? 16 : (v[1] == 'o' || v[1] == 'O') ? 8 : 2;
     double result = 0;
     for (char ch : v.substr(2)) {
-      int digit = (ch >= '0' && ch <= '9') ? ch - '0' : (ch >= 'a' && ch <= 'f') ? ch - 'a' + 10 : (ch >= 'A' && ch <= 'F') ? ch - 'A' + 10 : 99;
+      int digit = (ch >= '0' && ch <= '9')   ? ch - '0'
+                  : (ch >= 'a' && ch <= 'f') ? ch - 'a' + 10
+                  : (ch >= 'A' && ch <= 'F') ? ch - 'A' + 10
+                                             : 99;
       if (digit >= base) return std::nullopt;
       result = result * base + digit;
     }

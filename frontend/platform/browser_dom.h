@@ -47,7 +47,15 @@ class BrowserDom final : public ui::Dom {
 
   std::vector<emscripten::val> nodes_;
   std::vector<ui::NodeId> free_;
-  std::map<std::pair<ui::NodeId, std::string>, ui::Handler> handlers_;
+  struct Listening {
+    ui::Handler handler;
+    double attached = 0;  // the event clock when the node started listening for the type
+  };
+
+  std::map<std::pair<ui::NodeId, std::string>, Listening> handlers_;
+  // Stamps each event when it first reaches a handler, so a handler attached
+  // while that event is still being dispatched does not see it.
+  double event_clock_ = 0;
   emscripten::val document_;
 };
 

@@ -116,18 +116,25 @@ void BrowserDom::set_handler(ui::NodeId node, std::string_view type, ui::Handler
     }
     return;
   }
-  if (it == handlers_.end()) {
-    val listener = val::module_property("velkorListener")(node, key.second);
-    val options = val::object();
-    options.set("passive", false);
-    at(node).call<void>("addEventListener", key.second, listener, options);
+  if (it != handlers_.end()) {
+    it->second.handler = std::move(handler);
+    return;
   }
-  handlers_[key] = std::move(handler);
+  // One listener function per type: adding it again to a node that still has it changes nothing.
+  val listener = val::module_property("velkorListener")(key.second);
+  val options = val::object();
+  options.set("passive", false);
+  at(node).call<void>("addEventListener", key.second, listener, options);
+  handlers_.emplace(std::move(key), Listening{std::move(handler), event_clock_});
 }
 
 void BrowserDom::dispatch(ui::NodeId node, const std::string& type, val event) {
   auto it = handlers_.find({node, type});
   if (it == handlers_.end()) return;
+  val stamp = event["__velkorClock"];
+  double dispatched = stamp.isNumber() ? stamp.as<double>() : event_clock_++;
+  if (!stamp.isNumber()) event.set("__velkorClock", dispatched);
+  if (it->second.attached > dispatched) return;
   ui::Event e;
   e.type = type;
   val target = event["target"];
@@ -145,7 +152,7 @@ void BrowserDom::dispatch(ui::NodeId node, const std::string& type, val event) {
     e.value = text_field(target, "value");
     e.checked = target["checked"].isTrue();
   }
-  ui::Handler handler = it->second;  // the handler may replace itself
+  ui::Handler handler = it->second.handler;  // the handler may replace itself
   handler(e);
   if (e.default_prevented) event.call<void>("preventDefault");
   if (e.propagation_stopped) event.call<void>("stopPropagation");
@@ -177,7 +184,7 @@ ui::Rect BrowserDom::rect(ui::NodeId node) const {
 
 ui::ScrollState BrowserDom::scroll(ui::NodeId node) const {
   const val& e = at(node);
-  return {number_field(e, "scrollLeft"),  number_field(e, "scrollTop"),    number_field(e, "clientWidth"),
+  return {number_field(e, "scrollLeft"),   number_field(e, "scrollTop"),   number_field(e, "clientWidth"),
           number_field(e, "clientHeight"), number_field(e, "scrollWidth"), number_field(e, "scrollHeight")};
 }
 

@@ -2,7 +2,21 @@
 // Every call that may throw is caught here, so nothing throws into the module.
 Module['locateFile'] = (path) => '/assets/' + path;
 
-Module['velkorListener'] = (id, type) => (event) => Module['velkorDispatch'](id, type, event);
+// The node is found from the element the listener sits on when it runs, never
+// from an id captured earlier: a redraw between the listeners of one event may
+// release that node and hand its id to another.
+Module['velkorListeners'] = new Map();
+Module['velkorListener'] = (type) => {
+  let listener = Module['velkorListeners'].get(type);
+  if (!listener) {
+    listener = (event) => {
+      const id = event.currentTarget.__velkorId;
+      if (typeof id === 'number') Module['velkorDispatch'](id, type, event);
+    };
+    Module['velkorListeners'].set(type, listener);
+  }
+  return listener;
+};
 
 Module['velkorQueuePass'] = () => queueMicrotask(() => Module['velkorPass']());
 

@@ -7,9 +7,9 @@
 namespace velkor::render {
 
 struct AlbumParameters {
-  double before = 1;  // pages drawn before the current one
-  double after = 1;  // pages drawn after it
-  double turnAngle = -108;  // degrees by which the open cover and turned pages swing
+  double before = 1;          // pages drawn before the current one
+  double after = 1;           // pages drawn after it
+  double turnAngle = -108;    // degrees by which the open cover and turned pages swing
   double perspective = 1900;  // canvas units
 };
 

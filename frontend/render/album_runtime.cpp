@@ -1,9 +1,9 @@
 #include "render/album_runtime.h"
 
-#include "app/services.h"
-#include "render/css_units.h"
+#include "core/css_units.h"
 #include "render/runtime_asset.h"
 #include "render/runtime_canvas.h"
+#include "services/services.h"
 
 namespace velkor::render {
 
@@ -23,10 +23,8 @@ RoleLook role_look(PageRole role, double turn_angle) {
   switch (role) {
     case PageRole::Turned:
       return {"translate3d(-12px,-7px,3px) rotateY(" + number_text(turn_angle) + "deg)", "0.88", "150"};
-    case PageRole::Current:
-      return {"translate3d(0,0,0) rotateY(0deg)", "1", "140"};
-    case PageRole::Coming:
-      break;
+    case PageRole::Current: return {"translate3d(0,0,0) rotateY(0deg)", "1", "140"};
+    case PageRole::Coming: break;
   }
   return {"translate3d(12px,-7px,-34px) rotateY(6deg) scale(.975)", "0.9", "120"};
 }
@@ -84,13 +82,13 @@ void AlbumRuntime::toggle_cover() {
 
 ui::Element AlbumRuntime::render() {
   const auto& p = props();
-  const auto& api = context<app::Services>().api;
+  const auto& api = context<Services>().api;
   const auto& list = children();
   AlbumParameters parameters = read_album_parameters(p.spec);
 
   auto canvas = runtime_canvas(p.size)
                     .cls("album-canvas")
-                    .style("perspective", px(parameters.perspective))
+                    .style("perspective", js::px(parameters.perspective))
                     .style("perspective-origin", "50% 50%");
   if (state_.open) {
     canvas.child(canvas_picture(spec_asset_address(api, p.spec, "pageBackplate"))
@@ -114,8 +112,8 @@ ui::Element AlbumRuntime::render() {
                    .style("position", "absolute")
                    .style("left", "0")
                    .style("top", "0")
-                   .style("width", px(runtime_canvas_size))
-                   .style("height", px(runtime_canvas_size))
+                   .style("width", js::px(runtime_canvas_size))
+                   .style("height", js::px(runtime_canvas_size))
                    .style("z-index", "500")
                    .style("transform-origin", "left center")
                    .style("transform-style", "preserve-3d")

@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "api/resource_paths.h"
-#include "app/services.h"
+#include "core/css_units.h"
 #include "render/api_record.h"
 #include "render/case_surface.h"
-#include "render/css_units.h"
 #include "render/json_colouring.h"
+#include "services/services.h"
 
 namespace velkor::render {
 
@@ -54,22 +54,22 @@ Element panel(const CaseRecord& record, double size) {
       .key("panel")
       .cls("velkor-case-panel")
       .style("position", "absolute")
-      .style("left", percent(350.0 / 1726 * 100))
-      .style("top", percent(529.0 / 1726 * 100))
-      .style("width", percent(1024.0 / 1726 * 100))
-      .style("height", percent(1024.0 / 1726 * 100))
+      .style("left", js::percent(350.0 / 1726 * 100))
+      .style("top", js::percent(529.0 / 1726 * 100))
+      .style("width", js::percent(1024.0 / 1726 * 100))
+      .style("height", js::percent(1024.0 / 1726 * 100))
       .style("box-sizing", "border-box")
       .style("overflow", "hidden")
       .style("background", "#000")
       .style("color", "#d8d8d8")
-      .style("padding", px(std::max(8.0, size * 0.015)))
+      .style("padding", js::px(std::max(8.0, size * 0.015)))
       .child(h("pre")
                  .style("margin", "0")
                  .style("white-space", "pre-wrap")
                  .style("overflow-wrap", "anywhere")
                  .style("font-family",
                         "ui-monospace, SFMono-Regular, Menlo, Monaco, Consolas, \"Liberation Mono\", monospace")
-                 .style("font-size", px(std::max(6.0, size * 0.0085)))
+                 .style("font-size", js::px(std::max(6.0, size * 0.0085)))
                  .style("line-height", "1.2")
                  .children(std::move(lines)));
 }
@@ -83,31 +83,31 @@ void CaseBack::props_changed(const CaseBackProps& old) {
 }
 
 void CaseBack::load() {
-  auto ticket = loads_.begin();
-  if (!props().contentId) {
-    record_.reset();
-    return;
-  }
-  const std::string contentId = *props().contentId;
   auto sources = std::make_shared<std::pair<Source, Source>>();
-  auto settle = [this, ticket, sources, contentId] {
+  auto land = on_latest(loads_, [this, sources, contentId = props().contentId.value_or("")] {
     auto& [info, meta] = *sources;
-    if (!info.arrived || !meta.arrived || !ticket.current()) return;
     record_.reset();
     if (!info.failed && !meta.failed) {
       record_ = case_record(contentId, info.body.is_null() ? nullptr : &info.body,
                             meta.body.is_null() ? nullptr : &meta.body);
     }
-    invalidate();
+  });
+  if (!props().contentId) {
+    record_.reset();
+    return;
+  }
+  const std::string contentId = *props().contentId;
+  auto settle = [sources, land]() mutable {
+    if (sources->first.arrived && sources->second.arrived) land();
   };
-  auto& api = context<app::Services>().api;
+  auto& api = context<Services>().api;
   const api::RequestOptions no_store{.cache = platform::CacheMode::NoStore};
   api.apiRequest(api::content_info_path(contentId, api::Encoding::Component), no_store,
-                 [sources, settle](api::ApiResult result) {
+                 [sources, settle](api::ApiResult result) mutable {
                    take(sources->first, result);
                    settle();
                  });
-  api.apiRequest(api::collection_meta_path(contentId), no_store, [sources, settle](api::ApiResult result) {
+  api.apiRequest(api::collection_meta_path(contentId), no_store, [sources, settle](api::ApiResult result) mutable {
     take(sources->second, result);
     settle();
   });
@@ -116,8 +116,8 @@ void CaseBack::load() {
 Element CaseBack::render() {
   Element block = h("div")
                       .cls("velkor-case-back")
-                      .style("width", px(props().size))
-                      .style("height", px(props().size))
+                      .style("width", js::px(props().size))
+                      .style("height", js::px(props().size))
                       .style("position", "relative")
                       .style("background", "transparent")
                       .child(ui::view<CaseSurface>({props().backId, props().size}, "surface"));

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "render/case_record.h"
-#include "render/load_ticket.h"
 #include "ui/component.h"
 
 namespace velkor::render {
@@ -29,7 +28,7 @@ class CaseBack : public ui::View<CaseBackProps> {
   void load();
 
   std::optional<CaseRecord> record_;
-  LoadSequence loads_;
+  ui::LoadSequence loads_;
 };
 
 }  // namespace velkor::render

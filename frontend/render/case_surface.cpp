@@ -1,9 +1,9 @@
 #include "render/case_surface.h"
 
 #include "api/resource_paths.h"
-#include "app/services.h"
+#include "core/css_units.h"
 #include "core/js_value.h"
-#include "render/css_units.h"
+#include "services/services.h"
 
 namespace velkor::render {
 
@@ -22,8 +22,8 @@ Element layer_image(std::string address, std::size_t position) {
       .attr("alt", "")
       .style("position", "absolute")
       .style("inset", "0")
-      .style("width", px(kCanvas))
-      .style("height", px(kCanvas))
+      .style("width", js::px(kCanvas))
+      .style("height", js::px(kCanvas))
       .style("display", "block")
       .style("pointer-events", "none")
       .style("user-select", "none");
@@ -76,17 +76,14 @@ void CaseSurface::props_changed(const CaseSurfaceProps& old) {
 }
 
 void CaseSurface::load() {
-  auto ticket = loads_.begin();
-  auto& api = context<app::Services>().api;
+  auto& api = context<Services>().api;
   const std::string path = api::case_base_path(props().id);
   // Addresses inside the document are resolved against where it came from.
   api.apiRequest(path, {.cache = platform::CacheMode::NoStore},
-                 [this, ticket, address = api.apiUrl(path)](api::ApiResult result) {
-                   if (!ticket.current()) return;
+                 on_latest(loads_, [this, address = api.apiUrl(path)](const api::ApiResult& result) {
                    const auto* response = std::get_if<platform::HttpResponse>(&result);
                    surface_ = response && response->ok() ? read_case_surface(response->body, address) : std::nullopt;
-                   invalidate();
-                 });
+                 }));
 }
 
 Element CaseSurface::render() {
@@ -100,16 +97,16 @@ Element CaseSurface::render() {
       .cls("velkor-case-surface")
       .style("position", "absolute")
       .style("inset", "0")
-      .style("width", px(props().size))
-      .style("height", px(props().size))
+      .style("width", js::px(props().size))
+      .style("height", js::px(props().size))
       .style("overflow", "hidden")
       .style("background", "transparent")
       .style("pointer-events", "none")
       .style("z-index", "1")
       .child(h("div")
                  .style("position", "absolute")
-                 .style("width", px(kCanvas))
-                 .style("height", px(kCanvas))
+                 .style("width", js::px(kCanvas))
+                 .style("height", js::px(kCanvas))
                  .style("transform", "scale(" + js::number_text(props().size / kCanvas) + ")")
                  .style("transform-origin", "top left")
                  .style("background", "transparent")

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "render/case_markup.h"
-#include "render/load_ticket.h"
 #include "ui/component.h"
 
 namespace velkor::render {
@@ -28,7 +27,7 @@ class CaseSurface : public ui::View<CaseSurfaceProps> {
   void load();
 
   std::optional<Surface> surface_;
-  LoadSequence loads_;
+  ui::LoadSequence loads_;
 };
 
 }  // namespace velkor::render

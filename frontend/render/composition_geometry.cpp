@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "render/round_half_up.h"
+#include "core/round_half_up.h"
 
 namespace velkor::render {
 namespace {
@@ -39,8 +39,8 @@ std::optional<PixelBox> slot_cell_box(const js::Json& slot, LayoutSize layout, d
   auto w = coordinate(slot, {"w", "width"});
   auto h = coordinate(slot, {"h", "height"});
   if (!x || !y || !w || !h) return std::nullopt;
-  PixelBox box{round_half_up(*x / layout.width * size), round_half_up(*y / layout.height * size),
-               round_half_up(*w / layout.width * size), round_half_up(*h / layout.height * size)};
+  PixelBox box{js::round_half_up(*x / layout.width * size), js::round_half_up(*y / layout.height * size),
+               js::round_half_up(*w / layout.width * size), js::round_half_up(*h / layout.height * size)};
   for (double value : {box.left, box.top, box.width, box.height}) {
     if (!std::isfinite(value)) return std::nullopt;
   }

@@ -1,11 +1,11 @@
 #include "render/composition_layout.h"
 
 #include "api/resource_paths.h"
-#include "app/services.h"
+#include "core/css_units.h"
+#include "model/spec_names.h"
 #include "render/api_record.h"
 #include "render/case_surface.h"
 #include "render/composition_geometry.h"
-#include "render/css_units.h"
 #include "render/frame_cell.h"
 #include "render/inscription_frame.h"
 #include "render/inscription_iframe.h"
@@ -13,7 +13,7 @@
 #include "render/slot_matching.h"
 #include "render/square_box.h"
 #include "render/trait_label.h"
-#include "viewer/spec_names.h"
+#include "services/services.h"
 
 namespace velkor::render {
 
@@ -45,7 +45,7 @@ Element root_frame(const api::ApiClient& api, const std::string& id) {
 // Keyed by the item and the slot's position, so its frame keeps its document while both stay.
 Element slot_cell(const api::ApiClient& api, const std::string& id, std::size_t position, const PixelBox& box) {
   return frame_cell(api, id, "slot:" + std::to_string(position) + ":" + id, "velkor-composition-slot",
-                    {px(box.left), px(box.top), px(box.width), px(box.height)});
+                    {js::px(box.left), js::px(box.top), js::px(box.width), js::px(box.height)});
 }
 
 }  // namespace
@@ -57,22 +57,20 @@ void CompositionLayout::props_changed(const CompositionLayoutProps& old) {
 }
 
 void CompositionLayout::load() {
-  auto ticket = loads_.begin();
-  const std::string root = root_id(props().info);
-  if (root.empty()) return;  // nothing to ask for
-  // Asked even when the record brings its own spec; the body is used whatever the status.
-  context<app::Services>().api.apiRequest(api::content_spec_path(root), {}, [this, ticket](api::ApiResult result) {
-    if (!ticket.current()) return;
+  auto land = on_latest(loads_, [this](const api::ApiResult& result) {
     auto response = read_record(result);
     fetched_spec_.reset();
     if (response) fetched_spec_ = std::move(response->body);
-    invalidate();
   });
+  const std::string root = root_id(props().info);
+  if (root.empty()) return;  // nothing to ask for
+  // Asked even when the record brings its own spec; the body is used whatever the status.
+  context<Services>().api.apiRequest(api::content_spec_path(root), {}, std::move(land));
 }
 
 Element CompositionLayout::render() {
   const auto& p = props();
-  const auto& api = context<app::Services>().api;
+  const auto& api = context<Services>().api;
   const std::string root = root_id(p.info);
   const js::Json* own_spec = js::member(p.info, "spec");
   const js::Json* spec = js::present(own_spec) ? own_spec : fetched_spec_ ? &*fetched_spec_ : nullptr;
@@ -84,8 +82,8 @@ Element CompositionLayout::render() {
   std::vector<Element> layers;
 
   if (!root.empty()) {
-    layers.push_back(viewer::is_case_layout(*spec) ? ui::view<CaseSurface>({root, p.size}, "case:" + root)
-                                                   : root_frame(api, root));
+    layers.push_back(model::is_case_layout(*spec) ? ui::view<CaseSurface>({root, p.size}, "case:" + root)
+                                                  : root_frame(api, root));
   }
 
   const auto area = label_area(*spec);

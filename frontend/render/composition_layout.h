@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "core/js_value.h"
-#include "render/load_ticket.h"
 #include "ui/component.h"
 
 namespace velkor::render {
@@ -31,7 +30,7 @@ class CompositionLayout : public ui::View<CompositionLayoutProps> {
   void load();
 
   std::optional<js::Json> fetched_spec_;
-  LoadSequence loads_;
+  ui::LoadSequence loads_;
 };
 
 }  // namespace velkor::render

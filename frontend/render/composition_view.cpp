@@ -1,11 +1,11 @@
 #include "render/composition_view.h"
 
 #include "api/resource_paths.h"
-#include "app/services.h"
+#include "core/css_units.h"
 #include "render/api_record.h"
 #include "render/composition_layout.h"
-#include "render/css_units.h"
 #include "render/inscription_frame.h"
+#include "services/services.h"
 
 namespace velkor::render {
 
@@ -16,15 +16,12 @@ void CompositionView::props_changed(const CompositionViewProps& old) {
 }
 
 void CompositionView::load() {
-  auto ticket = loads_.begin();
-  context<app::Services>().api.apiRequest(
-      api::content_composition_path(props().id), {}, [this, ticket](api::ApiResult result) {
-        if (!ticket.current()) return;
+  context<Services>().api.apiRequest(
+      api::content_composition_path(props().id), {}, on_latest(loads_, [this](const api::ApiResult& result) {
         // The body is used whatever the status.
         auto response = read_record(result);
         record_ = response ? std::move(response->body) : js::Json{{"isComposition", false}};
-        invalidate();
-      });
+      }));
 }
 
 ui::Element CompositionView::render() {
@@ -32,8 +29,8 @@ ui::Element CompositionView::render() {
   if (!record_) {
     return ui::h("div")
         .cls("velkor-composition-loading")
-        .style("width", px(p.size))
-        .style("height", px(p.size))
+        .style("width", js::px(p.size))
+        .style("height", js::px(p.size))
         .style("margin", "0 auto")
         .style("border-radius", "0")
         .style("display", "flex")

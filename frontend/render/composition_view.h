@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/js_value.h"
-#include "render/load_ticket.h"
 #include "ui/component.h"
 
 namespace velkor::render {
@@ -28,7 +27,7 @@ class CompositionView : public ui::View<CompositionViewProps> {
   void load();
 
   std::optional<js::Json> record_;
-  LoadSequence loads_;
+  ui::LoadSequence loads_;
 };
 
 }  // namespace velkor::render

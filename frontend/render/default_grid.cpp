@@ -1,10 +1,10 @@
 #include "render/default_grid.h"
 
-#include "app/services.h"
-#include "render/css_units.h"
+#include "core/css_units.h"
 #include "render/frame_cell.h"
 #include "render/inscription_frame.h"
 #include "render/square_box.h"
+#include "services/services.h"
 
 namespace velkor::render {
 
@@ -35,7 +35,7 @@ Element grid_picture(std::string address) {
 // document, for as long as the same id stays at the same position.
 Element grid_cell(const api::ApiClient& api, const std::string& id, std::size_t position, const PercentBox& box) {
   return frame_cell(api, id, std::to_string(position) + ":" + id, "velkor-grid-cell",
-                    {percent(box.left), percent(box.top), percent(box.width), percent(box.height)});
+                    {js::percent(box.left), js::percent(box.top), js::percent(box.width), js::percent(box.height)});
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ Element DefaultGrid::render() {
   const auto& ids = props().ids;
   if (ids.size() == 1) return ui::view<InscriptionFrame>({ids.front(), props().size});
 
-  const auto& api = context<app::Services>().api;
+  const auto& api = context<Services>().api;
   GridChoice grid = choose_default_grid(ids.size());
   std::vector<Element> layers;
   layers.push_back(grid_picture(api.apiUrl(grid.picturePath)));

@@ -1,13 +1,13 @@
 #include "render/inscription_frame.h"
 
-#include "app/services.h"
 #include "render/inscription_iframe.h"
 #include "render/square_box.h"
+#include "services/services.h"
 
 namespace velkor::render {
 
 ui::Element InscriptionFrame::render() {
-  const auto& api = context<app::Services>().api;
+  const auto& api = context<Services>().api;
   return square_box(props().size)
       .cls("velkor-inscription-frame")
       .child(inscription_iframe(api, props().id, SandboxPolicy::Full));

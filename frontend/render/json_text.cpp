@@ -26,27 +26,13 @@ std::string json_string(std::string_view text) {
   std::string out = "\"";
   for (char c : text) {
     switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\b':
-        out += "\\b";
-        break;
-      case '\f':
-        out += "\\f";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           char escaped[8];
@@ -68,8 +54,7 @@ std::string json_object_text(const std::vector<std::pair<std::string_view, const
 
 std::string json_text(const js::Json& value, int depth) {
   switch (value.type()) {
-    case js::Json::value_t::string:
-      return json_string(value.get_ref<const std::string&>());
+    case js::Json::value_t::string: return json_string(value.get_ref<const std::string&>());
     case js::Json::value_t::array:
       return block('[', ']', value, depth, [depth](const js::Json& item) { return json_text(item, depth + 1); });
     case js::Json::value_t::object: {
@@ -77,10 +62,8 @@ std::string json_text(const js::Json& value, int depth) {
       for (auto it = value.begin(); it != value.end(); ++it) members.emplace_back(it.key(), &it.value());
       return json_object_text(members, depth);
     }
-    case js::Json::value_t::null:
-      return "null";
-    default:
-      return js::to_text(value);
+    case js::Json::value_t::null: return "null";
+    default: return js::to_text(value);
   }
 }
 

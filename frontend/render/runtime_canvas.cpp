@@ -1,17 +1,17 @@
 #include "render/runtime_canvas.h"
 
+#include "core/css_units.h"
+#include "core/drawable_size.h"
 #include "core/js_value.h"
-#include "render/css_units.h"
-#include "render/drawable_size.h"
 
 namespace velkor::render {
 
 std::string runtime_canvas_scale(double size) {
-  return "scale(" + js::number_text(drawable_size(size) / runtime_canvas_size) + ")";
+  return "scale(" + js::number_text(js::drawable_size(size) / runtime_canvas_size) + ")";
 }
 
 ui::Element runtime_outer_box(double size) {
-  std::string side = px(drawable_size(size));
+  std::string side = js::px(js::drawable_size(size));
   return ui::h("div")
       .style("width", side)
       .style("height", side)
@@ -26,8 +26,8 @@ ui::Element runtime_canvas(double size) {
       .style("position", "absolute")
       .style("left", "0")
       .style("top", "0")
-      .style("width", px(runtime_canvas_size))
-      .style("height", px(runtime_canvas_size))
+      .style("width", js::px(runtime_canvas_size))
+      .style("height", js::px(runtime_canvas_size))
       .style("transform", runtime_canvas_scale(size))
       .style("transform-origin", "0 0")
       .style("transform-style", "preserve-3d")
@@ -41,8 +41,8 @@ ui::Element canvas_picture(const std::string& address) {
       .style("position", "absolute")
       .style("left", "0")
       .style("top", "0")
-      .style("width", px(runtime_canvas_size))
-      .style("height", px(runtime_canvas_size))
+      .style("width", js::px(runtime_canvas_size))
+      .style("height", js::px(runtime_canvas_size))
       .style("pointer-events", "none")
       .style("user-select", "none")
       .style("-webkit-user-select", "none");

@@ -7,16 +7,16 @@ namespace velkor::render {
 
 namespace {
 
-std::optional<std::string> serial_of(const viewer::StructuralGroup& group, const std::optional<std::string>& spec_id) {
+std::optional<std::string> serial_of(const model::StructuralGroup& group, const std::optional<std::string>& spec_id) {
   auto member = std::find_if(group.members.begin(), group.members.end(),
-                             [&](const viewer::MemberRecord& m) { return spec_id && m.placement.id == *spec_id; });
+                             [&](const model::MemberRecord& m) { return spec_id && m.placement.id == *spec_id; });
   if (member == group.members.end() || !member->spec) return std::nullopt;
   return js::text_of(js::member(*member->spec, "serial"));
 }
 
 }  // namespace
 
-std::vector<RuntimeChild> runtime_children(const std::optional<viewer::StructuralGroup>& root) {
+std::vector<RuntimeChild> runtime_children(const std::optional<model::StructuralGroup>& root) {
   std::vector<RuntimeChild> children;
   if (!root) return children;
   for (const auto& group : root->children) {

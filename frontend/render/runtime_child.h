@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "viewer/structural_types.h"
+#include "model/structural_types.h"
 
 namespace velkor::render {
 
@@ -14,12 +14,12 @@ struct RuntimeChild {
   std::string id;
   double number = 1;  // finite, at least 1
   std::optional<std::string> serial;
-  viewer::StructuralGroup logicalComposition;
+  model::StructuralGroup logicalComposition;
 };
 
 // Children without a usable number (finite, at least 1) or without any id are
 // left out; equal numbers keep their order.
-std::vector<RuntimeChild> runtime_children(const std::optional<viewer::StructuralGroup>& root);
+std::vector<RuntimeChild> runtime_children(const std::optional<model::StructuralGroup>& root);
 
 // The key that keeps a child's slot, card or page (and its loaded view) while
 // number and id stay.

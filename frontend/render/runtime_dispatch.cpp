@@ -1,15 +1,17 @@
 #include "render/runtime_dispatch.h"
 
+#include "model/spec_names.h"
 #include "render/album_runtime.h"
 #include "render/suitcase_runtime.h"
-#include "viewer/spec_names.h"
 
 namespace velkor::render {
 
 ui::Element RuntimeDispatch::render() {
-  std::string name = viewer::runtime_component_name(props().spec);
-  if (name.find("suitcase") != std::string::npos) return ui::view<SuitcaseRuntime>(props());
-  if (name.find("album") != std::string::npos) return ui::view<AlbumRuntime>(props());
+  switch (model::runtime_kind(props().spec)) {
+    case model::RuntimeKind::Suitcase: return ui::view<SuitcaseRuntime>(props());
+    case model::RuntimeKind::Album: return ui::view<AlbumRuntime>(props());
+    case model::RuntimeKind::None: return {};
+  }
   return {};
 }
 

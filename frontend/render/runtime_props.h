@@ -6,20 +6,20 @@
 #include <optional>
 
 #include "core/js_value.h"
+#include "model/structural_types.h"
 #include "ui/element.h"
-#include "viewer/structural_types.h"
 
 namespace velkor::render {
 
 // Draws one child from its structural group in a square of `size` CSS pixels.
-using ChildRenderer = std::function<ui::Element(const viewer::StructuralGroup&, double size)>;
+using ChildRenderer = std::function<ui::Element(const model::StructuralGroup&, double size)>;
 
 struct RuntimeProps {
-  js::Json spec;  // the root's content-spec record
-  std::optional<viewer::StructuralGroup> logicalComposition;  // none: the root has no children
+  js::Json spec;                                             // the root's content-spec record
+  std::optional<model::StructuralGroup> logicalComposition;  // none: the root has no children
   double size = 0;
   ChildRenderer renderChild;  // may be empty: children are then drawn empty
-  bool interactive = true;  // the suitcase lid can be dragged
+  bool interactive = true;    // the suitcase lid can be dragged
 };
 
 }  // namespace velkor::render

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "core/drawable_size.h"
 #include "core/js_value.h"
-#include "render/drawable_size.h"
 
 namespace velkor::render {
 
 SlabGeometry slab_geometry(double size) {
   SlabGeometry g;
-  g.size = drawable_size(size);
+  g.size = js::drawable_size(size);
   g.width = slab_view_width / slab_view_height * g.size;
   g.left = (g.size - g.width) / 2;
   g.faceShift = 219 / slab_view_height * g.size;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "render/round_half_up.h"
+#include "core/round_half_up.h"
 
 namespace velkor::render {
 
@@ -10,7 +10,7 @@ double slab_drag_rotation(double rotation_at_press, double dx) {
   return rotation_at_press + dx * slab_degrees_per_pixel;
 }
 
-double snap_to_half_turn(double rotation) { return round_half_up(rotation / 180) * 180; }
+double snap_to_half_turn(double rotation) { return js::round_half_up(rotation / 180) * 180; }
 
 double slab_release_rotation(double rotation_at_press, double dx) {
   if (std::fabs(dx) < slab_click_distance) return rotation_at_press + 180;

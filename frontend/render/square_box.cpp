@@ -1,13 +1,13 @@
 #include "render/square_box.h"
 
-#include "render/css_units.h"
+#include "core/css_units.h"
 
 namespace velkor::render {
 
 ui::Element square_box(double size) {
   return ui::h("div")
-      .style("width", px(size))
-      .style("height", px(size))
+      .style("width", js::px(size))
+      .style("height", js::px(size))
       .style("margin", "0 auto")
       .style("border-radius", "0")
       .style("overflow", "hidden")

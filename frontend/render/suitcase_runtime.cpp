@@ -1,11 +1,11 @@
 #include "render/suitcase_runtime.h"
 
-#include "app/services.h"
-#include "render/css_units.h"
+#include "core/css_units.h"
 #include "render/runtime_asset.h"
 #include "render/runtime_canvas.h"
 #include "render/shelf_window.h"
 #include "render/storage_slot.h"
+#include "services/services.h"
 
 namespace velkor::render {
 
@@ -16,10 +16,10 @@ using js::number_text;
 ui::Element positioned(double left, double top, double width, double height) {
   return ui::h("div")
       .style("position", "absolute")
-      .style("left", px(left))
-      .style("top", px(top))
-      .style("width", px(width))
-      .style("height", px(height));
+      .style("left", js::px(left))
+      .style("top", js::px(top))
+      .style("width", js::px(width))
+      .style("height", js::px(height));
 }
 
 ui::Element lid_face(const std::string& address, std::string_view turn) {
@@ -67,7 +67,7 @@ void SuitcaseRuntime::props_changed(const RuntimeProps& /*old*/) {
 
 ui::Element SuitcaseRuntime::render() {
   const auto& p = props();
-  const auto& api = context<app::Services>().api;
+  const auto& api = context<Services>().api;
   parameters_ = read_suitcase_parameters(p.spec);
   if (!lid_) lid_ = closed_lid(parameters_);
   // A shelf that goes away takes its scroll offset with it; the next one starts at 0.
@@ -85,15 +85,15 @@ ui::Element SuitcaseRuntime::render() {
 }
 
 ui::Element SuitcaseRuntime::lid() {
-  const auto& api = context<app::Services>().api;
+  const auto& api = context<Services>().api;
   auto lid = ui::h("div")
                  .cls("suitcase-lid")
                  .style("position", "absolute")
                  .style("left", "0")
                  .style("top", "0")
-                 .style("width", px(runtime_canvas_size))
-                 .style("height", px(runtime_canvas_size))
-                 .style("transform-origin", "50% " + px(parameters_.hingeY))
+                 .style("width", js::px(runtime_canvas_size))
+                 .style("height", js::px(runtime_canvas_size))
+                 .style("transform-origin", "50% " + js::px(parameters_.hingeY))
                  .style("transform-style", "preserve-3d")
                  .style("overflow", "visible")
                  .style("z-index", "700")
@@ -115,7 +115,7 @@ ui::Element SuitcaseRuntime::shelf() {
                      .cls("suitcase-shelf-content")
                      .style("position", "relative")
                      .style("height", "100%")
-                     .style("width", px(shelf_content_width(list.size())));
+                     .style("width", js::px(shelf_content_width(list.size())));
   if (lid_->open) {
     auto range = shelf_window(list.size(), parameters_.shelfWindow, scroll_);
     for (std::size_t i = range.first; i < range.end; ++i) content.child(shelf_card(list[i], i));
@@ -186,8 +186,8 @@ ui::Element SuitcaseRuntime::drag_overlay() {
                      .style("position", "absolute")
                      .style("left", "0")
                      .style("top", "0")
-                     .style("width", px(runtime_canvas_size))
-                     .style("height", px(runtime_canvas_size))
+                     .style("width", js::px(runtime_canvas_size))
+                     .style("height", js::px(runtime_canvas_size))
                      .style("z-index", "600")
                      .style("cursor", interactive ? "grab" : "default")
                      .style("touch-action", "none")

@@ -45,10 +45,10 @@ class SuitcaseRuntime : public ui::View<RuntimeProps> {
   void turn_lid(LidState next);
   void show_lid_angle();
 
-  SuitcaseParameters parameters_;  // as read at the latest drawing
+  SuitcaseParameters parameters_;                      // as read at the latest drawing
   std::optional<std::vector<RuntimeChild>> children_;  // rebuilt when the props change
-  std::optional<LidState> lid_;  // starts at the closed angle of the first drawing
-  double scroll_ = 0;  // the shelf's horizontal scroll offset, as last reported
+  std::optional<LidState> lid_;                        // starts at the closed angle of the first drawing
+  double scroll_ = 0;                                  // the shelf's horizontal scroll offset, as last reported
   std::optional<Drag> drag_;
   ui::Ref lid_node_;
   ui::Ref overlay_;

@@ -1,10 +1,10 @@
 #include "render/trait_label.h"
 
 #include "api/resource_paths.h"
-#include "app/services.h"
+#include "core/css_units.h"
 #include "render/api_record.h"
-#include "render/css_units.h"
 #include "render/trait_label_text.h"
+#include "services/services.h"
 
 namespace velkor::render {
 
@@ -18,8 +18,8 @@ Element column(double s) {
       .style("display", "flex")
       .style("flex-direction", "column")
       .style("align-items", "flex-start")
-      .style("gap", px(5 * s))
-      .style("font-size", px(16 * s))
+      .style("gap", js::px(5 * s))
+      .style("font-size", js::px(16 * s))
       .style("font-weight", "800")
       .style("line-height", "1.1")
       .style("text-align", "left")
@@ -28,7 +28,7 @@ Element column(double s) {
 
 Element identity_line(std::string text, double font_size, const char* weight, const char* line_height, bool wraps) {
   return h("div")
-      .style("font-size", px(font_size))
+      .style("font-size", js::px(font_size))
       .style("font-weight", weight)
       .style("line-height", line_height)
       .style("white-space", wraps ? "normal" : "nowrap")
@@ -44,18 +44,15 @@ void TraitLabel::props_changed(const TraitLabelProps& old) {
 }
 
 void TraitLabel::load() {
-  auto ticket = loads_.begin();
+  auto land = on_latest(loads_, [this](const api::ApiResult& result) {
+    auto response = read_record(result);
+    summary_.reset();
+    if (response && response->ok && !response->body.is_null()) summary_ = std::move(response->body);
+  });
   // Without an id nothing is asked, and what was shown stays.
   if (props().inscriptionId.empty()) return;
-  auto& api = context<app::Services>().api;
-  api.apiRequest(api::content_summary_path(props().inscriptionId), {.cache = platform::CacheMode::NoStore},
-                 [this, ticket](api::ApiResult result) {
-                   if (!ticket.current()) return;
-                   auto response = read_record(result);
-                   summary_.reset();
-                   if (response && response->ok && !response->body.is_null()) summary_ = std::move(response->body);
-                   invalidate();
-                 });
+  context<Services>().api.apiRequest(api::content_summary_path(props().inscriptionId),
+                                     {.cache = platform::CacheMode::NoStore}, std::move(land));
 }
 
 Element TraitLabel::render() {
@@ -70,24 +67,24 @@ Element TraitLabel::render() {
                          .style("display", "flex")
                          .style("flex-direction", "column")
                          .style("min-width", "0")
-                         .style("gap", px(4 * s))
+                         .style("gap", js::px(4 * s))
                          .child(identity_line(text.collection, 18 * s, "900", "1.05", true))
                          .child(identity_line(text.item, 18 * s, "900", "1.05", true))
                          .child(identity_line(text.number, 18 * s, "800", "1", false))
                          .child(identity_line("ID: " + p.inscriptionId, 8 * s, "650", "1", false)
-                                    .style("margin-top", px(4 * s))
+                                    .style("margin-top", js::px(4 * s))
                                     .style("opacity", "0.68")
-                                    .style("letter-spacing", px(-0.2 * s)));
+                                    .style("letter-spacing", js::px(-0.2 * s)));
 
   return h("div")
       .cls("velkor-trait-label")
       .attr("data-template", p.templateId.value_or(""))
       .attr("data-trait-state", text.stateAttribute)
       .style("position", "absolute")
-      .style("left", percent(place.left))
-      .style("top", percent(place.top))
-      .style("width", percent(place.width))
-      .style("height", percent(place.height))
+      .style("left", js::percent(place.left))
+      .style("top", js::percent(place.top))
+      .style("width", js::percent(place.width))
+      .style("height", js::percent(place.height))
       .style("z-index", "30")
       .style("pointer-events", "none")
       .style("color", "#111")
@@ -96,8 +93,8 @@ Element TraitLabel::render() {
       .style("display", "grid")
       .style("grid-template-columns", "minmax(0, 1fr) auto auto")
       .style("align-items", "start")
-      .style("column-gap", px(30 * s))
-      .style("padding", px(5 * s))
+      .style("column-gap", js::px(30 * s))
+      .style("padding", js::px(5 * s))
       .style("box-sizing", "border-box")
       .child(std::move(identity))
       .child(column(s).child(h("div").text("TraitScore")).child(h("div").text("Rank")).child(h("div").text("State")))

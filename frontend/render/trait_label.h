@@ -6,7 +6,6 @@
 
 #include "core/js_value.h"
 #include "render/label_geometry.h"
-#include "render/load_ticket.h"
 #include "ui/component.h"
 
 namespace velkor::render {
@@ -32,7 +31,7 @@ class TraitLabel : public ui::View<TraitLabelProps> {
   void load();
 
   std::optional<js::Json> summary_;
-  LoadSequence loads_;
+  ui::LoadSequence loads_;
 };
 
 }  // namespace velkor::render

@@ -1,6 +1,6 @@
 #include "render/trait_label_text.h"
 
-#include "render/round_half_up.h"
+#include "core/round_half_up.h"
 
 namespace velkor::render {
 namespace {
@@ -17,7 +17,7 @@ std::string score_text(const js::Json* trait) {
   if (const js::Json* shown = js::first_present(trait, {"displayScore"})) return value_text(shown);
   const js::Json* score = js::member(trait, "score");
   if (!score || !score->is_number()) return "N/A";
-  return js::number_text(round_half_up(score->get<double>()));
+  return js::number_text(js::round_half_up(score->get<double>()));
 }
 
 }  // namespace

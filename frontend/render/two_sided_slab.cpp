@@ -1,7 +1,7 @@
 #include "render/two_sided_slab.h"
 
+#include "core/css_units.h"
 #include "core/js_value.h"
-#include "render/css_units.h"
 #include "render/slab_geometry.h"
 #include "render/slab_snapping.h"
 
@@ -23,7 +23,8 @@ ui::Element shell_layer(const SlabGeometry& g, const ShellLayer& layer) {
       .style("overflow", "visible")
       .style("pointer-events", "none")
       .style("transform-origin", "50% 50%")
-      .style("transform", "translateZ(" + px(layer.z * g.halfThickness) + ") scale(" + number_text(layer.scale) + ")")
+      .style("transform",
+             "translateZ(" + js::px(layer.z * g.halfThickness) + ") scale(" + number_text(layer.scale) + ")")
       .child(ui::svg("rect")
                  .attr("x", number_text(inset))
                  .attr("y", number_text(inset))
@@ -50,9 +51,9 @@ ui::Element face(const SlabGeometry& g, std::string_view side, std::string trans
       .child(ui::h("div")
                  .style("position", "absolute")
                  .style("top", "0")
-                 .style("left", px(-g.faceShift))
-                 .style("width", px(g.size))
-                 .style("height", px(g.size))
+                 .style("left", js::px(-g.faceShift))
+                 .style("width", js::px(g.size))
+                 .style("height", js::px(g.size))
                  .child(std::move(content)));
 }
 
@@ -61,15 +62,15 @@ ui::Element face(const SlabGeometry& g, std::string_view side, std::string trans
 ui::Element TwoSidedSlab::render() {
   const auto& p = props();
   SlabGeometry g = slab_geometry(p.size);
-  std::string face_depth = "translateZ(" + px(g.halfThickness + 0.5) + ")";
+  std::string face_depth = "translateZ(" + js::px(g.halfThickness + 0.5) + ")";
 
   auto rotor = ui::h("div")
                    .cls("slab-rotor")
                    .style("position", "absolute")
                    .style("top", "0")
-                   .style("left", px(g.left))
-                   .style("width", px(g.width))
-                   .style("height", px(g.size))
+                   .style("left", js::px(g.left))
+                   .style("width", js::px(g.width))
+                   .style("height", js::px(g.size))
                    .style("transform-style", "preserve-3d")
                    .style("transition", drag_ ? "none" : "transform 220ms ease")
                    .ref(&rotor_);
@@ -82,9 +83,9 @@ ui::Element TwoSidedSlab::render() {
                       .attr("title", "Drag to rotate · Click to flip")
                       .style("position", "absolute")
                       .style("top", "0")
-                      .style("left", px(g.left))
-                      .style("width", px(g.width))
-                      .style("height", px(g.size))
+                      .style("left", js::px(g.left))
+                      .style("width", js::px(g.width))
+                      .style("height", js::px(g.size))
                       .style("z-index", "20")
                       .style("cursor", drag_ ? "grabbing" : "grab")
                       .style("touch-action", "none")
@@ -99,10 +100,10 @@ ui::Element TwoSidedSlab::render() {
   return ui::h("div")
       .cls("two-sided-slab")
       .style("position", "relative")
-      .style("width", px(g.size))
-      .style("height", px(g.size))
+      .style("width", js::px(g.size))
+      .style("height", js::px(g.size))
       .style("margin", "0 auto")
-      .style("perspective", px(g.perspective))
+      .style("perspective", js::px(g.perspective))
       .child(std::move(rotor))
       .child(std::move(hit_area));
 }

@@ -27,7 +27,7 @@ class TwoSidedSlab : public ui::View<TwoSidedSlabProps> {
 
  private:
   struct Drag {
-    double x = 0;  // client x at pressing
+    double x = 0;         // client x at pressing
     double rotation = 0;  // rotation at pressing
   };
 

@@ -2,7 +2,7 @@
 
 #include "api/json_response.h"
 #include "api/resource_paths.h"
-#include "app/services.h"
+#include "services/services.h"
 #include "shell/content_info_cards.h"
 #include "shell/inscription_id.h"
 #include "viewer/query_parameters.h"
@@ -30,7 +30,7 @@ bool succeeded(const api::JsonOutcome& outcome) {
 
 const std::string& ContentInfoPanel::address_id() {
   if (!address_id_) {
-    address_id_ = viewer::QueryParameters::parse(context<app::Services>().address.query()).get("id").value_or("");
+    address_id_ = viewer::QueryParameters::parse(context<Services>().address.query()).get("id").value_or("");
   }
   return *address_id_;
 }
@@ -57,7 +57,16 @@ void ContentInfoPanel::props_changed(const ContentInfoPanelProps& old) {
 }
 
 void ContentInfoPanel::load_info(const std::string& key) {
-  unsigned load = ++info_load_;
+  auto land = on_latest(info_loads_, [this](const api::ApiResult& result) {
+    auto outcome = api::read_json(result);
+    if (succeeded(outcome)) {
+      info_ = std::move(std::get<api::JsonResponse>(outcome).body);
+    } else {
+      info_.reset();
+      error_ = info_failure(outcome);
+    }
+    loading_ = false;
+  });
   if (!is_inscription_id(key)) {
     info_.reset();
     error_.reset();
@@ -66,40 +75,22 @@ void ContentInfoPanel::load_info(const std::string& key) {
   }
   loading_ = true;
   error_.reset();
-  context<app::Services>().api.apiRequest(
-      api::content_info_path(key, api::Encoding::AsIs), {.cache = platform::CacheMode::NoStore},
-      [this, alive = guard(), load](api::ApiResult result) {
-        if (!alive || load != info_load_) return;
-        auto outcome = api::read_json(result);
-        if (succeeded(outcome)) {
-          info_ = std::move(std::get<api::JsonResponse>(outcome).body);
-        } else {
-          info_.reset();
-          error_ = info_failure(outcome);
-        }
-        loading_ = false;
-        invalidate();
-      });
+  context<Services>().api.apiRequest(api::content_info_path(key, api::Encoding::AsIs),
+                                     {.cache = platform::CacheMode::NoStore}, std::move(land));
 }
 
 void ContentInfoPanel::load_root_spec(const Keys& keys) {
-  unsigned load = ++spec_load_;
+  auto land = on_latest(spec_loads_, [this](const api::ApiResult& result) {
+    auto outcome = api::read_json(result);
+    root_spec_.reset();
+    if (succeeded(outcome)) root_spec_ = std::move(std::get<api::JsonResponse>(outcome).body);
+  });
   if (keys.spec == keys.inscription || !is_inscription_id(keys.spec)) {
     root_spec_.reset();
     return;
   }
-  context<app::Services>().api.apiRequest(
-      api::content_spec_path(keys.spec), {.cache = platform::CacheMode::NoStore},
-      [this, alive = guard(), load](api::ApiResult result) {
-        if (!alive || load != spec_load_) return;
-        auto outcome = api::read_json(result);
-        if (succeeded(outcome)) {
-          root_spec_ = std::move(std::get<api::JsonResponse>(outcome).body);
-        } else {
-          root_spec_.reset();
-        }
-        invalidate();
-      });
+  context<Services>().api.apiRequest(api::content_spec_path(keys.spec), {.cache = platform::CacheMode::NoStore},
+                                     std::move(land));
 }
 
 const js::Json* ContentInfoPanel::shown_spec(const Keys& keys) const {

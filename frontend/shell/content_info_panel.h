@@ -37,9 +37,8 @@ class ContentInfoPanel : public ui::View<ContentInfoPanelProps> {
   std::optional<js::Json> root_spec_;
   bool loading_ = false;
   std::optional<std::string> error_;
-  // Raised whenever a load starts, so only the latest load of each kind lands.
-  unsigned info_load_ = 0;
-  unsigned spec_load_ = 0;
+  ui::LoadSequence info_loads_;
+  ui::LoadSequence spec_loads_;
   std::optional<std::string> address_id_;  // read once, when first needed
 };
 

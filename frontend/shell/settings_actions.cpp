@@ -2,7 +2,6 @@
 
 #include "api/json_response.h"
 #include "api/resource_paths.h"
-#include "app/build_settings.h"
 #include "core/js_value.h"
 #include "shell/storage_keys.h"
 
@@ -24,8 +23,8 @@ void set_status(SettingsState& state, SettingsStatus status, std::string message
 }
 
 // The base URL to apply, or none after reporting that it is missing.
-std::optional<std::string> required_base_url(SettingsState& state) {
-  std::string base_url = effective_base_url(state);
+std::optional<std::string> required_base_url(SettingsState& state, const api::ApiDefaults& defaults) {
+  std::string base_url = effective_base_url(state, defaults);
   if (base_url.empty()) {
     set_status(state, SettingsStatus::Error, base_url_required);
     return std::nullopt;
@@ -52,27 +51,28 @@ std::optional<std::string> connection_failure(const api::ApiResult& result) {
 
 }  // namespace
 
-std::string effective_base_url(const SettingsState& state) {
-  return is_custom(state) ? js::trim(state.base_url_field) : std::string(build::default_api_base_url);
+std::string effective_base_url(const SettingsState& state, const api::ApiDefaults& defaults) {
+  return is_custom(state) ? js::trim(state.base_url_field) : defaults.baseUrl;
 }
 
-std::string connection_test_input(std::string_view active_input, std::string_view search_text) {
+std::string connection_test_input(std::string_view active_input, std::string_view search_text,
+                                  const api::ApiDefaults& defaults) {
   if (!active_input.empty()) return std::string(active_input);
   std::string searched = js::trim(search_text);
-  return searched.empty() ? std::string(build::test_input) : searched;
+  return searched.empty() ? defaults.testInput : searched;
 }
 
-std::string developer_page() { return std::string(build::default_api_base_url) + "/resources/developers/apis"; }
+std::string developer_page(const api::ApiDefaults& defaults) { return defaults.baseUrl + "/resources/developers/apis"; }
 
-void choose_provider(SettingsState& state, std::string_view value) {
+void choose_provider(SettingsState& state, std::string_view value, const api::ApiDefaults& defaults) {
   state.provider = value == api::provider_custom ? api::provider_custom : api::provider_velkor;
   set_status(state, SettingsStatus::Idle, {});
-  if (!is_custom(state)) state.base_url_field = build::default_api_base_url;
+  if (!is_custom(state)) state.base_url_field = defaults.baseUrl;
 }
 
-void test_connection(const std::shared_ptr<SettingsState>& state, app::Services& services, const std::string& input,
+void test_connection(const std::shared_ptr<SettingsState>& state, Services& services, const std::string& input,
                      StateChanged changed) {
-  auto base_url = required_base_url(*state);
+  auto base_url = required_base_url(*state, services.api.defaults());
   if (!base_url) return;
   apply_settings(*state, services.api, *base_url);
   set_status(*state, SettingsStatus::Testing, "Testing connection...");
@@ -89,8 +89,8 @@ void test_connection(const std::shared_ptr<SettingsState>& state, app::Services&
                           });
 }
 
-SaveResult save_settings(const std::shared_ptr<SettingsState>& state, app::Services& services, StateChanged changed) {
-  auto base_url = required_base_url(*state);
+SaveResult save_settings(const std::shared_ptr<SettingsState>& state, Services& services, StateChanged changed) {
+  auto base_url = required_base_url(*state, services.api.defaults());
   if (!base_url) return SaveResult::Refused;
   apply_settings(*state, services.api, *base_url);
   services.storage.set(storage_keys::provider, state->provider);

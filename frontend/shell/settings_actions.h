@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/services.h"
+#include "services/services.h"
 #include "shell/settings_state.h"
 
 namespace velkor::shell {
@@ -17,25 +17,26 @@ namespace velkor::shell {
 using StateChanged = std::function<void()>;
 
 // The default provider's base URL for `velkor`; otherwise the field, trimmed.
-std::string effective_base_url(const SettingsState& state);
+std::string effective_base_url(const SettingsState& state, const api::ApiDefaults& defaults);
 
 // What the connection test resolves: the active input, else the trimmed
 // search text, else the built-in test output.
-std::string connection_test_input(std::string_view active_input, std::string_view search_text);
+std::string connection_test_input(std::string_view active_input, std::string_view search_text,
+                                  const api::ApiDefaults& defaults);
 
 // Always the default provider's page, whichever provider is chosen.
-std::string developer_page();
+std::string developer_page(const api::ApiDefaults& defaults);
 
 // A select value other than "custom" chooses the default provider, whose base URL then fills the field.
-void choose_provider(SettingsState& state, std::string_view value);
+void choose_provider(SettingsState& state, std::string_view value, const api::ApiDefaults& defaults);
 
-void test_connection(const std::shared_ptr<SettingsState>& state, app::Services& services, const std::string& input,
+void test_connection(const std::shared_ptr<SettingsState>& state, Services& services, const std::string& input,
                      StateChanged changed);
 
 enum class SaveResult { Refused, Saved };
 
 // Applies and stores the settings; the token goes only to the host's store.
-SaveResult save_settings(const std::shared_ptr<SettingsState>& state, app::Services& services, StateChanged changed);
+SaveResult save_settings(const std::shared_ptr<SettingsState>& state, Services& services, StateChanged changed);
 
 void store_runtime_enabled(platform::KeyValueStore& storage, bool enabled);
 

@@ -1,8 +1,7 @@
 #include "shell/settings_dialog.h"
 
 #include "api/api_settings.h"
-#include "app/build_settings.h"
-#include "app/services.h"
+#include "services/services.h"
 #include "shell/settings_actions.h"
 
 namespace velkor::shell {
@@ -78,20 +77,21 @@ Element SettingsDialog::api_section() {
   SettingsState& state = *props().state;
   bool velkor = state.provider != api::provider_custom;
   auto changed = redraw();
+  const api::ApiDefaults& defaults = context<Services>().api.defaults();
 
   Element provider = h("select")
                          .prop("value", state.provider)
                          .child(provider_option(api::provider_velkor, "Velkor API", state.provider))
                          .child(provider_option(api::provider_custom, "Custom Provider", state.provider))
                          .on("change", [this, changed](ui::Event& event) {
-                           choose_provider(*props().state, event.value);
+                           choose_provider(*props().state, event.value, context<Services>().api.defaults());
                            changed();
                          });
   Element base_url = h("input")
                          .attr("type", "url")
                          .attr("placeholder", "https://api.example.com")
                          .attr("spellcheck", "false")
-                         .prop("value", velkor ? std::string(build::default_api_base_url) : state.base_url_field)
+                         .prop("value", velkor ? defaults.baseUrl : state.base_url_field)
                          .prop("disabled", velkor)
                          .on("input", [this, changed](ui::Event& event) {
                            props().state->base_url_field = event.value;
@@ -121,7 +121,7 @@ Element SettingsDialog::api_section() {
   }
   section.child(h("a")
                     .cls("viewer-settings-link")
-                    .attr("href", developer_page())
+                    .attr("href", developer_page(defaults))
                     .attr("target", "_blank")
                     .attr("rel", "noreferrer")
                     .text("Get or manage Velkor API access \u2192"));
@@ -135,16 +135,17 @@ Element SettingsDialog::actions() {
   Element row = h("div").cls("viewer-settings-actions");
   if (state.provider != api::provider_custom) {
     row.child(settings_button("Get API Token", [this](ui::Event&) {
-      context<app::Services>().window.open(developer_page(), "noopener,noreferrer");
+      context<Services>().window.open(developer_page(context<Services>().api.defaults()), "noopener,noreferrer");
     }));
   }
   auto test = [this, changed](ui::Event&) {
-    test_connection(props().state, context<app::Services>(),
-                    connection_test_input(props().active_input, props().search_text), changed);
+    test_connection(
+        props().state, context<Services>(),
+        connection_test_input(props().active_input, props().search_text, context<Services>().api.defaults()), changed);
     changed();
   };
   auto save = [this, changed](ui::Event&) {
-    bool saved = save_settings(props().state, context<app::Services>(), changed) == SaveResult::Saved;
+    bool saved = save_settings(props().state, context<Services>(), changed) == SaveResult::Saved;
     if (saved && !props().active_input.empty() && props().reload) props().reload();
     changed();
   };
@@ -156,7 +157,7 @@ Element SettingsDialog::actions() {
 Element SettingsDialog::runtime_section() {
   bool enabled = props().runtime_enabled;
   auto toggle = [this](ui::Event& event) {
-    store_runtime_enabled(context<app::Services>().storage, event.checked);
+    store_runtime_enabled(context<Services>().storage, event.checked);
     if (props().set_runtime_enabled) props().set_runtime_enabled(event.checked);
     invalidate();
   };

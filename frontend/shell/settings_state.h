@@ -10,9 +10,9 @@ namespace velkor::shell {
 enum class SettingsStatus { Idle, Testing, Ok, Error };
 
 struct SettingsState {
-  std::string provider;        // "velkor" or "custom"
-  std::string base_url_field;  // as typed
-  std::string token_field;     // as typed, not trimmed
+  std::string provider;            // "velkor" or "custom"
+  std::string base_url_field;      // as typed
+  std::string token_field;         // as typed, not trimmed
   bool token_field_typed = false;  // the user typed into the token field
   SettingsStatus status = SettingsStatus::Idle;
   std::string message;

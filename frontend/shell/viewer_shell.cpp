@@ -1,8 +1,7 @@
 #include "shell/viewer_shell.h"
 
-#include "app/build_settings.h"
-#include "app/services.h"
 #include "core/js_value.h"
+#include "services/services.h"
 #include "shell/content_info_panel.h"
 #include "shell/settings_dialog.h"
 #include "shell/stage_size.h"
@@ -15,7 +14,7 @@ using ui::Element;
 using ui::h;
 
 void ViewerShell::created() {
-  auto& services = context<app::Services>();
+  auto& services = context<Services>();
   runtime_enabled_ = services.storage.get(storage_keys::runtime_enabled) == "1";
   restore_settings();
   recompute_stage_size();
@@ -26,20 +25,20 @@ void ViewerShell::created() {
 }
 
 void ViewerShell::restore_settings() {
-  auto& services = context<app::Services>();
+  auto& services = context<Services>();
   bool custom = services.storage.get(storage_keys::provider) == api::provider_custom;
   std::string stored_base = services.storage.get(storage_keys::base_url).value_or("");
   if (custom && !stored_base.empty()) {
     services.api.updateSettings({api::provider_custom, stored_base, std::nullopt});
   } else {
-    services.api.updateSettings({api::provider_velkor, build::default_api_base_url, std::nullopt});
+    services.api.updateSettings({api::provider_velkor, services.api.defaults().baseUrl, std::nullopt});
   }
   settings_->provider = custom ? api::provider_custom : api::provider_velkor;
-  settings_->base_url_field = custom && !stored_base.empty() ? stored_base : build::default_api_base_url;
+  settings_->base_url_field = custom && !stored_base.empty() ? stored_base : services.api.defaults().baseUrl;
 }
 
 void ViewerShell::migrate_token() {
-  auto& services = context<app::Services>();
+  auto& services = context<Services>();
   std::string legacy = services.storage.get(storage_keys::legacy_token).value_or("");
   if (legacy.empty()) {
     read_stored_token();
@@ -48,23 +47,22 @@ void ViewerShell::migrate_token() {
   services.host.store_token(legacy, [this, guard = guard()](platform::HostResult<platform::Done> result) {
     if (!guard) return;
     // When the host cannot store it, the key stays for the next start.
-    if (std::holds_alternative<platform::Done>(result)) context<app::Services>().storage.remove(storage_keys::legacy_token);
+    if (std::holds_alternative<platform::Done>(result)) context<Services>().storage.remove(storage_keys::legacy_token);
     read_stored_token();
   });
 }
 
 void ViewerShell::read_stored_token() {
-  context<app::Services>().host.read_token(
-      [this, guard = guard()](platform::HostResult<std::optional<std::string>> result) {
-        if (!guard || settings_->token_field_typed) return;
-        auto* stored = std::get_if<std::optional<std::string>>(&result);
-        settings_->token_field = stored && *stored ? **stored : std::string();
-        invalidate();
-      });
+  context<Services>().host.read_token([this, guard = guard()](platform::HostResult<std::optional<std::string>> result) {
+    if (!guard || settings_->token_field_typed) return;
+    auto* stored = std::get_if<std::optional<std::string>>(&result);
+    settings_->token_field = stored && *stored ? **stored : std::string();
+    invalidate();
+  });
 }
 
 void ViewerShell::recompute_stage_size() {
-  double size = stage_size(context<app::Services>().window.viewport(), info_shown_);
+  double size = stage_size(context<Services>().window.viewport(), info_shown_);
   if (size == stage_size_) return;
   stage_size_ = size;
   invalidate();
@@ -80,7 +78,7 @@ void ViewerShell::submit() {
 }
 
 void ViewerShell::minimize() {
-  auto& services = context<app::Services>();
+  auto& services = context<Services>();
   services.host.minimize([&window = services.window](platform::HostResult<platform::Done> result) {
     if (auto* failure = std::get_if<platform::HostFailure>(&result)) {
       window.console_error("Unable to minimize window", failure->description);
@@ -89,7 +87,7 @@ void ViewerShell::minimize() {
 }
 
 void ViewerShell::toggle_maximize() {
-  auto& services = context<app::Services>();
+  auto& services = context<Services>();
   auto report = [&window = services.window](const platform::HostFailure& failure) {
     window.console_error("Unable to toggle maximize state", failure.description);
   };
@@ -114,10 +112,14 @@ void ViewerShell::toggle_maximize() {
 Element ViewerShell::render() {
   Element workspace = h("section").cls("viewer-workspace").child(render_stage());
   if (info_shown_) {
-    workspace.child(h("aside").cls("viewer-info-panel").child(
-        h("div").cls("viewer-info-scroll").child(ui::view<ContentInfoPanel>({info_record_.id, info_record_.specId}))));
+    workspace.child(h("aside")
+                        .cls("viewer-info-panel")
+                        .child(h("div")
+                                   .cls("viewer-info-scroll")
+                                   .child(ui::view<ContentInfoPanel>({info_record_.id, info_record_.specId}))));
   }
-  Element shell = h("main").cls("viewer-shell").cls_if(info_shown_, "has-info").child(render_toolbar()).child(std::move(workspace));
+  Element shell =
+      h("main").cls("viewer-shell").cls_if(info_shown_, "has-info").child(render_toolbar()).child(std::move(workspace));
   if (settings_open_) {
     SettingsDialogProps dialog;
     dialog.state = settings_;
@@ -219,7 +221,7 @@ Element ViewerShell::render_stage() {
   controller.initialId = active_input_;
   controller.embedded = true;
   controller.runtimeEnabled = runtime_enabled_;
-  controller.onInfoChange = [this, guard = guard()](const viewer::InfoRecord& record) {
+  controller.onInfoChange = [this, guard = guard()](const model::InfoRecord& record) {
     if (!guard) return;
     info_record_ = record;
     invalidate();
@@ -227,7 +229,8 @@ Element ViewerShell::render_stage() {
   // A new key for every submission and reload: the old controller goes with
   // everything it shows, and none of its late results can arrive.
   std::string key = std::to_string(reload_count_) + ":" + active_input_;
-  Element frame = h("div").cls("desktop-viewer-frame").child(ui::view<viewer::ViewerController>(std::move(controller), key));
+  Element frame =
+      h("div").cls("desktop-viewer-frame").child(ui::view<viewer::ViewerController>(std::move(controller), key));
   if (!info_record_.contents.empty()) frame.child(render_offset_list());
   return std::move(stage).child(std::move(frame));
 }
@@ -245,13 +248,16 @@ Element ViewerShell::render_offset_list() {
 }
 
 Element ViewerShell::render_empty_view() {
-  return h("div").cls("viewer-empty").child(
-      h("div")
-          .cls("viewer-empty-hero")
-          .child(h("img").cls("viewer-empty-logo").attr("src", "/brand/minihero.webp").attr("alt", "Velkor"))
-          .child(h("h1").text("UTXO Viewer"))
-          .child(h("p").text("Interpret live Bitcoin UTXO structure."))
-          .child(h("div").cls("viewer-empty-hint").text("Enter an inscription ID, inscription number, UTXO or satpoint above.")));
+  return h("div")
+      .cls("viewer-empty")
+      .child(h("div")
+                 .cls("viewer-empty-hero")
+                 .child(h("img").cls("viewer-empty-logo").attr("src", "/brand/minihero.webp").attr("alt", "Velkor"))
+                 .child(h("h1").text("UTXO Viewer"))
+                 .child(h("p").text("Interpret live Bitcoin UTXO structure."))
+                 .child(h("div")
+                            .cls("viewer-empty-hint")
+                            .text("Enter an inscription ID, inscription number, UTXO or satpoint above.")));
 }
 
 }  // namespace velkor::shell

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "model/info_record.h"
 #include "shell/settings_state.h"
 #include "ui/component.h"
-#include "viewer/info_record.h"
 
 namespace velkor::shell {
 
@@ -42,7 +42,7 @@ class ViewerShell : public ui::View<ViewerShellProps> {
   bool settings_open_ = false;
   bool runtime_enabled_ = false;
   double stage_size_ = 500;
-  viewer::InfoRecord info_record_;
+  model::InfoRecord info_record_;
   std::shared_ptr<SettingsState> settings_ = std::make_shared<SettingsState>();
 };
 

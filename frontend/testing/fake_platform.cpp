@@ -48,7 +48,8 @@ platform::HostFailure unreachable() { return {"The desktop host is not available
 void ScriptedHost::minimize(std::function<void(platform::HostResult<platform::Done>)> done) {
   calls.push_back("minimize");
   answer([this, done] {
-    if (!available || fail_window_operations) return done(available ? platform::HostFailure{"minimize refused"} : unreachable());
+    if (!available || fail_window_operations)
+      return done(available ? platform::HostFailure{"minimize refused"} : unreachable());
     done(platform::Done{});
   });
 }
@@ -56,7 +57,8 @@ void ScriptedHost::minimize(std::function<void(platform::HostResult<platform::Do
 void ScriptedHost::is_maximized(std::function<void(platform::HostResult<bool>)> done) {
   calls.push_back("isMaximized");
   answer([this, done] {
-    if (!available || fail_window_operations) return done(available ? platform::HostFailure{"query refused"} : unreachable());
+    if (!available || fail_window_operations)
+      return done(available ? platform::HostFailure{"query refused"} : unreachable());
     done(maximized);
   });
 }
@@ -64,7 +66,8 @@ void ScriptedHost::is_maximized(std::function<void(platform::HostResult<bool>)> 
 void ScriptedHost::maximize(std::function<void(platform::HostResult<platform::Done>)> done) {
   calls.push_back("maximize");
   answer([this, done] {
-    if (!available || fail_window_operations) return done(available ? platform::HostFailure{"maximize refused"} : unreachable());
+    if (!available || fail_window_operations)
+      return done(available ? platform::HostFailure{"maximize refused"} : unreachable());
     maximized = true;
     done(platform::Done{});
   });
@@ -73,7 +76,8 @@ void ScriptedHost::maximize(std::function<void(platform::HostResult<platform::Do
 void ScriptedHost::unmaximize(std::function<void(platform::HostResult<platform::Done>)> done) {
   calls.push_back("unmaximize");
   answer([this, done] {
-    if (!available || fail_window_operations) return done(available ? platform::HostFailure{"unmaximize refused"} : unreachable());
+    if (!available || fail_window_operations)
+      return done(available ? platform::HostFailure{"unmaximize refused"} : unreachable());
     maximized = false;
     done(platform::Done{});
   });
@@ -82,7 +86,8 @@ void ScriptedHost::unmaximize(std::function<void(platform::HostResult<platform::
 void ScriptedHost::read_token(std::function<void(platform::HostResult<std::optional<std::string>>)> done) {
   calls.push_back("readToken");
   answer([this, done] {
-    if (!available || fail_token_operations) return done(available ? platform::HostFailure{"keyring locked"} : unreachable());
+    if (!available || fail_token_operations)
+      return done(available ? platform::HostFailure{"keyring locked"} : unreachable());
     done(stored_token);
   });
 }
@@ -91,7 +96,8 @@ void ScriptedHost::store_token(std::optional<std::string> token,
                                std::function<void(platform::HostResult<platform::Done>)> done) {
   calls.push_back(token ? "storeToken" : "removeToken");
   answer([this, token = std::move(token), done] {
-    if (!available || fail_token_operations) return done(available ? platform::HostFailure{"keyring locked"} : unreachable());
+    if (!available || fail_token_operations)
+      return done(available ? platform::HostFailure{"keyring locked"} : unreachable());
     stored_token = token;
     done(platform::Done{});
   });

@@ -60,7 +60,8 @@ class ScriptedHost final : public platform::HostBridge {
   void maximize(std::function<void(platform::HostResult<platform::Done>)> done) override;
   void unmaximize(std::function<void(platform::HostResult<platform::Done>)> done) override;
   void read_token(std::function<void(platform::HostResult<std::optional<std::string>>)> done) override;
-  void store_token(std::optional<std::string> token, std::function<void(platform::HostResult<platform::Done>)> done) override;
+  void store_token(std::optional<std::string> token,
+                   std::function<void(platform::HostResult<platform::Done>)> done) override;
 
   std::size_t held() const { return queue_.size(); }
   void release_one();

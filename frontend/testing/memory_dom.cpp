@@ -237,10 +237,6 @@ bool MemoryDom::attached(NodeId node) const {
 
 bool MemoryDom::released(NodeId node) const { return at(node).released; }
 
-std::size_t MemoryDom::live_nodes() const {
-  return all([](NodeId) { return true; }).size();
-}
-
 void MemoryDom::dispatch(NodeId target, ui::Event event) {
   event.target = target;
   for (NodeId current = target; current && !event.propagation_stopped; current = at(current).parent) {

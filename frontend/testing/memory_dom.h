@@ -64,7 +64,6 @@ class MemoryDom final : public ui::Dom {
   std::vector<NodeId> children(NodeId node) const;
   bool attached(NodeId node) const;  // inside the body
   bool released(NodeId node) const;
-  std::size_t live_nodes() const;
 
   // Events bubble from the target up to the body.
   void dispatch(NodeId target, ui::Event event);

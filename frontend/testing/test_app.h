@@ -3,7 +3,7 @@
 // it, and observable stand-ins for every seam behind the app's services.
 
 #include "app/build_settings.h"
-#include "app/services.h"
+#include "services/services.h"
 #include "testing/fake_platform.h"
 #include "testing/memory_dom.h"
 #include "testing/scripted_transport.h"
@@ -18,8 +18,8 @@ struct TestApp {
   MemoryStore storage;
   TestAddress address;
   TestWindow window;
-  api::ApiClient api{transport, host, build::default_api_base_url};
-  app::Services services{api, storage, address, host, window};
+  api::ApiClient api{transport, host, {build::default_api_base_url, build::test_input}};
+  Services services{api, storage, address, host, window};
   ui::Root root{dom, dom.body()};
 
   TestApp() { root.set_context(&services); }

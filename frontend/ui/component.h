@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ui/element.h"
+#include "ui/load_ticket.h"
 
 namespace velkor::ui {
 
@@ -46,6 +47,16 @@ class Component {
   // Marks the view for redraw in the next pass.
   void invalidate();
   Guard guard() const { return Guard(alive_); }
+  // The callback of a load that starts now: it applies its result only while
+  // this is still the latest load of `loads` and the view lives, then redraws.
+  template <class Apply>
+  auto on_latest(LoadSequence& loads, Apply apply) {
+    return [this, ticket = loads.begin(), apply = std::move(apply)](auto&&... result) mutable {
+      if (!ticket.current()) return;
+      apply(std::forward<decltype(result)>(result)...);
+      invalidate();
+    };
+  }
   Dom& dom() const;
 
   // The object a root was given for its views (the app's services).

@@ -24,67 +24,67 @@ Element Element::component(std::shared_ptr<const ComponentThunk> thunk) {
   return e;
 }
 
-Element&& Element::key(std::string key) {
+Element& Element::key(std::string key) & {
   key_ = std::move(key);
-  return std::move(*this);
+  return *this;
 }
 
-Element&& Element::cls(std::string_view classes) {
+Element& Element::cls(std::string_view classes) & {
   if (!classes.empty()) {
     if (!classes_.empty()) classes_ += ' ';
     classes_ += classes;
   }
-  return std::move(*this);
+  return *this;
 }
 
-Element&& Element::cls_if(bool condition, std::string_view classes) {
+Element& Element::cls_if(bool condition, std::string_view classes) & {
   if (condition) cls(classes);
-  return std::move(*this);
+  return *this;
 }
 
-Element&& Element::attr(std::string name, std::string value) {
+Element& Element::attr(std::string name, std::string value) & {
   attributes_.emplace_back(std::move(name), std::move(value));
-  return std::move(*this);
+  return *this;
 }
 
-Element&& Element::attr_if(bool condition, std::string name, std::string value) {
+Element& Element::attr_if(bool condition, std::string name, std::string value) & {
   if (condition) attr(std::move(name), std::move(value));
-  return std::move(*this);
+  return *this;
 }
 
-Element&& Element::prop(std::string name, PropValue value) {
+Element& Element::prop(std::string name, PropValue value) & {
   properties_.emplace_back(std::move(name), std::move(value));
-  return std::move(*this);
+  return *this;
 }
 
-Element&& Element::style(std::string name, std::string value) {
+Element& Element::style(std::string name, std::string value) & {
   styles_.emplace_back(std::move(name), std::move(value));
-  return std::move(*this);
+  return *this;
 }
 
-Element&& Element::on(std::string type, Handler handler) {
+Element& Element::on(std::string type, Handler handler) & {
   handlers_.emplace_back(std::move(type), std::move(handler));
-  return std::move(*this);
+  return *this;
 }
 
-Element&& Element::ref(Ref* ref) {
+Element& Element::ref(Ref* ref) & {
   ref_ = ref;
-  return std::move(*this);
+  return *this;
 }
 
-Element&& Element::child(Element child) {
+Element& Element::child(Element child) & {
   children_.push_back(std::move(child));
-  return std::move(*this);
+  return *this;
 }
 
-Element&& Element::children(std::vector<Element> children) {
+Element& Element::children(std::vector<Element> children) & {
   for (auto& c : children) children_.push_back(std::move(c));
-  return std::move(*this);
+  return *this;
 }
 
-Element&& Element::text(std::string value) {
+Element& Element::text(std::string value) & {
   children_.push_back(Element::text_node(std::move(value)));
-  return std::move(*this);
+  return *this;
 }
 
 bool Element::same_type(const Element& other) const {

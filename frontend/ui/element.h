@@ -36,20 +36,43 @@ class Element {
   static Element text_node(std::string text);
   static Element component(std::shared_ptr<const ComponentThunk> thunk);
 
-  // Builders. Each returns the element as an rvalue so calls chain on
-  // temporaries and the result moves into a parent.
-  Element&& key(std::string key);
-  Element&& cls(std::string_view classes);
-  Element&& cls_if(bool condition, std::string_view classes);
-  Element&& attr(std::string name, std::string value);
-  Element&& attr_if(bool condition, std::string name, std::string value);
-  Element&& prop(std::string name, PropValue value);
-  Element&& style(std::string name, std::string value);
-  Element&& on(std::string type, Handler handler);
-  Element&& ref(Ref* ref);
-  Element&& child(Element child);
-  Element&& children(std::vector<Element> children);
-  Element&& text(std::string text);
+  // Builders. On a temporary each returns an rvalue, so calls chain and the
+  // result moves into a parent; on a named element each returns a reference,
+  // so `const auto& e = h("div").cls("x");` cannot dangle.
+  Element& key(std::string key) &;
+  Element&& key(std::string key) && { return std::move(this->key(std::move(key))); }
+  Element& cls(std::string_view classes) &;
+  Element&& cls(std::string_view classes) && { return std::move(this->cls(classes)); }
+  Element& cls_if(bool condition, std::string_view classes) &;
+  Element&& cls_if(bool condition, std::string_view classes) && { return std::move(this->cls_if(condition, classes)); }
+  Element& attr(std::string name, std::string value) &;
+  Element&& attr(std::string name, std::string value) && {
+    return std::move(this->attr(std::move(name), std::move(value)));
+  }
+  Element& attr_if(bool condition, std::string name, std::string value) &;
+  Element&& attr_if(bool condition, std::string name, std::string value) && {
+    return std::move(this->attr_if(condition, std::move(name), std::move(value)));
+  }
+  Element& prop(std::string name, PropValue value) &;
+  Element&& prop(std::string name, PropValue value) && {
+    return std::move(this->prop(std::move(name), std::move(value)));
+  }
+  Element& style(std::string name, std::string value) &;
+  Element&& style(std::string name, std::string value) && {
+    return std::move(this->style(std::move(name), std::move(value)));
+  }
+  Element& on(std::string type, Handler handler) &;
+  Element&& on(std::string type, Handler handler) && {
+    return std::move(this->on(std::move(type), std::move(handler)));
+  }
+  Element& ref(Ref* ref) &;
+  Element&& ref(Ref* ref) && { return std::move(this->ref(ref)); }
+  Element& child(Element child) &;
+  Element&& child(Element child) && { return std::move(this->child(std::move(child))); }
+  Element& children(std::vector<Element> children) &;
+  Element&& children(std::vector<Element> children) && { return std::move(this->children(std::move(children))); }
+  Element& text(std::string text) &;
+  Element&& text(std::string text) && { return std::move(this->text(std::move(text))); }
 
   ElementKind kind() const { return kind_; }
   const std::string& tag() const { return tag_; }

@@ -2,6 +2,9 @@
 
 #include <unordered_map>
 
+#include "ui/child_matcher.h"
+#include "ui/ordered_run.h"
+
 #include "ui/component.h"
 #include "ui/root.h"
 
@@ -38,11 +41,8 @@ std::unique_ptr<Instance> Reconciler::mount(Element element, Instance* parent, N
   instance->dom_parent = dom_parent;
   instance->depth = parent ? parent->depth + 1 : 0;
   switch (element.kind()) {
-    case ElementKind::None:
-      break;
-    case ElementKind::Text:
-      instance->node = dom_.create_text(element.text_value());
-      break;
+    case ElementKind::None: break;
+    case ElementKind::Text: instance->node = dom_.create_text(element.text_value()); break;
     case ElementKind::Host: {
       instance->node = dom_.create_element(element.tag(), element.ns());
       Element empty = Element::host(element.tag(), element.ns());
@@ -76,8 +76,7 @@ std::unique_ptr<Instance> Reconciler::mount(Element element, Instance* parent, N
 
 void Reconciler::patch(Instance& instance, Element element) {
   switch (element.kind()) {
-    case ElementKind::None:
-      break;
+    case ElementKind::None: break;
     case ElementKind::Text:
       if (element.text_value() != instance.element.text_value()) dom_.set_text(instance.node, element.text_value());
       instance.element = std::move(element);
@@ -138,55 +137,45 @@ void Reconciler::patch_host(Instance& instance, Element& element) {
 
 void Reconciler::patch_children(Instance& parent, std::vector<Element> elements, NodeId dom_parent) {
   std::vector<std::unique_ptr<Instance>> old = std::move(parent.children);
-  std::vector<bool> used(old.size(), false);
-
-  // Keyed old children by key, for the search after the positional try.
-  std::unordered_multimap<std::string, std::size_t> by_key;
-  for (std::size_t i = 0; i < old.size(); ++i) {
-    if (!old[i]->element.key_value().empty()) by_key.emplace(old[i]->element.key_value(), i);
-  }
-
+  ChildMatcher matcher(old);
   std::vector<std::unique_ptr<Instance>> next;
   next.reserve(elements.size());
-  for (std::size_t i = 0; i < elements.size(); ++i) {
-    Element& element = elements[i];
-    std::size_t match = old.size();
-    if (i < old.size() && !used[i] && old[i]->element.same_type(element)) {
-      match = i;
-    } else if (!element.key_value().empty()) {
-      auto [begin, end] = by_key.equal_range(element.key_value());
-      for (auto it = begin; it != end; ++it) {
-        if (!used[it->second] && old[it->second]->element.same_type(element)) {
-          match = it->second;
-          break;
-        }
-      }
-    }
-    if (match < old.size()) {
-      used[match] = true;
-      patch(*old[match], std::move(element));
-      next.push_back(std::move(old[match]));
+  for (Element& element : elements) {
+    if (auto match = matcher.take(element)) {
+      patch(*old[*match], std::move(element));
+      next.push_back(std::move(old[*match]));
     } else {
       next.push_back(mount(std::move(element), &parent, dom_parent));
     }
   }
-  for (std::size_t i = 0; i < old.size(); ++i) {
-    if (!used[i]) unmount(*old[i], true);
+  for (auto& left : old) {
+    if (left) unmount(*left, Detach::Yes);
   }
   parent.children = std::move(next);
   if (parent.element.kind() == ElementKind::Host) place(parent.children, dom_parent);
 }
 
 void Reconciler::place(const std::vector<std::unique_ptr<Instance>>& children, NodeId dom_parent) {
-  NodeId cursor = dom_.first_child(dom_parent);
+  std::vector<NodeId> wanted;
+  wanted.reserve(children.size());
   for (const auto& child : children) {
-    NodeId node = top_node(*child);
-    if (!node) continue;
-    if (node == cursor) {
-      cursor = dom_.next_sibling(cursor);
-    } else {
-      dom_.insert_before(dom_parent, node, cursor);
-    }
+    if (NodeId node = top_node(*child)) wanted.push_back(node);
+  }
+  std::unordered_map<NodeId, int> current;
+  int index = 0;
+  for (NodeId node = dom_.first_child(dom_parent); node; node = dom_.next_sibling(node)) current[node] = index++;
+  std::vector<int> positions;
+  positions.reserve(wanted.size());
+  for (NodeId node : wanted) {
+    auto found = current.find(node);
+    positions.push_back(found == current.end() ? -1 : found->second);
+  }
+  std::vector<bool> stays = in_longest_ordered_run(positions);
+  // From the back, so the node each insertion goes before is already in place.
+  NodeId before = 0;
+  for (std::size_t i = wanted.size(); i-- > 0;) {
+    if (!stays[i]) dom_.insert_before(dom_parent, wanted[i], before);
+    before = wanted[i];
   }
 }
 
@@ -205,7 +194,7 @@ void Reconciler::render_component(Instance& instance) {
     NodeId old_top = top_node(old);
     NodeId new_top = top_node(*replacement);
     if (old_top && new_top) dom_.insert_before(instance.dom_parent, new_top, old_top);
-    unmount(old, true);
+    unmount(old, Detach::Yes);
     instance.children.clear();
   }
   instance.children.push_back(std::move(replacement));
@@ -246,19 +235,20 @@ NodeId Reconciler::next_dom_sibling(const Instance& instance) const {
   return 0;
 }
 
-void Reconciler::unmount(Instance& instance, bool detach) {
+void Reconciler::unmount(Instance& instance, Detach detach) {
   if (instance.component) {
     instance.component->unmounting();
-    root_.forget(instance);
     for (auto& child : instance.children) unmount(*child, detach);
+    // Only now: a child's unmounting() may have queued this view for redraw.
+    root_.forget(instance);
     instance.component->alive_.reset();
     return;
   }
   if (!instance.node) return;
   Ref* ref = instance.element.ref_target();
   if (ref && ref->node == instance.node) ref->node = 0;
-  for (auto& child : instance.children) unmount(*child, false);
-  if (detach) dom_.remove(instance.node);
+  for (auto& child : instance.children) unmount(*child, Detach::No);
+  if (detach == Detach::Yes) dom_.remove(instance.node);
   dom_.release(instance.node);
 }
 

@@ -13,6 +13,10 @@ namespace velkor::ui {
 
 class Root;
 
+// Whether an unmounted instance's top node leaves its parent node too; below
+// that node nothing needs detaching.
+enum class Detach { Yes, No };
+
 class Reconciler {
  public:
   Reconciler(Dom& dom, Root& root) : dom_(dom), root_(root) {}
@@ -20,10 +24,11 @@ class Reconciler {
   std::unique_ptr<Instance> mount(Element element, Instance* parent, NodeId dom_parent);
   // Patches `instance` to `element`, which must have the same type.
   void patch(Instance& instance, Element element);
-  void unmount(Instance& instance, bool detach);
+  void unmount(Instance& instance, Detach detach);
   // Redraws a component on its own (its state changed).
   void redraw(Instance& instance);
-  // Puts the children's top nodes into `dom_parent` in order.
+  // Puts the children's top nodes into `dom_parent` in order, moving only the
+  // nodes outside the longest run that is already in order.
   void place(const std::vector<std::unique_ptr<Instance>>& children, NodeId dom_parent);
 
   // Mount callbacks collected during a pass; run after the DOM is patched.

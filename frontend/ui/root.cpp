@@ -8,14 +8,14 @@ Root::Root(Dom& dom, NodeId container, std::function<void()> request_pass)
     : dom_(dom), container_(container), request_pass_(std::move(request_pass)), reconciler_(dom, *this) {}
 
 Root::~Root() {
-  if (top_) reconciler_.unmount(*top_, true);
+  if (top_) reconciler_.unmount(*top_, Detach::Yes);
 }
 
 void Root::render(Element element) {
   if (top_ && top_->element.same_type(element)) {
     reconciler_.patch(*top_, std::move(element));
   } else {
-    if (top_) reconciler_.unmount(*top_, true);
+    if (top_) reconciler_.unmount(*top_, Detach::Yes);
     top_ = reconciler_.mount(std::move(element), nullptr, container_);
   }
   if (NodeId node = top_node(*top_); node && dom_.first_child(container_) != node) {

@@ -14,7 +14,8 @@ QueryParameters QueryParameters::parse(std::string_view query) {
     if (!part.empty()) {
       auto eq = part.find('=');
       std::string name = api::decode_form_component(part.substr(0, eq));
-      std::string value = eq == std::string_view::npos ? std::string() : api::decode_form_component(part.substr(eq + 1));
+      std::string value =
+          eq == std::string_view::npos ? std::string() : api::decode_form_component(part.substr(eq + 1));
       parameters.pairs_.emplace_back(std::move(name), std::move(value));
     }
     if (amp == std::string_view::npos) break;
@@ -35,7 +36,9 @@ void QueryParameters::remove(std::string_view name) {
                pairs_.end());
 }
 
-void QueryParameters::append(std::string name, std::string value) { pairs_.emplace_back(std::move(name), std::move(value)); }
+void QueryParameters::append(std::string name, std::string value) {
+  pairs_.emplace_back(std::move(name), std::move(value));
+}
 
 std::string QueryParameters::serialize() const {
   std::string out;

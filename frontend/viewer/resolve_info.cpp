@@ -11,7 +11,7 @@ std::optional<std::string> text_if_present(const js::Json* value) {
 
 }  // namespace
 
-InfoRecord info_from_resolve(const js::Json& result) {
+model::InfoRecord info_from_resolve(const js::Json& result) {
   const js::Json* id = js::member(result, "id");
   const js::Json* root_id = js::member(result, "rootId");
 
@@ -22,12 +22,12 @@ InfoRecord info_from_resolve(const js::Json& result) {
     id_list.push_back(js::to_text(*id));
   }
 
-  InfoRecord record;
+  model::InfoRecord record;
   if (const js::Json* contents = js::member(result, "contents"); contents && contents->is_array()) {
     for (const auto& element : *contents) {
       const js::Json* entry_id = js::member(element, "id");
       const js::Json* offset = js::member(element, "offset");
-      InfoEntry entry;
+      model::InfoEntry entry;
       entry.id = js::present(entry_id) ? js::to_text(*entry_id) : std::string();
       if (js::present(offset)) entry.offset = js::to_number(offset);
       record.contents.push_back(std::move(entry));

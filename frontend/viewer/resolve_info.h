@@ -2,10 +2,10 @@
 // The InfoRecord that a successful resolve result stands for.
 
 #include "core/js_value.h"
-#include "viewer/info_record.h"
+#include "model/info_record.h"
 
 namespace velkor::viewer {
 
-InfoRecord info_from_resolve(const js::Json& result);
+model::InfoRecord info_from_resolve(const js::Json& result);
 
 }  // namespace velkor::viewer

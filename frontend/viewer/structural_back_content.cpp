@@ -2,8 +2,8 @@
 
 namespace velkor::viewer {
 
-std::optional<std::string> pick_back_content(const StructuralGroup* root, std::string_view frontId,
-                                             std::string_view backId, const std::vector<Placement>& placements) {
+std::optional<std::string> pick_back_content(const model::StructuralGroup* root, std::string_view frontId,
+                                             std::string_view backId, const std::vector<model::Placement>& placements) {
   auto usable = [&](const std::string& id) { return id != frontId && id != backId; };
   if (root) {
     for (const auto& child : root->children) {

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "viewer/structural_types.h"
+#include "model/structural_types.h"
 
 namespace velkor::viewer {
 
 // The first id among the root's children, else among the retained placements,
 // that is neither the front nor the back of the root's pair.
-std::optional<std::string> pick_back_content(const StructuralGroup* root, std::string_view frontId,
-                                             std::string_view backId, const std::vector<Placement>& placements);
+std::optional<std::string> pick_back_content(const model::StructuralGroup* root, std::string_view frontId,
+                                             std::string_view backId, const std::vector<model::Placement>& placements);
 
 }  // namespace velkor::viewer

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "viewer/structural_types.h"
+#include "model/structural_types.h"
 
 namespace velkor::viewer {
 
@@ -16,8 +16,8 @@ struct CompositionFailure {
   bool operator==(const CompositionFailure&) const = default;
 };
 
-using CompositionResult = std::variant<std::vector<StructuralGroup>, CompositionFailure>;
+using CompositionResult = std::variant<std::vector<model::StructuralGroup>, CompositionFailure>;
 
-CompositionResult compose_structure(const std::vector<MemberRecord>& members);
+CompositionResult compose_structure(const std::vector<model::MemberRecord>& members);
 
 }  // namespace velkor::viewer

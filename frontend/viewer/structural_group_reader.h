@@ -5,13 +5,13 @@
 #include <optional>
 
 #include "core/js_value.h"
-#include "viewer/structural_types.h"
+#include "model/structural_types.h"
 
 namespace velkor::viewer {
 
-std::optional<GroupDeclaration> read_group_declaration(const js::Json* spec);
+std::optional<model::GroupDeclaration> read_group_declaration(const js::Json* spec);
 
 // "+" or "-" exactly, untrimmed.
-std::optional<Side> side_of(const js::Json* value);
+std::optional<model::Side> side_of(const js::Json* value);
 
 }  // namespace velkor::viewer

@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "core/js_value.h"
-#include "viewer/structural_types.h"
+#include "model/structural_types.h"
 
 namespace velkor::viewer {
 
-std::optional<Relation> read_relation(const js::Json* spec);
+std::optional<model::Relation> read_relation(const js::Json* spec);
 
 }  // namespace velkor::viewer

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-#include "viewer/spec_names.h"
+#include "model/spec_names.h"
 #include "viewer/structural_back_content.h"
 
 namespace velkor::viewer {
 
 namespace {
 
-const SidePair* pair_with_front(const std::vector<SidePair>& pairs, const std::string& id) {
-  auto found = std::find_if(pairs.begin(), pairs.end(), [&](const SidePair& pair) { return pair.frontId == id; });
+const model::SidePair* pair_with_front(const std::vector<model::SidePair>& pairs, const std::string& id) {
+  auto found =
+      std::find_if(pairs.begin(), pairs.end(), [&](const model::SidePair& pair) { return pair.frontId == id; });
   return found == pairs.end() ? nullptr : &*found;
 }
 
@@ -19,9 +20,11 @@ std::optional<std::string> runtime_label(const UtxoLoadResult& results, const Ut
   if (derived.selected && derived.selected->id != results.rootId) return std::nullopt;
   if (derived.caseRoot && derived.rootPair) return "Case";
   if (!runtimeEnabled || !results.rootSpec) return std::nullopt;
-  std::string name = runtime_component_name(*results.rootSpec);
-  if (name.find("suitcase") != std::string::npos) return "Suitcase";
-  if (name.find("album") != std::string::npos) return "Album";
+  switch (model::runtime_kind(*results.rootSpec)) {
+    case model::RuntimeKind::Suitcase: return "Suitcase";
+    case model::RuntimeKind::Album: return "Album";
+    case model::RuntimeKind::None: return std::nullopt;
+  }
   return std::nullopt;
 }
 
@@ -34,12 +37,12 @@ UtxoDerivedValues derive_utxo_values(const UtxoLoadResult& results, std::optiona
   if (selection && *selection < results.placements.size()) derived.selected = &results.placements[*selection];
   if (results.rootId) {
     auto group = std::find_if(results.groups.begin(), results.groups.end(),
-                              [&](const StructuralGroup& g) { return g.specId == *results.rootId; });
+                              [&](const model::StructuralGroup& g) { return g.specId == *results.rootId; });
     if (group != results.groups.end()) derived.rootGroup = &*group;
     derived.rootPair = pair_with_front(results.pairs, *results.rootId);
   }
   if (derived.selected) derived.selectedPair = pair_with_front(results.pairs, derived.selected->id);
-  derived.caseRoot = results.rootSpec && is_case_layout(*results.rootSpec);
+  derived.caseRoot = results.rootSpec && model::is_case_layout(*results.rootSpec);
   if (derived.rootPair && derived.caseRoot) {
     derived.backContentId =
         pick_back_content(derived.rootGroup, derived.rootPair->frontId, derived.rootPair->backId, results.placements);
@@ -48,13 +51,13 @@ UtxoDerivedValues derive_utxo_values(const UtxoLoadResult& results, std::optiona
   return derived;
 }
 
-InfoRecord utxo_info_record(const UtxoLoadResult& results, const Placement* selected) {
-  InfoRecord record{std::nullopt, results.rootId, {}};
+model::InfoRecord utxo_info_record(const UtxoLoadResult& results, const model::Placement* selected) {
+  model::InfoRecord record{std::nullopt, results.rootId, {}};
   for (const auto& placement : results.placements) record.contents.push_back({placement.id, placement.offset});
   if (selected) {
     record.id = selected->id;
   } else if (auto at_zero = std::find_if(results.placements.begin(), results.placements.end(),
-                                         [](const Placement& p) { return p.offset == 0; });
+                                         [](const model::Placement& p) { return p.offset == 0; });
              at_zero != results.placements.end()) {
     record.id = at_zero->id;
   } else if (!results.placements.empty()) {

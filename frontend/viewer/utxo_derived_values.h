@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "viewer/info_record.h"
+#include "model/info_record.h"
 #include "viewer/utxo_loader.h"
 
 namespace velkor::viewer {
@@ -15,10 +15,10 @@ namespace velkor::viewer {
 // Pointers lead into the results they were derived from.
 struct UtxoDerivedValues {
   std::vector<std::string> ids;
-  const Placement* selected = nullptr;
-  const StructuralGroup* rootGroup = nullptr;
-  const SidePair* rootPair = nullptr;
-  const SidePair* selectedPair = nullptr;
+  const model::Placement* selected = nullptr;
+  const model::StructuralGroup* rootGroup = nullptr;
+  const model::SidePair* rootPair = nullptr;
+  const model::SidePair* selectedPair = nullptr;
   bool caseRoot = false;
   std::optional<std::string> backContentId;
   std::optional<std::string> runtimeLabel;  // "Case", "Suitcase" or "Album"
@@ -27,6 +27,6 @@ struct UtxoDerivedValues {
 UtxoDerivedValues derive_utxo_values(const UtxoLoadResult& results, std::optional<std::size_t> selection,
                                      bool runtimeEnabled);
 
-InfoRecord utxo_info_record(const UtxoLoadResult& results, const Placement* selected);
+model::InfoRecord utxo_info_record(const UtxoLoadResult& results, const model::Placement* selected);
 
 }  // namespace velkor::viewer

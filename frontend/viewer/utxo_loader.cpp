@@ -90,13 +90,13 @@ class LoadRun : public std::enable_shared_from_this<LoadRun> {
 
   void request_next_spec() {
     if (members_.size() == retained_.size()) return compose();
-    const Placement& placement = retained_[members_.size()];
+    const model::Placement& placement = retained_[members_.size()];
     api_.apiRequest(api::content_spec_path(placement.id), no_store(),
                     [self = shared_from_this()](api::ApiResult answer) { self->take_spec(answer); });
   }
 
   void take_spec(const api::ApiResult& answer) {
-    MemberRecord member = read_member(retained_[members_.size()], answer);
+    model::MemberRecord member = read_member(retained_[members_.size()], answer);
     // The first qualifying spec in offset order stays the root.
     if (!result_.rootId && member.spec && qualifies_as_root(*member.spec)) {
       result_.rootId = member.placement.id;
@@ -111,7 +111,7 @@ class LoadRun : public std::enable_shared_from_this<LoadRun> {
     if (auto* failure = std::get_if<CompositionFailure>(&composed)) return fail(failure->message);
     if (retained_.empty()) return fail(no_inscriptions);
     result_.placements = std::move(retained_);
-    result_.groups = std::get<std::vector<StructuralGroup>>(std::move(composed));
+    result_.groups = std::get<std::vector<model::StructuralGroup>>(std::move(composed));
     done_(std::move(result_));
   }
 
@@ -124,10 +124,10 @@ class LoadRun : public std::enable_shared_from_this<LoadRun> {
   const api::ApiClient& api_;
   std::string utxo_;
   std::function<void(UtxoLoadResult)> done_;
-  std::vector<std::vector<Placement>> offset_groups_;
+  std::vector<std::vector<model::Placement>> offset_groups_;
   std::size_t next_offset_ = 0;
-  std::vector<Placement> retained_;
-  std::vector<MemberRecord> members_;
+  std::vector<model::Placement> retained_;
+  std::vector<model::MemberRecord> members_;
   UtxoLoadResult result_;
 };
 

@@ -10,19 +10,19 @@
 
 #include "api/api_client.h"
 #include "core/js_value.h"
-#include "viewer/side_pair.h"
-#include "viewer/structural_types.h"
+#include "model/side_pair.h"
+#include "model/structural_types.h"
 
 namespace velkor::viewer {
 
 // What a load stores. With a message, the other fields keep their empty values.
 struct UtxoLoadResult {
   std::optional<std::string> message;
-  std::vector<Placement> placements;  // ascending by offset, one per offset
-  std::vector<SidePair> pairs;
+  std::vector<model::Placement> placements;  // ascending by offset, one per offset
+  std::vector<model::SidePair> pairs;
   std::optional<std::string> rootId;
   std::optional<js::Json> rootSpec;
-  std::vector<StructuralGroup> groups;
+  std::vector<model::StructuralGroup> groups;
 };
 
 // Starts a load; `done` runs once, after its last request. A load is never

@@ -1,14 +1,14 @@
 #include "viewer/utxo_member.h"
 
 #include "api/json_response.h"
-#include "viewer/spec_names.h"
+#include "model/spec_names.h"
 #include "viewer/structural_group_reader.h"
 #include "viewer/structural_relation_reader.h"
 
 namespace velkor::viewer {
 
-MemberRecord read_member(const Placement& placement, const api::ApiResult& answer) {
-  MemberRecord member{placement, {}, {}, {}, {}};
+model::MemberRecord read_member(const model::Placement& placement, const api::ApiResult& answer) {
+  model::MemberRecord member{placement, {}, {}, {}, {}};
   auto outcome = api::read_json(answer);
   const auto* response = std::get_if<api::JsonResponse>(&outcome);
   if (!response || !response->ok) return member;
@@ -23,7 +23,7 @@ MemberRecord read_member(const Placement& placement, const api::ApiResult& answe
 }
 
 bool qualifies_as_root(const js::Json& spec) {
-  if (is_runtime_spec(spec)) return true;
+  if (model::runtime_kind(spec) != model::RuntimeKind::None) return true;
   const js::Json* slots = js::first_present(spec, {"slots", "spec.slots", "layout.slots"});
   return slots && slots->is_array() && !slots->empty();
 }

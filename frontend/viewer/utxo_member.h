@@ -3,13 +3,13 @@
 // its spec can be the root of the UTXO.
 
 #include "api/api_client.h"
-#include "viewer/structural_types.h"
+#include "model/structural_types.h"
 
 namespace velkor::viewer {
 
 // A member with its declarations when the answer confirms the placement's own
 // spec; a member without spec for any other answer.
-MemberRecord read_member(const Placement& placement, const api::ApiResult& answer);
+model::MemberRecord read_member(const model::Placement& placement, const api::ApiResult& answer);
 
 // A runtime component, or a non-empty slot list.
 bool qualifies_as_root(const js::Json& spec);

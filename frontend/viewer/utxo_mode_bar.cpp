@@ -17,7 +17,7 @@ ui::Element mode_button(std::string label, bool disabled, std::function<void()> 
       .on("click", [action = std::move(action)](ui::Event&) { action(); });
 }
 
-std::string caption(std::optional<std::size_t> selection, const std::vector<Placement>& placements) {
+std::string caption(std::optional<std::size_t> selection, const std::vector<model::Placement>& placements) {
   if (selection) return "offset " + js::number_text(placements[*selection].offset);
   std::size_t count = placements.size();
   return std::to_string(count) + " item" + (count == 1 ? "" : "s") + " in UTXO";
@@ -25,7 +25,7 @@ std::string caption(std::optional<std::size_t> selection, const std::vector<Plac
 
 }  // namespace
 
-ui::Element utxo_mode_bar(std::optional<std::size_t> selection, const std::vector<Placement>& placements,
+ui::Element utxo_mode_bar(std::optional<std::size_t> selection, const std::vector<model::Placement>& placements,
                           SelectionChange select) {
   if (selection && *selection >= placements.size()) selection.reset();
   std::size_t count = placements.size();

@@ -6,15 +6,15 @@
 #include <optional>
 #include <vector>
 
+#include "model/structural_types.h"
 #include "ui/element.h"
-#include "viewer/structural_types.h"
 
 namespace velkor::viewer {
 
 // The selection is an index into `placements`; none is grid mode.
 using SelectionChange = std::function<void(std::optional<std::size_t>)>;
 
-ui::Element utxo_mode_bar(std::optional<std::size_t> selection, const std::vector<Placement>& placements,
+ui::Element utxo_mode_bar(std::optional<std::size_t> selection, const std::vector<model::Placement>& placements,
                           SelectionChange select);
 
 }  // namespace velkor::viewer

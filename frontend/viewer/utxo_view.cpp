@@ -1,31 +1,30 @@
 #include "viewer/utxo_view.h"
 
-#include "app/services.h"
+#include "core/css_units.h"
+#include "model/spec_names.h"
 #include "render/case_back.h"
 #include "render/composition_view.h"
-#include "render/css_units.h"
 #include "render/default_grid.h"
 #include "render/inscription_frame.h"
 #include "render/runtime_badge.h"
 #include "render/runtime_dispatch.h"
 #include "render/two_sided_slab.h"
+#include "services/services.h"
 #include "viewer/error_box.h"
-#include "viewer/spec_names.h"
 #include "viewer/utxo_mode_bar.h"
 
 namespace velkor::viewer {
 
 namespace {
 
-using render::px;
 using ui::h;
 using ui::view;
 
 ui::Element loading_box(double size) {
   return h("div")
       .cls("velkor-utxo-loading")
-      .style("width", px(size))
-      .style("height", px(size))
+      .style("width", js::px(size))
+      .style("height", js::px(size))
       .style("margin", "0 auto")
       .style("display", "grid")
       .style("place-items", "center")
@@ -47,9 +46,9 @@ ui::Element composition_of(const std::string& id, double size, bool isPreview, s
 
 void UtxoView::created() { load(); }
 
-void UtxoView::mounted() { report(true); }
+void UtxoView::mounted() { report(Report::Always); }
 
-void UtxoView::updated() { report(false); }
+void UtxoView::updated() { report(Report::WhenChanged); }
 
 void UtxoView::props_changed(const UtxoViewProps& old) {
   if (old.utxo != props().utxo) load();
@@ -59,15 +58,10 @@ void UtxoView::load() {
   busy_ = true;
   results_ = {};
   selection_.reset();
-  int run = ++load_run_;
-  auto alive = guard();
-  load_utxo(context<app::Services>().api, props().utxo, [this, alive, run](UtxoLoadResult result) {
-    // A load whose view went away or started another load changes nothing.
-    if (!alive || run != load_run_) return;
-    results_ = std::move(result);
-    busy_ = false;
-    invalidate();
-  });
+  load_utxo(context<Services>().api, props().utxo, on_latest(loads_, [this](UtxoLoadResult result) {
+              results_ = std::move(result);
+              busy_ = false;
+            }));
 }
 
 UtxoView::ReportKey UtxoView::report_key(const UtxoDerivedValues& derived) const {
@@ -76,10 +70,10 @@ UtxoView::ReportKey UtxoView::report_key(const UtxoDerivedValues& derived) const
   return {selected_id, results_.rootId, derived.ids, props().utxo, static_cast<bool>(props().onInfoChange)};
 }
 
-void UtxoView::report(bool always) {
+void UtxoView::report(Report when) {
   auto derived = derive_utxo_values(results_, selection_, props().runtimeEnabled);
   ReportKey key = report_key(derived);
-  if (!always && reported_ == key) return;
+  if (when == Report::WhenChanged && reported_ == key) return;
   reported_ = key;
   if (!props().onInfoChange) return;
   props().onInfoChange(utxo_info_record(results_, derived.selected));
@@ -99,7 +93,7 @@ ui::Element UtxoView::render_loaded() {
                     .style("flex-direction", "column")
                     .style("gap", "12px")
                     .style("position", "relative")
-                    .style("width", px(props().size))
+                    .style("width", js::px(props().size))
                     .style("margin", "0 auto");
   if (!props().isPreview && !props().viewerOnly) {
     column.child(utxo_mode_bar(selection_, results_.placements, [this](std::optional<std::size_t> selection) {
@@ -121,7 +115,7 @@ ui::Element UtxoView::render_slab(ui::Element front, ui::Element back) {
 ui::Element UtxoView::render_content(const UtxoDerivedValues& derived) {
   double size = props().size;
   bool root_shown = results_.rootId && (!derived.selected || derived.selected->id == *results_.rootId);
-  const SidePair* pair = derived.selected ? derived.selectedPair : derived.rootPair;
+  const model::SidePair* pair = derived.selected ? derived.selectedPair : derived.rootPair;
   if (derived.selected && !pair) return frame_of(derived.selected->id, size, "item");
   if (!derived.selected && !results_.rootId) return view<render::DefaultGrid>({derived.ids, size}, "grid");
   if (!pair) return render_root_view(derived);
@@ -136,12 +130,13 @@ ui::Element UtxoView::render_content(const UtxoDerivedValues& derived) {
 ui::Element UtxoView::render_root_view(const UtxoDerivedValues& derived) {
   const std::string& root_id = *results_.rootId;
   double size = props().size;
-  if (props().runtimeEnabled && results_.rootSpec && is_runtime_spec(*results_.rootSpec)) {
+  if (props().runtimeEnabled && results_.rootSpec &&
+      model::runtime_kind(*results_.rootSpec) != model::RuntimeKind::None) {
     render::RuntimeProps runtime;
     runtime.spec = *results_.rootSpec;
     if (derived.rootGroup) runtime.logicalComposition = *derived.rootGroup;
     runtime.size = size;
-    runtime.renderChild = [](const StructuralGroup& child, double child_size) {
+    runtime.renderChild = [](const model::StructuralGroup& child, double child_size) {
       return composition_of(child.specId, child_size, true, child.specId);
     };
     return view<render::RuntimeDispatch>(std::move(runtime), "root");

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/info_record.h"
 #include "ui/component.h"
-#include "viewer/info_record.h"
 #include "viewer/utxo_derived_values.h"
 #include "viewer/utxo_loader.h"
 
@@ -20,7 +20,7 @@ struct UtxoViewProps {
   bool isPreview = false;
   bool viewerOnly = false;
   bool runtimeEnabled = false;
-  InfoCallback onInfoChange;
+  model::InfoCallback onInfoChange;
 };
 
 class UtxoView : public ui::View<UtxoViewProps> {
@@ -46,7 +46,8 @@ class UtxoView : public ui::View<UtxoViewProps> {
   };
 
   void load();
-  void report(bool always);
+  enum class Report { Always, WhenChanged };
+  void report(Report when);
   ReportKey report_key(const UtxoDerivedValues& derived) const;
 
   ui::Element render_loaded();
@@ -57,7 +58,7 @@ class UtxoView : public ui::View<UtxoViewProps> {
   bool busy_ = true;
   UtxoLoadResult results_;
   std::optional<std::size_t> selection_;
-  int load_run_ = 0;
+  ui::LoadSequence loads_;
   std::optional<ReportKey> reported_;
 };
 

@@ -2,9 +2,9 @@
 
 #include "api/json_response.h"
 #include "api/resource_paths.h"
-#include "app/services.h"
 #include "render/composition_layout.h"
 #include "render/composition_view.h"
+#include "services/services.h"
 #include "viewer/error_box.h"
 #include "viewer/resolve_info.h"
 #include "viewer/utxo_view.h"
@@ -41,7 +41,7 @@ Element state_box(double size, std::string text) {
 }  // namespace
 
 void ViewerController::created() {
-  auto& services = context<app::Services>();
+  auto& services = context<Services>();
   first_query_ = QueryParameters::parse(services.address.query());
   logical_spec_id_ = first_query_.get("logicalSpecId").value_or("");
   logical_items_ = read_logical_placements(first_query_.get("logicalPlacements").value_or(""));
@@ -97,39 +97,31 @@ void ViewerController::resolveInput(const std::string& input, bool updateAddress
   result_.reset();
   invalidate();
   // A newer resolve overtakes an older one: only the latest run's outcome shows.
-  int run = ++resolve_run_;
-  auto& services = context<app::Services>();
-  services.api.apiRequest(api::resolve_path(trimmed), {platform::CacheMode::NoStore, {}},
-                          [this, guard = guard(), run, updateAddress](api::ApiResult result) {
-                            if (!guard) return;
-                            api::JsonOutcome outcome = api::read_json(result);
-                            if (auto* failure = std::get_if<api::ReadFailure>(&outcome)) {
-                              return fail_resolve(run, failure->description);
-                            }
-                            const auto& response = std::get<api::JsonResponse>(outcome);
-                            if (!response.ok || !js::truthy(js::member(response.body, "ok"))) {
-                              const js::Json* error = js::member(response.body, "error");
-                              return fail_resolve(run, js::truthy(error) ? js::to_text(*error) : not_found_message);
-                            }
-                            finish_resolve(run, response.body, updateAddress);
-                          });
+  context<Services>().api.apiRequest(
+      api::resolve_path(trimmed), {platform::CacheMode::NoStore, {}},
+      on_latest(resolves_, [this, updateAddress](const api::ApiResult& result) {
+        api::JsonOutcome outcome = api::read_json(result);
+        if (auto* failure = std::get_if<api::ReadFailure>(&outcome)) return fail_resolve(failure->description);
+        const auto& response = std::get<api::JsonResponse>(outcome);
+        if (!response.ok || !js::truthy(js::member(response.body, "ok"))) {
+          const js::Json* error = js::member(response.body, "error");
+          return fail_resolve(js::truthy(error) ? js::to_text(*error) : not_found_message);
+        }
+        finish_resolve(response.body, updateAddress);
+      }));
 }
 
-void ViewerController::finish_resolve(int run, const js::Json& result, bool update_address_too) {
-  if (run != resolve_run_) return;
+void ViewerController::finish_resolve(const js::Json& result, bool update_address_too) {
   result_ = result;
   busy_ = false;
   report_due_ = true;
   if (update_address_too) update_address(result);
-  invalidate();
 }
 
-void ViewerController::fail_resolve(int run, std::string message) {
-  if (run != resolve_run_) return;
+void ViewerController::fail_resolve(std::string message) {
   result_.reset();
   busy_ = false;
   error_message_ = message.empty() ? std::string(search_failed_message) : std::move(message);
-  invalidate();
 }
 
 void ViewerController::update_address(const js::Json& result) {
@@ -143,7 +135,7 @@ void ViewerController::update_address(const js::Json& result) {
   } else if (js::truthy(id)) {
     parameters.append("id", js::to_text(*id));
   }
-  auto& address = context<app::Services>().address;
+  auto& address = context<Services>().address;
   address.replace(address.path() + "?" + parameters.serialize());
 }
 
@@ -220,8 +212,10 @@ Element ViewerController::render_logical_layout() {
   js::Json items = js::Json::array();
   for (const auto& placement : logical_items_) {
     js::Json item = {{"id", placement.id}};
-    for (const auto& [name, value] : {std::pair{"slot", placement.slot}, {"slotIndex", placement.slotIndex},
-                                      {"slotNumber", placement.slotNumber}, {"offset", placement.offset}}) {
+    for (const auto& [name, value] : {std::pair{"slot", placement.slot},
+                                      {"slotIndex", placement.slotIndex},
+                                      {"slotNumber", placement.slotNumber},
+                                      {"offset", placement.offset}}) {
       if (value) item[name] = *value;
     }
     items.push_back(std::move(item));

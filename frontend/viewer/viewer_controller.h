@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/js_value.h"
+#include "model/info_record.h"
 #include "ui/component.h"
-#include "viewer/info_record.h"
 #include "viewer/logical_placements.h"
 #include "viewer/query_parameters.h"
 #include "viewer/wallet_bridge.h"
@@ -23,7 +23,7 @@ struct ViewerControllerProps {
   bool isPreview = false;
   bool viewerOnly = false;
   bool runtimeEnabled = false;
-  InfoCallback onInfoChange;
+  model::InfoCallback onInfoChange;
 };
 
 class ViewerController : public ui::View<ViewerControllerProps> {
@@ -41,8 +41,8 @@ class ViewerController : public ui::View<ViewerControllerProps> {
  private:
   std::string start_input() const;
   void start();
-  void finish_resolve(int run, const js::Json& result, bool update_address);
-  void fail_resolve(int run, std::string message);
+  void finish_resolve(const js::Json& result, bool update_address);
+  void fail_resolve(std::string message);
   void update_address(const js::Json& result);
   ui::Element render_search_bar();
   ui::Element render_result();
@@ -57,7 +57,7 @@ class ViewerController : public ui::View<ViewerControllerProps> {
   std::optional<js::Json> result_;
   bool busy_ = false;
   std::optional<std::string> error_message_;
-  int resolve_run_ = 0;
+  ui::LoadSequence resolves_;
   bool report_due_ = false;
 };
 

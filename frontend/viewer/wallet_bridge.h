@@ -6,7 +6,7 @@ namespace velkor::viewer {
 
 class WalletBridge {
  public:
-  WalletBridge();  // installs
+  WalletBridge();   // installs
   ~WalletBridge();  // removes
   WalletBridge(const WalletBridge&) = delete;
   WalletBridge& operator=(const WalletBridge&) = delete;

@@ -8,7 +8,7 @@
 namespace velkor::assets {
 
 struct AssetEntry {
-  std::string_view path;  // absolute within the origin, e.g. "/index.html"
+  std::string_view path;                  // absolute within the origin, e.g. "/index.html"
   std::span<const unsigned char> stored;  // Brotli stream
   std::size_t plain_size;
   std::string_view content_type;

@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-#include "platform/gtk/first_paint_probe.h"
-#include "platform/gtk/g_object_ptr.h"
+#include "gtk/first_paint_probe.h"
+#include "gtk/g_object_ptr.h"
 
 namespace {
 

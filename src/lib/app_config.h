@@ -9,8 +9,8 @@
 #include "lib/app_identity.h"
 #include "lib/result.h"
 #include "lib/window_icon.h"
-#include "platform/host_operation.h"
-#include "platform/origin.h"
+#include "portable/host_operation.h"
+#include "portable/origin.h"
 
 namespace velkor {
 

@@ -7,7 +7,7 @@
 #include "assets/embedded_assets.h"
 #include "lib/app_config.h"
 #include "lib/stack_thread.h"
-#include "platform/window_shell.h"
+#include "portable/window_shell.h"
 
 namespace velkor {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gio/gio.h>
 
-#include "platform/gtk/g_object_ptr.h"
+#include "gtk/g_object_ptr.h"
 #include "secrets/token_store.h"
 
 namespace velkor {

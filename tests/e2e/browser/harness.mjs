@@ -20,6 +20,7 @@ export const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '
 export const buildDir = process.env.VELKOR_NATIVE_BUILD || path.join(repo, 'build/native');
 export const distDir = process.env.VELKOR_DIST || path.join(repo, 'dist');
 export const artifactsDir = path.join(repo, 'build/e2e-artifacts');
+export const probeDir = path.join(repo, 'build/wasm/tests/e2e/browser/runtime-probe/page');
 
 const chromiumArgs = [
   '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
@@ -56,9 +57,8 @@ export async function startStack({ latencyMs = 0, staticDir = distDir, extraArgs
   };
 }
 
-// Opens the document. `storage` entries are put into local storage before the
-// document starts; by default the custom provider points at the sample API.
-export async function openViewer(stack, { viewport = { width: 1200, height: 800 }, storage, query = '', initScript } = {}) {
+// A fresh Chromium profile with one page that records page errors and console errors.
+export async function launchPage({ viewport = { width: 1200, height: 800 } } = {}) {
   const profile = await mkdtemp(path.join(tmpdir(), 'velkor-e2e-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: '/usr/bin/chromium', args: chromiumArgs, viewport, headless: true,
@@ -70,6 +70,21 @@ export async function openViewer(stack, { viewport = { width: 1200, height: 800 
     // The browser logs failed loads on its own; the fixtures answer 404 and 500 on purpose.
     if (message.type() === 'error' && !message.text().startsWith('Failed to load resource')) errors.push(message.text());
   });
+  return {
+    page,
+    errors,
+    async close() {
+      await context.close();
+      await rm(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// Opens the document. `storage` entries are put into local storage before the
+// document starts; by default the custom provider points at the sample API.
+export async function openViewer(stack, { viewport = { width: 1200, height: 800 }, storage, query = '', initScript } = {}) {
+  const browser = await launchPage({ viewport });
+  const { page } = browser;
   const seeded = storage ?? {
     'velkor:viewer-api-provider': 'custom',
     'velkor:viewer-api-base-url': stack.apiBase,
@@ -84,15 +99,10 @@ export async function openViewer(stack, { viewport = { width: 1200, height: 800 
   await page.goto(`${stack.docOrigin}/${query ? `?${query}` : ''}`);
   await page.waitForSelector('.viewer-shell');
   return {
-    page,
-    errors,
+    ...browser,
     async submit(input) {
       await page.fill('.viewer-search input', input);
       await page.click('.viewer-primary-button');
-    },
-    async close() {
-      await context.close();
-      await rm(profile, { recursive: true, force: true });
     },
   };
 }

@@ -1,4 +1,4 @@
-#include "platform/bridge_dispatcher.h"
+#include "portable/bridge_dispatcher.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -114,7 +114,8 @@ TEST_F(Dispatcher, AnswersTokenReadsWhenTheStoreCompletes) {
   tokens.pending_reads[1](std::optional<std::string>());
 
   ASSERT_EQ(answers.size(), 3u);
-  EXPECT_EQ(answers[0], (json{{"id", 3}, {"ok", false}, {"error", "The name org.freedesktop.secrets was not provided"}}));
+  EXPECT_EQ(answers[0],
+            (json{{"id", 3}, {"ok", false}, {"error", "The name org.freedesktop.secrets was not provided"}}));
   EXPECT_EQ(answers[1], (json{{"id", 1}, {"ok", true}, {"result", "tok-123"}}));
   EXPECT_EQ(answers[2], (json{{"id", 2}, {"ok", true}, {"result", nullptr}}));
 }

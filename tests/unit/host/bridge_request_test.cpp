@@ -1,4 +1,4 @@
-#include "platform/bridge_request.h"
+#include "portable/bridge_request.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@ using nlohmann::json;
 
 const PermissionSet all_granted{
     .window_label = "main",
-    .granted = {HostOperation::minimize, HostOperation::is_maximized, HostOperation::maximize, HostOperation::unmaximize,
-                HostOperation::read_token, HostOperation::store_token},
+    .granted = {HostOperation::minimize, HostOperation::is_maximized, HostOperation::maximize,
+                HostOperation::unmaximize, HostOperation::read_token, HostOperation::store_token},
 };
 
 std::string request(json id, json method, json params) {

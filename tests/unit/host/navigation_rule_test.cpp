@@ -1,4 +1,4 @@
-#include "platform/navigation_rule.h"
+#include "portable/navigation_rule.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +33,14 @@ TEST(Origin, ReadsSchemeAndAuthority) {
 TEST(NavigationRule, TheTopFrameStaysOnTheAppsOrigin) {
   EXPECT_EQ(top_frame_verdict("velkor://app/index.html", app), NavigationVerdict::allow);
   EXPECT_EQ(top_frame_verdict("velkor://app/", app), NavigationVerdict::allow);
-  const char* away[] = {"velkor://app.evil/index.html", "velkor://other/", "https://velkor.io/",
-                        "http://app/", "about:blank", "data:text/html,x", "blob:velkor://app/1234", ""};
+  const char* away[] = {"velkor://app.evil/index.html",
+                        "velkor://other/",
+                        "https://velkor.io/",
+                        "http://app/",
+                        "about:blank",
+                        "data:text/html,x",
+                        "blob:velkor://app/1234",
+                        ""};
   for (const char* uri : away) EXPECT_EQ(top_frame_verdict(uri, app), NavigationVerdict::refuse) << uri;
 }
 

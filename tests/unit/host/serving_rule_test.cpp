@@ -35,28 +35,29 @@ TEST_P(ServingRule, ServesTheFirstAssetTheFallbacksFind) {
   EXPECT_EQ(entry->path, GetParam().served);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Requests, ServingRule,
-    ::testing::Values(
-        // The document itself and the root.
-        ServingCase{"/", "/index.html"}, ServingCase{"", "/index.html"}, ServingCase{"/index.html", "/index.html"},
-        // Exact paths, with one trailing slash removed.
-        ServingCase{"/assets/app.js", "/assets/app.js"}, ServingCase{"/about.html/", "/about.html"},
-        // ".html", then "/index.html".
-        ServingCase{"/about", "/about.html"}, ServingCase{"/about/", "/about.html"}, ServingCase{"/docs", "/docs/index.html"},
-        ServingCase{"/docs/", "/docs/index.html"},
-        // Percent escapes are decoded after the trailing slash is removed, before the lookup.
-        ServingCase{"/my%20file.txt", "/my file.txt"}, ServingCase{"/%61bout", "/about.html"},
-        ServingCase{"/assets%2Fapp.js", "/assets/app.js"}, ServingCase{"/100%25.txt", "/100%.txt"},
-        ServingCase{"/100%.txt", "/100%.txt"}, ServingCase{"/%C3%BCber.txt", "/über.txt"},
-        // An escaped slash at the end is not a trailing slash: "docs/" names nothing.
-        ServingCase{"/docs%2F", "/index.html"},
-        // Only one slash is removed at either end.
-        ServingCase{"/about//", "/index.html"}, ServingCase{"//about", "/index.html"},
-        // Unknown paths get the document; the lookup is case-sensitive.
-        ServingCase{"/missing", "/index.html"}, ServingCase{"/assets/missing.js", "/index.html"},
-        ServingCase{"/ABOUT", "/index.html"}, ServingCase{"/%zz", "/index.html"},
-        ServingCase{"/..%2F..%2Fetc%2Fpasswd", "/index.html"}));
+INSTANTIATE_TEST_SUITE_P(Requests, ServingRule,
+                         ::testing::Values(
+                             // The document itself and the root.
+                             ServingCase{"/", "/index.html"}, ServingCase{"", "/index.html"},
+                             ServingCase{"/index.html", "/index.html"},
+                             // Exact paths, with one trailing slash removed.
+                             ServingCase{"/assets/app.js", "/assets/app.js"},
+                             ServingCase{"/about.html/", "/about.html"},
+                             // ".html", then "/index.html".
+                             ServingCase{"/about", "/about.html"}, ServingCase{"/about/", "/about.html"},
+                             ServingCase{"/docs", "/docs/index.html"}, ServingCase{"/docs/", "/docs/index.html"},
+                             // Percent escapes are decoded after the trailing slash is removed, before the lookup.
+                             ServingCase{"/my%20file.txt", "/my file.txt"}, ServingCase{"/%61bout", "/about.html"},
+                             ServingCase{"/assets%2Fapp.js", "/assets/app.js"}, ServingCase{"/100%25.txt", "/100%.txt"},
+                             ServingCase{"/100%.txt", "/100%.txt"}, ServingCase{"/%C3%BCber.txt", "/über.txt"},
+                             // An escaped slash at the end is not a trailing slash: "docs/" names nothing.
+                             ServingCase{"/docs%2F", "/index.html"},
+                             // Only one slash is removed at either end.
+                             ServingCase{"/about//", "/index.html"}, ServingCase{"//about", "/index.html"},
+                             // Unknown paths get the document; the lookup is case-sensitive.
+                             ServingCase{"/missing", "/index.html"}, ServingCase{"/assets/missing.js", "/index.html"},
+                             ServingCase{"/ABOUT", "/index.html"}, ServingCase{"/%zz", "/index.html"},
+                             ServingCase{"/..%2F..%2Fetc%2Fpasswd", "/index.html"}));
 
 TEST(ServingRuleWithoutDocument, FailsOnlyWhenNoFallbackExists) {
   testing::AssetFixture fixture;

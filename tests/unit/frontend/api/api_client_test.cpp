@@ -13,7 +13,7 @@ namespace {
 struct ApiClientTest : ::testing::Test {
   testkit::ScriptedTransport transport;
   testkit::ScriptedHost host;
-  api::ApiClient client{transport, host, "https://velkor.io"};
+  api::ApiClient client{transport, host, {"https://velkor.io", ""}};
 
   void use_custom(std::string base) { client.updateSettings({"custom", std::move(base), std::nullopt}); }
   std::string authorization(std::size_t index = 0) {
@@ -43,7 +43,8 @@ TEST_F(ApiClientTest, RoutesTheSevenPrefixesForTheDefaultProviderOnly) {
       {"/API/content-info/a", "/API/content-info/a"},
       {"/api/collection-meta/a", "/api/collection-meta/a"},
       {"/api/inscription/a?raw=1", "/api/inscription/a?raw=1"},
-      {"/products/container-layouts/display_grid_4_default.png", "/products/container-layouts/display_grid_4_default.png"},
+      {"/products/container-layouts/display_grid_4_default.png",
+       "/products/container-layouts/display_grid_4_default.png"},
       {"https://other.example/api/content-info/a", "https://other.example/api/content-info/a"},
   };
   for (const auto& c : cases) EXPECT_EQ(client.routePath(c.path), c.routed) << c.path;
@@ -94,9 +95,8 @@ TEST_F(ApiClientTest, RequestWaitsForTheHostAndHandsBackEveryStatus) {
   host.hold = true;
   host.stored_token = "t";
   std::optional<int> status;
-  client.apiRequest("/api/content-info/a", {}, [&](api::ApiResult result) {
-    status = std::get<platform::HttpResponse>(result).status;
-  });
+  client.apiRequest("/api/content-info/a", {},
+                    [&](api::ApiResult result) { status = std::get<platform::HttpResponse>(result).status; });
   EXPECT_TRUE(transport.requests().empty());
   host.release_all();
   transport.respond(0, 404, "{}");

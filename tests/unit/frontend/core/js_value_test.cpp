@@ -12,9 +12,19 @@ TEST(JsValue, NumberTextMatchesJavaScript) {
     double value;
     const char* text;
   } cases[] = {
-      {0, "0"},         {-0.0, "0"},         {2048, "2048"},     {0.5, "0.5"},         {-1.25, "-1.25"},
-      {0.1 + 0.2, "0.30000000000000004"}, {1e21, "1e+21"},     {123456789012345680000.0, "123456789012345680000"},
-      {1e-7, "1e-7"},   {0.000001, "0.000001"}, {1.5e-10, "1.5e-10"}, {NAN, "NaN"},     {INFINITY, "Infinity"},
+      {0, "0"},
+      {-0.0, "0"},
+      {2048, "2048"},
+      {0.5, "0.5"},
+      {-1.25, "-1.25"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {1e21, "1e+21"},
+      {123456789012345680000.0, "123456789012345680000"},
+      {1e-7, "1e-7"},
+      {0.000001, "0.000001"},
+      {1.5e-10, "1.5e-10"},
+      {NAN, "NaN"},
+      {INFINITY, "Infinity"},
   };
   for (const auto& c : cases) EXPECT_EQ(js::number_text(c.value), c.text) << c.text;
 }
@@ -40,9 +50,18 @@ TEST(JsValue, NumberOrNone) {
     const char* json;
     std::optional<double> expected;
   } cases[] = {
-      {"null", std::nullopt}, {"\"\"", std::nullopt},  {"12", 12.0},         {"\" 7.5 \"", 7.5},
-      {"\"1e3\"", 1000.0},    {"\"abc\"", std::nullopt}, {"\"12px\"", std::nullopt}, {"true", std::nullopt},
-      {"[]", std::nullopt},   {"\"0x10\"", 16.0},       {"\"Infinity\"", std::nullopt}, {"\"  \"", 0.0},
+      {"null", std::nullopt},
+      {"\"\"", std::nullopt},
+      {"12", 12.0},
+      {"\" 7.5 \"", 7.5},
+      {"\"1e3\"", 1000.0},
+      {"\"abc\"", std::nullopt},
+      {"\"12px\"", std::nullopt},
+      {"true", std::nullopt},
+      {"[]", std::nullopt},
+      {"\"0x10\"", 16.0},
+      {"\"Infinity\"", std::nullopt},
+      {"\"  \"", 0.0},
   };
   for (const auto& c : cases) {
     Json value = Json::parse(c.json);

@@ -13,7 +13,7 @@ using js::Json;
 namespace {
 
 std::vector<RuntimeChild> numbered(std::initializer_list<double> numbers) {
-  std::vector<viewer::StructuralGroup> groups;
+  std::vector<model::StructuralGroup> groups;
   for (double n : numbers) groups.push_back(testkit::child_group(n, "page-" + js::number_text(n)));
   return runtime_children(testkit::root_group(std::move(groups)));
 }

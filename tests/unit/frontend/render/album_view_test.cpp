@@ -18,7 +18,7 @@ Json album_spec() {
 }
 
 render::ChildRenderer page_renderer() {
-  return [](const viewer::StructuralGroup& group, double size) {
+  return [](const model::StructuralGroup& group, double size) {
     return ui::h("span").cls("page-view").text(group.specId + "@" + js::number_text(size));
   };
 }
@@ -28,7 +28,7 @@ struct AlbumTest : testing::Test {
   testkit::MemoryDom& dom = app.dom;
   std::vector<bool> wheel_prevented;  // as the events bubble out of the album
 
-  void show(viewer::StructuralGroup root, Json spec = album_spec(), render::ChildRenderer renderer = page_renderer()) {
+  void show(model::StructuralGroup root, Json spec = album_spec(), render::ChildRenderer renderer = page_renderer()) {
     app.render(ui::h("div")
                    .on("wheel", [this](ui::Event& e) { wheel_prevented.push_back(e.default_prevented); })
                    .child(ui::view<AlbumRuntime>(

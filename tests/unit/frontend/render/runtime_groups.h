@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "core/js_value.h"
-#include "viewer/structural_types.h"
+#include "model/structural_types.h"
 
 namespace velkor::testkit {
 
-inline viewer::MemberRecord member(std::string id, std::optional<js::Json> spec = std::nullopt) {
-  viewer::MemberRecord record;
+inline model::MemberRecord member(std::string id, std::optional<js::Json> spec = std::nullopt) {
+  model::MemberRecord record;
   record.placement.id = std::move(id);
   if (spec) record.specId = record.placement.id;
   record.spec = std::move(spec);
@@ -19,12 +19,12 @@ inline viewer::MemberRecord member(std::string id, std::optional<js::Json> spec 
 }
 
 // A child numbered `number` whose spec is `spec_id`, shown with the partner before it.
-inline viewer::StructuralGroup child_group(double number, std::string spec_id,
-                                           std::optional<std::string> serial = std::nullopt) {
-  viewer::StructuralGroup group;
+inline model::StructuralGroup child_group(double number, std::string spec_id,
+                                          std::optional<std::string> serial = std::nullopt) {
+  model::StructuralGroup group;
   group.level = "CASE";
   group.group = number;
-  group.side = viewer::Side::Before;
+  group.side = model::Side::Before;
   group.specId = spec_id;
   js::Json spec = js::Json::object();
   if (serial) spec["serial"] = *serial;
@@ -33,8 +33,8 @@ inline viewer::StructuralGroup child_group(double number, std::string spec_id,
   return group;
 }
 
-inline viewer::StructuralGroup root_group(std::vector<viewer::StructuralGroup> children) {
-  viewer::StructuralGroup root;
+inline model::StructuralGroup root_group(std::vector<model::StructuralGroup> children) {
+  model::StructuralGroup root;
   root.level = "SUITCASE";
   root.group = 1;
   root.specId = "root";
@@ -46,8 +46,8 @@ inline viewer::StructuralGroup root_group(std::vector<viewer::StructuralGroup> c
 }
 
 // Children numbered 1..count, with ids "child-1" and so on.
-inline viewer::StructuralGroup numbered_root(int count) {
-  std::vector<viewer::StructuralGroup> children;
+inline model::StructuralGroup numbered_root(int count) {
+  std::vector<model::StructuralGroup> children;
   for (int n = 1; n <= count; ++n) children.push_back(child_group(n, "child-" + std::to_string(n)));
   return root_group(std::move(children));
 }

@@ -73,12 +73,12 @@ TEST(SlabSnapping, ReleaseFlipsOrSnapsToAHalfTurn) {
     double start, dx, following, released;
   };
   const Case cases[] = {
-      {0, 4, 3.2, 180},  // a click: flips from where it stood
+      {0, 4, 3.2, 180},       // a click: flips from where it stood
       {0, -4.9, -3.92, 180},  // still a click
-      {0, 5, 4, 0},  // 5 px counts as a drag
+      {0, 5, 4, 0},           // 5 px counts as a drag
       {0, 100, 80, 0},       {0, 120, 96, 180},    {0, -150, -120, -180},
       {50, 0, 50, 230},      {180, 4, 183.2, 360},  // flips go on past one turn
-      {0, 112.5, 90, 180},  // exactly half-way goes up
+      {0, 112.5, 90, 180},                          // exactly half-way goes up
       {0, -112.5, -90, 0},   {360, 225, 540, 540},
   };
   for (const auto& c : cases) {

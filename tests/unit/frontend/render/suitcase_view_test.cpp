@@ -26,7 +26,7 @@ struct ChildProbe : ui::View<std::string> {
 };
 
 render::ChildRenderer probe_renderer() {
-  return [](const viewer::StructuralGroup& group, double size) {
+  return [](const model::StructuralGroup& group, double size) {
     return ui::view<ChildProbe>(group.specId + "@" + js::number_text(size));
   };
 }
@@ -42,7 +42,7 @@ struct SuitcaseTest : testing::Test {
   testkit::TestApp app;
   testkit::MemoryDom& dom = app.dom;
 
-  void show(viewer::StructuralGroup root, Json spec = suitcase_spec(), bool interactive = true,
+  void show(model::StructuralGroup root, Json spec = suitcase_spec(), bool interactive = true,
             render::ChildRenderer renderer = probe_renderer()) {
     app.render(ui::view<SuitcaseRuntime>(
         RuntimeProps{std::move(spec), std::move(root), 800, std::move(renderer), interactive}, "suitcase"));
@@ -180,7 +180,7 @@ TEST_F(SuitcaseTest, OpenLidKeepsItsCardsUntilTheShelfGoes) {
   app.flush();
   EXPECT_EQ(shelf(), 0u);
   EXPECT_NE(dom.first_by_class("suitcase-next"), 0u);  // the buttons follow the open flag
-  dom.click(dom.first_by_class("suitcase-next"));  // and do nothing without a shelf
+  dom.click(dom.first_by_class("suitcase-next"));      // and do nothing without a shelf
   EXPECT_TRUE(dom.scroll_calls().empty());
   pointer(dom, overlay(), "pointerup", 300, 600);
   app.flush();

@@ -299,10 +299,21 @@ TEST_F(ContentInfoPanelTest, RecordsWithWrongTypesShowFixedTexts) {
 
 TEST(InfoValue, ShowsTextsNumbersAndBooleansAndADashForEverythingElse) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"null", "\u2014"},   {"\"\"", "\u2014"},  {"\"Trio #1\"", "Trio #1"}, {"\" \"", " "},
-      {"0", "0"},           {"2048", "2048"},    {"-3", "-3"},              {"0.5", "0.5"},
-      {"2048.0", "2048"},   {"1e21", "1e+21"},   {"123456789012", "123456789012"},
-      {"true", "true"},     {"false", "false"},  {"[]", "\u2014"},          {"[1]", "\u2014"},
+      {"null", "\u2014"},
+      {"\"\"", "\u2014"},
+      {"\"Trio #1\"", "Trio #1"},
+      {"\" \"", " "},
+      {"0", "0"},
+      {"2048", "2048"},
+      {"-3", "-3"},
+      {"0.5", "0.5"},
+      {"2048.0", "2048"},
+      {"1e21", "1e+21"},
+      {"123456789012", "123456789012"},
+      {"true", "true"},
+      {"false", "false"},
+      {"[]", "\u2014"},
+      {"[1]", "\u2014"},
       {"{}", "\u2014"},
   };
   for (const auto& [json, shown] : cases) {

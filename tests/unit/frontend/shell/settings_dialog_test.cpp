@@ -164,8 +164,9 @@ TEST_F(SettingsDialogTest, TestConnectionAppliesTrimmedValuesWithoutStoringAndRe
 
   ASSERT_EQ(app.transport.requests().size(), 1u);
   const auto& request = app.transport.requests()[0].request;
-  EXPECT_EQ(request.url, "http://api.test/api/viewer/resolve?input="
-                         "2ed118db6eaef7e4a1b93a98bbf566919865d4a19245244ca25df2591fe8a06a%3A0");
+  EXPECT_EQ(request.url,
+            "http://api.test/api/viewer/resolve?input="
+            "2ed118db6eaef7e4a1b93a98bbf566919865d4a19245244ca25df2591fe8a06a%3A0");
   EXPECT_EQ(request.cache, platform::CacheMode::NoStore);
   EXPECT_EQ(authorization(0), "Bearer secret");
 
@@ -262,8 +263,8 @@ TEST_F(SettingsDialogTest, SaveWithTheDefaultProviderStoresItRemovesTheBaseUrlAn
   type(token(), " tok-1 ");
   press("Save");
 
-  EXPECT_EQ(app.storage.entries(), (std::map<std::string, std::string, std::less<>>{
-                                       {"velkor:viewer-api-provider", "velkor"}}));
+  EXPECT_EQ(app.storage.entries(),
+            (std::map<std::string, std::string, std::less<>>{{"velkor:viewer-api-provider", "velkor"}}));
   EXPECT_EQ(app.host.calls, (std::vector<std::string>{"storeToken"}));
   EXPECT_EQ(app.host.stored_token, "tok-1");
   auto settings = app.api.getSettings();
@@ -282,9 +283,9 @@ TEST_F(SettingsDialogTest, SaveWithACustomProviderStoresTheTrimmedUrlAndAWhitesp
   type(token(), "   ");
   press("Save");
 
-  EXPECT_EQ(app.storage.entries(), (std::map<std::string, std::string, std::less<>>{
-                                       {"velkor:viewer-api-base-url", "http://api.test/prefix"},
-                                       {"velkor:viewer-api-provider", "custom"}}));
+  EXPECT_EQ(app.storage.entries(),
+            (std::map<std::string, std::string, std::less<>>{{"velkor:viewer-api-base-url", "http://api.test/prefix"},
+                                                             {"velkor:viewer-api-provider", "custom"}}));
   EXPECT_EQ(app.host.calls, (std::vector<std::string>{"removeToken"}));
   EXPECT_EQ(app.host.stored_token, std::nullopt);
   EXPECT_EQ(state->token_field, "   ");
@@ -426,9 +427,9 @@ TEST_F(SettingsDialogTest, OddBaseUrlsAndTokensAreCarriedAsTypedWithoutCrashing)
 
   press("Save");
   EXPECT_EQ(app.host.stored_token, "t\u00f6k en \u2603");
-  EXPECT_EQ(app.storage.entries(), (std::map<std::string, std::string, std::less<>>{
-                                       {"velkor:viewer-api-base-url", "not a url"},
-                                       {"velkor:viewer-api-provider", "custom"}}));
+  EXPECT_EQ(app.storage.entries(),
+            (std::map<std::string, std::string, std::less<>>{{"velkor:viewer-api-base-url", "not a url"},
+                                                             {"velkor:viewer-api-provider", "custom"}}));
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ TEST_F(ShellTest, WhitespaceSubmitsNothingAndSameInputRebuildsTheController) {
   EXPECT_EQ(app.transport.urls().back(), "https://velkor.io/api/viewer-api/viewer/resolve?input=tx%3A0");
   EXPECT_EQ(std::get<std::string>(*app.dom.property(search_input(), "value")), "  tx:0 ");
   EXPECT_FALSE(app.dom.attribute(button("Reload"), "disabled"));
-  app.transport.respond(0, 200, R"({"ok":true,"kind":"utxo","contents":[{"id":"a","offset":0},{"id":"b","offset":null}]})");
+  app.transport.respond(0, 200,
+                        R"({"ok":true,"kind":"utxo","contents":[{"id":"a","offset":0},{"id":"b","offset":null}]})");
   app.flush();
   EXPECT_EQ(offset_rows(), (std::vector<std::string>{"Offset 0a", "Offset —b"}));
 

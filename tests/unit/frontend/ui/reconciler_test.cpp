@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <numeric>
+#include <sstream>
+
 #include "testing/memory_dom.h"
 #include "ui/component.h"
 #include "ui/root.h"
 
 using namespace velkor;
-using ui::NodeId;
 using ui::Element;
 using ui::h;
+using ui::NodeId;
 using ui::view;
 
 namespace {
@@ -57,19 +61,61 @@ struct Holder : ui::View<ListProps> {
 
 }  // namespace
 
-TEST(Reconciler, KeyedReorderMovesOnlyWhatMoved) {
-  testkit::MemoryDom dom;
-  ui::Root root(dom, dom.body());
-  root.render(keyed_list({"a", "b", "c", "d"}));
-  NodeId list = dom.first_by_tag("ul");
-  auto before = dom.children(list);
-  dom.clear_operations();
+// One reorder and the DOM changes it must cost, written with keys: "insert a
+// before c", "insert a before end", "remove c".
+struct KeyedMove {
+  const char* name;
+  std::vector<std::string> from, to;
+  std::vector<std::string> changes;
+};
 
-  root.render(keyed_list({"d", "a", "b", "c"}));
-  auto after = dom.children(list);
-  EXPECT_EQ(after, (std::vector<ui::NodeId>{before[3], before[0], before[1], before[2]}));
-  EXPECT_EQ(dom.operations(), (std::vector<std::string>{"insert " + std::to_string(before[3]) + " into " +
-                                                        std::to_string(list) + " before " + std::to_string(before[0])}));
+TEST(Reconciler, KeyedChangesCostOneInsertionPerMovedChild) {
+  const std::vector<std::string> five = {"a", "b", "c", "d", "e"};
+  const std::vector<KeyedMove> cases = {
+      {"first to last", five, {"b", "c", "d", "e", "a"}, {"insert a before end"}},
+      {"last to first", five, {"e", "a", "b", "c", "d"}, {"insert e before a"}},
+      {"swap of two", five, {"a", "d", "c", "b", "e"}, {"insert c before b", "insert d before c"}},
+      {"reverse",
+       five,
+       {"e", "d", "c", "b", "a"},
+       {"insert b before a", "insert c before b", "insert d before c", "insert e before d"}},
+      {"insert in the middle", five, {"a", "b", "x", "c", "d", "e"}, {"insert x before c"}},
+      {"remove in the middle", five, {"a", "b", "d", "e"}, {"remove c"}},
+  };
+  for (const auto& move : cases) {
+    SCOPED_TRACE(move.name);
+    testkit::MemoryDom dom;
+    ui::Root root(dom, dom.body());
+    root.render(keyed_list(move.from));
+    NodeId list = dom.first_by_tag("ul");
+    std::map<std::string, NodeId> node_of;
+    auto children = dom.children(list);
+    for (std::size_t i = 0; i < children.size(); ++i) node_of[move.from[i]] = children[i];
+    dom.clear_operations();
+
+    root.render(keyed_list(move.to));
+    for (NodeId node : dom.children(list)) node_of.try_emplace(dom.text_content(node), node);
+    auto id = [&](const std::string& key) { return key == "end" ? std::string("0") : std::to_string(node_of.at(key)); };
+    std::vector<std::string> expected;
+    for (const std::string& change : move.changes) {
+      std::istringstream words(change);
+      std::string verb, key, before, target;
+      words >> verb >> key >> before >> target;
+      expected.push_back(verb == "remove"
+                             ? "remove " + id(key)
+                             : "insert " + id(key) + " into " + std::to_string(list) + " before " + id(target));
+    }
+    // What happens inside a newly made item is its mount, not a move.
+    std::vector<std::string> on_list;
+    for (const std::string& operation : dom.operations()) {
+      if (operation.starts_with("remove") ||
+          operation.find(" into " + std::to_string(list) + " ") != std::string::npos) {
+        on_list.push_back(operation);
+      }
+    }
+    EXPECT_EQ(on_list, expected);
+    EXPECT_EQ(dom.text_content(list), std::accumulate(move.to.begin(), move.to.end(), std::string()));
+  }
 }
 
 TEST(Reconciler, InsertAndRemoveKeepTheOtherNodes) {
@@ -157,4 +203,92 @@ TEST(Reconciler, AttributesStylesAndHandlersAreDiffed) {
   EXPECT_EQ(dom.style(div, "height"), "5px");
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 1);
+}
+
+TEST(Reconciler, UnkeyedSiblingAppearingBeforeAViewKeepsItsStateAndNode) {
+  testkit::MemoryDom dom;
+  ui::Root root(dom, dom.body());
+  Counter::mounted_count = Counter::unmounted_count = 0;
+  auto tree = [](bool note) {
+    Element box = h("div");
+    if (note) box.child(h("p").text("note"));
+    return std::move(box).child(view<Counter>({}));
+  };
+  root.render(tree(false));
+  NodeId counter = dom.first_by_class("counter");
+  dom.click(counter);
+  root.flush();
+
+  for (bool note : {true, false}) {
+    root.render(tree(note));
+    EXPECT_EQ(dom.first_by_class("counter"), counter);
+    EXPECT_EQ(dom.text_content(dom.first_by_tag("div")), note ? "note1" : "1");
+  }
+  EXPECT_EQ(Counter::mounted_count, 1);
+  EXPECT_EQ(Counter::unmounted_count, 0);
+}
+
+namespace {
+
+// Counts renders; a click on its node redraws it (the parent listens too).
+struct Leaf : ui::View<ListProps> {
+  inline static int renders = 0;
+  Element render() override {
+    ++renders;
+    return h("span").cls("leaf").on("click", [this](ui::Event&) { invalidate(); });
+  }
+};
+
+struct Branch : ui::View<ListProps> {
+  int redraws = 0;
+  Element render() override {
+    return h("div").text(std::to_string(redraws)).child(view<Leaf>({})).on("click", [this](ui::Event&) {
+      ++redraws;
+      invalidate();
+    });
+  }
+};
+
+}  // namespace
+
+TEST(Reconciler, ParentAndChildBothDirtyRedrawParentFirstAndTheChildOnce) {
+  testkit::MemoryDom dom;
+  ui::Root root(dom, dom.body());
+  root.render(view<Branch>({}));
+  Leaf::renders = 0;
+
+  dom.click(dom.first_by_class("leaf"));  // the child is queued first, then its parent
+  root.flush();
+  EXPECT_EQ(Leaf::renders, 1);
+  EXPECT_EQ(dom.text_content(dom.first_by_tag("div")), "1");
+}
+
+namespace {
+
+struct NotifyProps {
+  std::function<void()> gone;
+};
+
+struct Notifier : ui::View<NotifyProps> {
+  Element render() override { return h("i"); }
+  void unmounting() override { props().gone(); }
+};
+
+// Redraws itself when its child goes: while it is being removed too, that
+// queues a view that is about to be freed.
+struct Listener : ui::View<ListProps> {
+  Element render() override {
+    return h("div").child(view<Notifier>({[this] { invalidate(); }}));
+  }
+};
+
+}  // namespace
+
+TEST(Reconciler, ChildThatQueuesItsParentWhileBothGoLeavesNothingQueued) {
+  testkit::MemoryDom dom;
+  ui::Root root(dom, dom.body());
+  root.render(view<Listener>({}));
+  root.render(h("p").text("after"));  // flushes: a freed view left queued would be read here
+  EXPECT_FALSE(root.has_pending_work());
+  EXPECT_EQ(dom.text_content(dom.body()), "after");
 }

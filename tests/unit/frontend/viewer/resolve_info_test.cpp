@@ -4,20 +4,24 @@
 #include "viewer/resolve_info.h"
 
 using namespace velkor;
-using viewer::InfoEntry;
+using model::InfoEntry;
 
 TEST(ResolveInfo, BuildsTheRecordFromAResult) {
   struct Case {
     const char* result;
     std::optional<std::string> id;
     std::optional<std::string> spec_id;
-    std::vector<InfoEntry> contents;
+    std::vector<model::InfoEntry> contents;
   } cases[] = {
-      {R"({"kind":"utxo","contents":[{"id":"b","offset":5},{"id":"a","offset":0}],"contentIds":["c"],"id":"d"})", "a",
-       std::nullopt, {{"b", 5.0}, {"a", 0.0}}},
+      {R"({"kind":"utxo","contents":[{"id":"b","offset":5},{"id":"a","offset":0}],"contentIds":["c"],"id":"d"})",
+       "a",
+       std::nullopt,
+       {{"b", 5.0}, {"a", 0.0}}},
       {R"({"kind":"utxo","contents":[{"id":"b","offset":"0"}],"contentIds":["c"]})", "c", std::nullopt, {{"b", 0.0}}},
       {R"({"kind":"utxo","id":"x","rootId":"r"})", "x", "r", {{"x", 0.0}}},
-      {R"({"kind":"utxo","contents":[{"id":"n","offset":null},{"id":"m"}]})", std::nullopt, std::nullopt,
+      {R"({"kind":"utxo","contents":[{"id":"n","offset":null},{"id":"m"}]})",
+       std::nullopt,
+       std::nullopt,
        {{"n", std::nullopt}, {"m", std::nullopt}}},
       {R"({"kind":"inscription","rootId":"r","contentIds":["c"]})", "r", "r", {}},
       {R"({"contentIds":["c1","c2"]})", "c1", std::nullopt, {}},

@@ -4,14 +4,14 @@
 #include <optional>
 #include <string>
 
-#include "viewer/structural_types.h"
+#include "model/structural_types.h"
 
 namespace structural_members {
 
-using velkor::viewer::GroupDeclaration;
-using velkor::viewer::MemberRecord;
-using velkor::viewer::Relation;
-using velkor::viewer::Side;
+using velkor::model::GroupDeclaration;
+using velkor::model::MemberRecord;
+using velkor::model::Relation;
+using velkor::model::Side;
 
 // A member whose spec was not confirmed: it only holds a place.
 inline MemberRecord plain(std::string id, double offset) {

@@ -3,10 +3,10 @@
 
 #include <ostream>
 
-#include "viewer/side_pair.h"
-#include "viewer/structural_types.h"
+#include "model/side_pair.h"
+#include "model/structural_types.h"
 
-namespace velkor::viewer {
+namespace velkor::model {
 
 inline void PrintTo(const Placement& p, std::ostream* os) {
   *os << "{" << p.id << " #" << p.index << " @" << p.offset << "}";
@@ -23,4 +23,4 @@ inline void PrintTo(const GroupDeclaration& g, std::ostream* os) {
 
 inline void PrintTo(const Relation& r, std::ostream* os) { *os << "{" << static_cast<char>(r.side) << r.offset << "}"; }
 
-}  // namespace velkor::viewer
+}  // namespace velkor::model

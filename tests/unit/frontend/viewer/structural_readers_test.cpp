@@ -5,9 +5,9 @@
 #include "viewer/structural_relation_reader.h"
 
 using namespace velkor;
-using viewer::GroupDeclaration;
-using viewer::Relation;
-using viewer::Side;
+using model::GroupDeclaration;
+using model::Relation;
+using model::Side;
 
 namespace {
 
@@ -16,7 +16,7 @@ js::Json json(std::string_view text) { return *js::parse(text); }
 struct GroupCase {
   const char* name;
   const char* spec;
-  std::optional<GroupDeclaration> expected;
+  std::optional<model::GroupDeclaration> expected;
 };
 
 class GroupReader : public testing::TestWithParam<GroupCase> {};
@@ -26,7 +26,7 @@ TEST_P(GroupReader, ReadsDeclaration) {
   EXPECT_EQ(viewer::read_group_declaration(&spec), GetParam().expected);
 }
 
-const GroupDeclaration parent_b{"B", 3, Side::After, "C"};
+const model::GroupDeclaration parent_b{"B", 3, model::Side::After, "C"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GroupReader,
@@ -36,23 +36,23 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"groups":{"level":"  b ","group":"3","side":"+","childrenLevel":"\tc\n"}})", parent_b},
         GroupCase{"UnicodeLevelsUpperCased",
                   R"({"groups":{"level":"stra\u00dfe","side":"-","childrenLevel":"\u00e9t\u00e9"}})",
-                  GroupDeclaration{"STRASSE", std::nullopt, Side::Before, "\u00c9T\u00c9"}},
+                  model::GroupDeclaration{"STRASSE", std::nullopt, model::Side::Before, "\u00c9T\u00c9"}},
         GroupCase{"TextGroupNumber", R"({"groups":{"level":"B","group":" 3 ","side":"+","childrenLevel":"C"}})",
                   parent_b},
         GroupCase{"FractionalGroupKept", R"({"groups":{"level":"B","group":2.5,"side":"+"}})",
-                  GroupDeclaration{"B", 2.5, Side::After, std::nullopt}},
+                  model::GroupDeclaration{"B", 2.5, model::Side::After, std::nullopt}},
         GroupCase{"ZeroGroupIsNull", R"({"groups":{"level":"B","group":0,"side":"+"}})",
-                  GroupDeclaration{"B", std::nullopt, Side::After, std::nullopt}},
+                  model::GroupDeclaration{"B", std::nullopt, model::Side::After, std::nullopt}},
         GroupCase{"NegativeGroupIsNull", R"({"groups":{"level":"B","group":-4,"side":"-"}})",
-                  GroupDeclaration{"B", std::nullopt, Side::Before, std::nullopt}},
+                  model::GroupDeclaration{"B", std::nullopt, model::Side::Before, std::nullopt}},
         GroupCase{"WordGroupIsNull", R"({"groups":{"level":"B","group":"three","side":"+"}})",
-                  GroupDeclaration{"B", std::nullopt, Side::After, std::nullopt}},
+                  model::GroupDeclaration{"B", std::nullopt, model::Side::After, std::nullopt}},
         GroupCase{"ObjectGroupIsNull", R"({"groups":{"level":"B","group":{"n":1},"side":"+"}})",
-                  GroupDeclaration{"B", std::nullopt, Side::After, std::nullopt}},
+                  model::GroupDeclaration{"B", std::nullopt, model::Side::After, std::nullopt}},
         GroupCase{"TrueGroupIsOne", R"({"groups":{"level":"B","group":true,"side":"+"}})",
-                  GroupDeclaration{"B", 1, Side::After, std::nullopt}},
+                  model::GroupDeclaration{"B", 1, model::Side::After, std::nullopt}},
         GroupCase{"BlankChildrenLevelIsNull", R"({"groups":{"level":"B","side":"+","childrenLevel":"  "}})",
-                  GroupDeclaration{"B", std::nullopt, Side::After, std::nullopt}},
+                  model::GroupDeclaration{"B", std::nullopt, model::Side::After, std::nullopt}},
         GroupCase{"NumericLevelRejected", R"({"groups":{"level":7,"group":1,"side":"+"}})", std::nullopt},
         GroupCase{"PaddedSideRejected", R"({"groups":{"level":"B","side":" +"}})", std::nullopt},
         GroupCase{"GroupsNotAnObject", R"({"groups":"B+"})", std::nullopt},
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"groups":{"level":"B","group":4,"side":"*"},
                       "structure":{"rootLevel":"a","relations":[
                         {"parentLevel":"A","childLevel":"b","direction":"-"}]}})",
-                  GroupDeclaration{"A", std::nullopt, Side::Before, "B"}},
+                  model::GroupDeclaration{"A", std::nullopt, model::Side::Before, "B"}},
         GroupCase{"GroupsWinsOverStructure",
                   R"({"groups":{"level":"B","group":3,"side":"+","childrenLevel":"C"},
                       "structure":{"rootLevel":"A","relations":[
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"structure":{"rootLevel":"A","relations":[
                       {"parentLevel":"X","childLevel":"Y","direction":"+"},
                       {"parentLevel":" a ","childLevel":"b","direction":"+"}]}})",
-                  GroupDeclaration{"A", std::nullopt, Side::After, "B"}},
+                  model::GroupDeclaration{"A", std::nullopt, model::Side::After, "B"}},
         GroupCase{"StructureFirstMatchOnlyEvenWhenEmpty",
                   R"({"structure":{"rootLevel":"A","relations":[
                       {"parentLevel":"A","childLevel":"","direction":"+"},
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
             std::nullopt},
         GroupCase{"StructureNumericLevelsConvertedToText",
                   R"({"structure":{"rootLevel":"1","relations":[{"parentLevel":1,"childLevel":2,"direction":"+"}]}})",
-                  GroupDeclaration{"1", std::nullopt, Side::After, "2"}},
+                  model::GroupDeclaration{"1", std::nullopt, model::Side::After, "2"}},
         GroupCase{"StructureRelationsNotAList",
                   R"({"structure":{"rootLevel":"A","relations":{"parentLevel":"A","childLevel":"B","direction":"+"}}})",
                   std::nullopt},
@@ -98,7 +98,7 @@ TEST(GroupReaderAbsent, NoSpecGivesNothing) { EXPECT_EQ(viewer::read_group_decla
 struct RelationCase {
   const char* name;
   const char* spec;
-  std::optional<Relation> expected;
+  std::optional<model::Relation> expected;
 };
 
 class RelationReader : public testing::TestWithParam<RelationCase> {};
@@ -112,43 +112,43 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RelationReader,
     testing::Values(
         RelationCase{"ComposeDisplayedContent", R"({"compose":{"displayedContent":{"direction":"-","offset":2}}})",
-                     Relation{Side::Before, 2}},
+                     model::Relation{model::Side::Before, 2}},
         RelationCase{"MissingOffsetIsZero", R"({"compose":{"displayedContent":{"direction":"+"}}})",
-                     Relation{Side::After, 0}},
+                     model::Relation{model::Side::After, 0}},
         RelationCase{"TextOffsetRead", R"({"displayedContent":{"direction":"+","offset":" 4 "}})",
-                     Relation{Side::After, 4}},
+                     model::Relation{model::Side::After, 4}},
         RelationCase{"WordOffsetIsZero", R"({"displayedContent":{"direction":"+","offset":"far"}})",
-                     Relation{Side::After, 0}},
+                     model::Relation{model::Side::After, 0}},
         RelationCase{"HugeOffsetKept", R"({"displayedContent":{"direction":"-","offset":1e300}})",
-                     Relation{Side::Before, 1e300}},
+                     model::Relation{model::Side::Before, 1e300}},
         RelationCase{"OverflowingOffsetIsZero", R"({"displayedContent":{"direction":"-","offset":"1e400"}})",
-                     Relation{Side::Before, 0}},
+                     model::Relation{model::Side::Before, 0}},
         RelationCase{"NegativeAndFractionalKept", R"({"displayedContent":{"direction":"-","offset":-1.5}})",
-                     Relation{Side::Before, -1.5}},
+                     model::Relation{model::Side::Before, -1.5}},
         RelationCase{"TopLevelFallback", R"({"compose":{},"displayedContent":{"direction":"-","offset":1}})",
-                     Relation{Side::Before, 1}},
+                     model::Relation{model::Side::Before, 1}},
         RelationCase{"ComposeValueNotAnObjectHidesTopLevel",
                      R"({"compose":{"displayedContent":"yes"},"displayedContent":{"direction":"-","offset":1}})",
                      std::nullopt},
         RelationCase{"NullComposeValueFallsThrough",
                      R"({"compose":{"displayedContent":null},"displayedContent":{"direction":"+","offset":1}})",
-                     Relation{Side::After, 1}},
+                     model::Relation{model::Side::After, 1}},
         RelationCase{"BadDirectionWithoutAppendLayout", R"({"displayedContent":{"direction":"<","offset":1}})",
                      std::nullopt},
         RelationCase{"AppendLayoutInCapitals",
                      R"({"compose":{"role":"APPEND-LAYOUT"},"slots":[{"source":{"type":"OFFSET","offset":2}}]})",
-                     Relation{Side::Before, 2}},
+                     model::Relation{model::Side::Before, 2}},
         RelationCase{
             "AppendLayoutFromLayoutSlots",
             R"({"compose":{"role":"append-layout"},"layout":{"slots":[{"source":{"type":"offset","offset":"1"}}]}})",
-            Relation{Side::Before, 1}},
+            model::Relation{model::Side::Before, 1}},
         RelationCase{"AppendLayoutAfterUnusableDisplayedContent",
                      R"({"displayedContent":{"direction":"x"},"compose":{"role":"append-layout"},
                          "slots":[{"source":{"type":"offset"}}]})",
-                     Relation{Side::Before, 0}},
+                     model::Relation{model::Side::Before, 0}},
         RelationCase{"AppendLayoutNullOffsetIsZero",
                      R"({"compose":{"role":"append-layout"},"slots":[{"source":{"type":"offset","offset":null}}]})",
-                     Relation{Side::Before, 0}},
+                     model::Relation{model::Side::Before, 0}},
         RelationCase{"AppendLayoutRoleWithLeadingSpace",
                      R"({"compose":{"role":" append-layout"},"slots":[{"source":{"type":"offset","offset":2}}]})",
                      std::nullopt},

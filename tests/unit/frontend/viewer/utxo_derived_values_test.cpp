@@ -78,9 +78,9 @@ TEST(UtxoDerivedValues, BackContentOnlyForAPairedCaseRoot) {
   auto results = results_for(paired_case);
   EXPECT_EQ(viewer::derive_utxo_values(results, std::nullopt, false).backContentId, "x");
 
-  auto composed = parent("r", 0, "A", Side::After, "B");
-  results.groups = {{"A", 1, Side::After, "r", 0, {composed}, {}, {"r"}}};
-  results.groups[0].children.push_back({"B", 1, Side::Before, "child", 1, {}, {}, {"r", "child"}});
+  auto composed = parent("r", 0, "A", model::Side::After, "B");
+  results.groups = {{"A", 1, model::Side::After, "r", 0, {composed}, {}, {"r"}}};
+  results.groups[0].children.push_back({"B", 1, model::Side::Before, "child", 1, {}, {}, {"r", "child"}});
   auto derived = viewer::derive_utxo_values(results, std::nullopt, false);
   EXPECT_EQ(derived.rootGroup, &results.groups[0]);
   EXPECT_EQ(derived.backContentId, "child");
@@ -97,7 +97,7 @@ TEST(UtxoDerivedValues, BackContentOnlyForAPairedCaseRoot) {
 TEST(UtxoDerivedValues, InfoRecordFocus) {
   UtxoLoadResult results;
   results.rootId = "root";
-  EXPECT_EQ(viewer::utxo_info_record(results, nullptr), (viewer::InfoRecord{"root", "root", {}}));
+  EXPECT_EQ(viewer::utxo_info_record(results, nullptr), (model::InfoRecord{"root", "root", {}}));
   results.placements = {{"first", 0, 5}, {"zero", 1, 0}, {"root", 2, 9}};
   EXPECT_EQ(viewer::utxo_info_record(results, nullptr).id, "zero");
   EXPECT_EQ(viewer::utxo_info_record(results, &results.placements[2]).id, "root");

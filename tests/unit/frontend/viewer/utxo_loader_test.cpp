@@ -7,8 +7,8 @@
 #include "testing/test_app.h"
 
 using namespace velkor;
-using viewer::Placement;
-using viewer::SidePair;
+using model::Placement;
+using model::SidePair;
 using viewer::UtxoLoadResult;
 using Urls = std::vector<std::string>;
 
@@ -103,8 +103,8 @@ TEST_F(UtxoLoader, RequestsInOrderWithSideReadsOfOneOffsetTogether) {
 
   ASSERT_EQ(finished, 1);
   EXPECT_EQ(loaded->message, std::nullopt);
-  EXPECT_EQ(loaded->placements, (std::vector<Placement>{{"b", 1, 0}, {"a", 0, 330}, {"d", 3, 900}}));
-  EXPECT_EQ(loaded->pairs, (std::vector<SidePair>{{"a", "c", 330}}));
+  EXPECT_EQ(loaded->placements, (std::vector<model::Placement>{{"b", 1, 0}, {"a", 0, 330}, {"d", 3, 900}}));
+  EXPECT_EQ(loaded->pairs, (std::vector<model::SidePair>{{"a", "c", 330}}));
   EXPECT_EQ(app.transport.requests().size(), 7u);
 }
 
@@ -119,7 +119,7 @@ TEST_F(UtxoLoader, SharedOffsetsAreSettledOneAfterTheOther) {
   app.transport.fail("/inscription/c", "network down");
   confirm_remaining_specs();
   EXPECT_EQ(retained_ids(), (Urls{"a", "c"}));
-  EXPECT_EQ(loaded->pairs, (std::vector<SidePair>{{"a", "b", 10}}));
+  EXPECT_EQ(loaded->pairs, (std::vector<model::SidePair>{{"a", "b", 10}}));
 }
 
 struct FailureCase {
@@ -186,7 +186,7 @@ TEST_F(UtxoLoader, ReadsEntriesOfEveryShape) {
                         {"id":"x","offset":" 5 "},{"id":"v","offset":true},{"id":"u","offset":[]}]})");
   confirm_remaining_specs();
   ASSERT_EQ(finished, 1);
-  EXPECT_EQ(loaded->placements, (std::vector<Placement>{{"z", 0, 0}, {"v", 5, 1}, {"x", 4, 5}, {"7", 1, 25}}));
+  EXPECT_EQ(loaded->placements, (std::vector<model::Placement>{{"z", 0, 0}, {"v", 5, 1}, {"x", 4, 5}, {"7", 1, 25}}));
 }
 
 TEST_F(UtxoLoader, DuplicatedEntriesOfOneIdShareAnOffsetWithoutAPair) {
@@ -195,7 +195,7 @@ TEST_F(UtxoLoader, DuplicatedEntriesOfOneIdShareAnOffsetWithoutAPair) {
   answer("/inscription/a", 200, marked_front);
   confirm_remaining_specs();
   EXPECT_EQ(retained_ids(), (Urls{"a", "a"}));
-  EXPECT_EQ(loaded->pairs, (std::vector<SidePair>{{"a", "a", 5}}));
+  EXPECT_EQ(loaded->pairs, (std::vector<model::SidePair>{{"a", "a", 5}}));
 }
 
 TEST_F(UtxoLoader, UnconfirmedOrMissingSpecsLeaveMembersWithoutSpec) {
@@ -299,7 +299,7 @@ struct PairCase {
   const char* name;
   std::vector<std::string> heads;  // one per item at the shared offset
   std::string retained;
-  std::optional<SidePair> pair;
+  std::optional<model::SidePair> pair;
 };
 
 class SharedOffset : public UtxoLoader, public testing::WithParamInterface<PairCase> {};
@@ -314,24 +314,26 @@ TEST_P(SharedOffset, KeepsOneItem) {
   confirm_remaining_specs();
   ASSERT_EQ(finished, 1);
   EXPECT_EQ(retained_ids(), (Urls{GetParam().retained}));
-  EXPECT_EQ(loaded->pairs, GetParam().pair ? std::vector<SidePair>{*GetParam().pair} : std::vector<SidePair>{});
+  EXPECT_EQ(loaded->pairs,
+            GetParam().pair ? std::vector<model::SidePair>{*GetParam().pair} : std::vector<model::SidePair>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SharedOffset,
-    testing::Values(PairCase{"UnmarkedThenBack", {"", marked_back}, "i0", SidePair{"i0", "i1", 42}},
-                    PairCase{"BackThenUnmarked", {marked_back, ""}, "i1", SidePair{"i1", "i0", 42}},
-                    PairCase{"UnmarkedThenFront", {"", marked_front}, "i0", std::nullopt},
-                    PairCase{"FrontBackUnmarked", {marked_front, marked_back, ""}, "i0", SidePair{"i0", "i1", 42}},
-                    PairCase{"UnmarkedBackFront", {"", marked_back, marked_front}, "i2", SidePair{"i2", "i1", 42}},
-                    PairCase{"BackAndTwoUnmarked", {"", marked_back, ""}, "i0", std::nullopt},
-                    PairCase{"TwoBacks", {marked_back, marked_back}, "i0", std::nullopt},
-                    PairCase{"TwoFrontsOneBack", {marked_front, marked_front, marked_back}, "i0", std::nullopt},
-                    PairCase{"NeitherMarked", {"", ""}, "i0", std::nullopt},
-                    PairCase{"CapitalsAndMixedQuotes",
-                             {"", R"(<META NAME='VELKOR:SIDE' CONTENT="  BACK ">)"},
-                             "i0",
-                             SidePair{"i0", "i1", 42}}),
+    testing::Values(
+        PairCase{"UnmarkedThenBack", {"", marked_back}, "i0", model::SidePair{"i0", "i1", 42}},
+        PairCase{"BackThenUnmarked", {marked_back, ""}, "i1", model::SidePair{"i1", "i0", 42}},
+        PairCase{"UnmarkedThenFront", {"", marked_front}, "i0", std::nullopt},
+        PairCase{"FrontBackUnmarked", {marked_front, marked_back, ""}, "i0", model::SidePair{"i0", "i1", 42}},
+        PairCase{"UnmarkedBackFront", {"", marked_back, marked_front}, "i2", model::SidePair{"i2", "i1", 42}},
+        PairCase{"BackAndTwoUnmarked", {"", marked_back, ""}, "i0", std::nullopt},
+        PairCase{"TwoBacks", {marked_back, marked_back}, "i0", std::nullopt},
+        PairCase{"TwoFrontsOneBack", {marked_front, marked_front, marked_back}, "i0", std::nullopt},
+        PairCase{"NeitherMarked", {"", ""}, "i0", std::nullopt},
+        PairCase{"CapitalsAndMixedQuotes",
+                 {"", R"(<META NAME='VELKOR:SIDE' CONTENT="  BACK ">)"},
+                 "i0",
+                 model::SidePair{"i0", "i1", 42}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include "testing/test_app.h"
 
 using namespace velkor;
+using model::InfoEntry;
+using model::InfoRecord;
 using testkit::NodeId;
-using viewer::InfoEntry;
-using viewer::InfoRecord;
 using viewer::UtxoView;
 using viewer::UtxoViewProps;
 using Ids = std::vector<std::string>;
@@ -33,7 +33,7 @@ class UtxoViewTest : public testing::Test {
     p.utxo = std::move(utxo);
     p.size = 400;
     p.runtimeEnabled = runtime;
-    p.onInfoChange = [this](const InfoRecord& record) { reports.push_back(record); };
+    p.onInfoChange = [this](const model::InfoRecord& record) { reports.push_back(record); };
     return p;
   }
 
@@ -112,7 +112,7 @@ class UtxoViewTest : public testing::Test {
 
   testkit::TestApp app;
   bool runtime = false;
-  std::vector<InfoRecord> reports;
+  std::vector<model::InfoRecord> reports;
 };
 
 TEST_F(UtxoViewTest, ShowsTheLoadingBoxAndReportsAnEmptyRecordAtOnce) {
@@ -122,7 +122,7 @@ TEST_F(UtxoViewTest, ShowsTheLoadingBoxAndReportsAnEmptyRecordAtOnce) {
   EXPECT_EQ(app.dom.text_content(box), "Loading UTXO…");
   EXPECT_EQ(app.dom.style(box, "width"), "400px");
   EXPECT_EQ(app.dom.style(box, "background"), "rgba(18,24,38,0.92)");
-  EXPECT_EQ(reports, (std::vector<InfoRecord>{InfoRecord{}}));
+  EXPECT_EQ(reports, (std::vector<model::InfoRecord>{model::InfoRecord{}}));
   EXPECT_EQ(app.dom.first_by_class("velkor-utxo-mode-bar"), 0u);
 }
 
@@ -133,7 +133,7 @@ TEST_F(UtxoViewTest, PlainInscriptionsFillTheDefaultGrid) {
   EXPECT_EQ(framed(), (Ids{"a", "b", "c"}));
   EXPECT_EQ(caption(), "3 items in UTXO");
   EXPECT_EQ(badge(), "");
-  EXPECT_EQ(reports.back(), (InfoRecord{"a", std::nullopt, {{"a", 0}, {"b", 546}, {"c", 1092}}}));
+  EXPECT_EQ(reports.back(), (model::InfoRecord{"a", std::nullopt, {{"a", 0}, {"b", 546}, {"c", 1092}}}));
   EXPECT_EQ(app.dom.style(app.dom.by_text("Grid"), "font-weight"), "700");
   EXPECT_EQ(app.dom.style(app.dom.by_text("Single"), "font-weight"), "400");
 }
@@ -171,7 +171,7 @@ TEST_F(UtxoViewTest, OneItemHasNoPluralAndNoOffsetZeroFallsBackToTheFirst) {
   show(props());
   answer({{"only", 12}});
   EXPECT_EQ(caption(), "1 item in UTXO");
-  EXPECT_EQ(reports.back(), (InfoRecord{"only", std::nullopt, {{"only", 12}}}));
+  EXPECT_EQ(reports.back(), (model::InfoRecord{"only", std::nullopt, {{"only", 12}}}));
 }
 
 TEST_F(UtxoViewTest, PreviewAndViewerOnlyHideTheModeBar) {
@@ -200,7 +200,7 @@ TEST_F(UtxoViewTest, CaseRootWithPairIsASlabWithACaseBack) {
   EXPECT_EQ(badge(), "Runtime · Case");
   // The back content is the only other retained inscription: its metadata is requested.
   EXPECT_TRUE(has_open("/content-info/other"));
-  EXPECT_EQ(reports.back(), (InfoRecord{"front", "front", {{"front", 0}, {"other", 600}}}));
+  EXPECT_EQ(reports.back(), (model::InfoRecord{"front", "front", {{"front", 0}, {"other", 600}}}));
 
   click("Single");
   EXPECT_EQ(badge(), "Runtime · Case");
@@ -275,7 +275,7 @@ TEST_F(UtxoViewTest, ANewUtxoDropsTheLoadInProgress) {
   show(props("old:0"));
   respond("/ord/output/old", "{}");
   show(props("new:1"));
-  EXPECT_EQ(reports.back(), (InfoRecord{std::nullopt, std::nullopt, {}}));
+  EXPECT_EQ(reports.back(), (model::InfoRecord{std::nullopt, std::nullopt, {}}));
   std::size_t reported = reports.size();
   respond("/content-offsets/old", R"({"entries":[{"id":"stale","offset":0}]})");
   respond("/content-spec/stale", "{}");

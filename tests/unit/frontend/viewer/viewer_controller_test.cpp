@@ -4,7 +4,7 @@
 #include "viewer/viewer_controller.h"
 
 using namespace velkor;
-using viewer::InfoRecord;
+using model::InfoRecord;
 using viewer::ViewerController;
 using viewer::ViewerControllerProps;
 
@@ -14,18 +14,16 @@ constexpr const char* resolve_part = "/api/viewer-api/viewer/resolve?input=";
 
 struct ControllerTest : ::testing::Test {
   testkit::TestApp app;
-  std::vector<InfoRecord> reports;
+  std::vector<model::InfoRecord> reports;
 
   ViewerControllerProps props(std::optional<std::string> initial) {
     ViewerControllerProps p;
     p.size = 400;
     p.initialId = std::move(initial);
-    p.onInfoChange = [this](const InfoRecord& record) { reports.push_back(record); };
+    p.onInfoChange = [this](const model::InfoRecord& record) { reports.push_back(record); };
     return p;
   }
-  void show(ViewerControllerProps p) {
-    app.render(ui::view<ViewerController>(std::move(p)));
-  }
+  void show(ViewerControllerProps p) { app.render(ui::view<ViewerController>(std::move(p))); }
   std::string text() { return app.dom.text_content(app.dom.body()); }
   std::string error() {
     ui::NodeId box = app.dom.first_by_class("velkor-viewer-error");
@@ -41,7 +39,8 @@ struct ControllerTest : ::testing::Test {
 
 TEST_F(ControllerTest, ResolvesTheInitialInputAndShowsResolvingThenTheResult) {
   show(props("  abc i0 "));
-  ASSERT_EQ(app.transport.urls(), (std::vector<std::string>{"https://velkor.io/api/viewer-api/viewer/resolve?input=abc%20i0"}));
+  ASSERT_EQ(app.transport.urls(),
+            (std::vector<std::string>{"https://velkor.io/api/viewer-api/viewer/resolve?input=abc%20i0"}));
   EXPECT_EQ(app.transport.requests()[0].request.cache, platform::CacheMode::NoStore);
   EXPECT_NE(text().find("Resolving input…"), std::string::npos);
 
@@ -50,7 +49,7 @@ TEST_F(ControllerTest, ResolvesTheInitialInputAndShowsResolvingThenTheResult) {
   EXPECT_EQ(app.transport.urls().back(), "https://velkor.io/api/viewer-api/content-composition/abc");
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].id, "abc");
-  EXPECT_EQ(reports[0].contents, (std::vector<viewer::InfoEntry>{{"abc", 0.0}}));
+  EXPECT_EQ(reports[0].contents, (std::vector<model::InfoEntry>{{"abc", 0.0}}));
   EXPECT_TRUE(app.address.replacements().empty());  // no address update for the start input
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+// The names that decide how a spec record is drawn: its runtime component
+// (suitcase, album) and its layout name (case).
+
+#include <string>
+
+#include "core/js_value.h"
+
+namespace velkor::model {
+
+// `runtime.component`, else `render.component`, else `kind`; as lower-case text.
+std::string runtime_component_name(const js::Json& spec);
+
+enum class RuntimeKind { None, Suitcase, Album };
+
+// Suitcase when the runtime component name contains "suitcase", else album
+// when it contains "album", else none.
+RuntimeKind runtime_kind(const js::Json& spec);
+
+// `layoutName`, else `spec.layoutName`, else `layout.name`; lower-cased, not trimmed.
+std::string layout_name(const js::Json& spec);
+
+bool is_case_layout(const js::Json& spec);
+
+}  // namespace velkor::model

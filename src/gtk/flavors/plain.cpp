@@ -1,0 +1,10 @@
+// The shipped host's flavor: nothing added.
+#include "gtk/view_flavor.h"
+
+namespace velkor::gtk {
+
+bool view_controlled_by_automation() { return false; }
+
+void attach_view_flavor(WebKitWebContext*, WebKitWebView*) {}
+
+}  // namespace velkor::gtk

@@ -1,0 +1,32 @@
+#pragma once
+// Connects the document's bridge to the dispatcher. Only the app's own document in the top frame can reach
+// it: the script goes into the top frame of the app's origin only, in a named world, and every message is
+// checked again against the address the web view shows.
+
+#include <webkit2/webkit2.h>
+
+#include "portable/bridge_dispatcher.h"
+#include "portable/origin.h"
+
+namespace velkor::gtk {
+
+class HostBridge {
+ public:
+  HostBridge(WebKitUserContentManager* content, WebKitWebView* view, const Origin& app_origin,
+             BridgeDispatcher& dispatcher);
+  ~HostBridge();
+
+  HostBridge(const HostBridge&) = delete;
+  HostBridge& operator=(const HostBridge&) = delete;
+
+ private:
+  static gboolean on_message(WebKitUserContentManager* content, JSCValue* message, WebKitScriptMessageReply* reply,
+                             gpointer self);
+
+  WebKitUserContentManager* content_;
+  WebKitWebView* view_;
+  Origin app_origin_;
+  BridgeDispatcher& dispatcher_;
+};
+
+}  // namespace velkor::gtk

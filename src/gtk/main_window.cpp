@@ -1,0 +1,60 @@
+#include "gtk/main_window.h"
+
+#include <string>
+
+#include "gtk/asset_scheme.h"
+#include "gtk/view_flavor.h"
+#include "gtk/web_context.h"
+
+namespace velkor::gtk {
+namespace {
+
+g_object_ptr<WebKitWebContext> web_context_for(const AppConfig& config) {
+  auto context = create_persistent_web_context(config.identity);
+  if (config.content.from_asset_store) {
+    register_asset_scheme(context.get(), config.assets, asset_scheme, asset_host);
+  }
+  return context;
+}
+
+g_object_ptr<WebKitWebView> create_web_view(WebKitWebContext* context, WebKitUserContentManager* content) {
+  auto* view = g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content,
+                            "is-controlled-by-automation", view_controlled_by_automation(), nullptr);
+  return retain(WEBKIT_WEB_VIEW(view));
+}
+
+g_object_ptr<GtkWindow> create_window(GtkApplication* application, const AppConfig& config) {
+  GtkWidget* widget = gtk_application_window_new(application);
+  auto window = retain(GTK_WINDOW(widget));
+  std::string title(config.window.title);
+  gtk_window_set_title(window.get(), title.c_str());
+  gtk_window_set_default_size(window.get(), config.window.width, config.window.height);
+  gtk_window_set_resizable(window.get(), TRUE);
+
+  const WindowIcon& icon = config.icon;
+  bytes_ptr pixels(g_bytes_new_static(icon.rgba.data(), icon.rgba.size()));
+  auto pixbuf = adopt(
+      gdk_pixbuf_new_from_bytes(pixels.get(), GDK_COLORSPACE_RGB, TRUE, 8, icon.width, icon.height, icon.width * 4));
+  gtk_window_set_icon(window.get(), pixbuf.get());
+  return window;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(GtkApplication* application, const AppConfig& config)
+    : context_(web_context_for(config)),
+      content_(adopt(webkit_user_content_manager_new())),
+      view_(create_web_view(context_.get(), content_.get())),
+      window_(create_window(application, config)),
+      window_operations_(window_.get()),
+      dispatcher_(config.permissions, window_operations_, tokens_),
+      bridge_(content_.get(), view_.get(), config.content.origin, dispatcher_),
+      guard_(context_.get(), view_.get(), window_.get(), config.content) {
+  attach_view_flavor(context_.get(), view_.get());
+  gtk_container_add(GTK_CONTAINER(window_.get()), GTK_WIDGET(view_.get()));
+  gtk_widget_show_all(GTK_WIDGET(window_.get()));
+  gtk_window_present(window_.get());
+  webkit_web_view_load_uri(view_.get(), config.content.start_url.c_str());
+}
+
+}  // namespace velkor::gtk
