@@ -57,7 +57,8 @@ export async function startStack({ latencyMs = 0, staticDir = distDir, extraArgs
   };
 }
 
-// A fresh Chromium profile with one page that records page errors and console errors.
+// A fresh Chromium profile with one page that records page errors and console errors, each also
+// with the address of the document or script it came from (`sourcedErrors`).
 export async function launchPage({ viewport = { width: 1200, height: 800 } } = {}) {
   const profile = await mkdtemp(path.join(tmpdir(), 'velkor-e2e-'));
   const context = await chromium.launchPersistentContext(profile, {
@@ -65,14 +66,21 @@ export async function launchPage({ viewport = { width: 1200, height: 800 } } = {
   });
   const page = context.pages()[0] || (await context.newPage());
   const errors = [];
-  page.on('pageerror', (error) => errors.push(String(error)));
+  const sourcedErrors = [];
+  context.on('weberror', (webError) => {
+    errors.push(String(webError.error()));
+    sourcedErrors.push({ text: String(webError.error()), url: webError.location()?.url ?? '' });
+  });
   page.on('console', (message) => {
     // The browser logs failed loads on its own; the fixtures answer 404 and 500 on purpose.
-    if (message.type() === 'error' && !message.text().startsWith('Failed to load resource')) errors.push(message.text());
+    if (message.type() !== 'error' || message.text().startsWith('Failed to load resource')) return;
+    errors.push(message.text());
+    sourcedErrors.push({ text: message.text(), url: message.location().url ?? '' });
   });
   return {
     page,
     errors,
+    sourcedErrors,
     async close() {
       await context.close();
       await rm(profile, { recursive: true, force: true });
@@ -100,6 +108,11 @@ export async function openViewer(stack, { viewport = { width: 1200, height: 800 
   await page.waitForSelector('.viewer-shell');
   return {
     ...browser,
+    // Errors of the viewer itself: inscription content that logs errors inside its own frame, on the
+    // API origin, is not the viewer's fault.
+    appErrors: () => browser.sourcedErrors
+      .filter(({ url }) => !url.startsWith(stack.apiBase))
+      .map(({ text }) => text),
     async submit(input) {
       await page.fill('.viewer-search input', input);
       await page.click('.viewer-primary-button');

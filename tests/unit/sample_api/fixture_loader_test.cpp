@@ -76,6 +76,8 @@ TEST(FixtureLoader, RefusesBrokenFixturesNamingTheFault) {
       {"inscriptions/" + kId + ".json", R"({"frame": {"file": "files/missing.html"}})", "cannot read"},
       {"inscriptions/" + kId + ".json", R"({"frame": {"text": "a", "file": "b"}})", "exactly one"},
       {"inscriptions/" + kId + ".json", R"({"frame": 7})", "a document must be"},
+      {"inscriptions/" + kId + ".json", R"({"content": "<p>a</p>", "raw": "<p>b</p>"})", "defined twice"},
+      {"inscriptions/" + kId + ".json", R"({"content": "<p>a</p>", "frame": "<p>b</p>"})", "defined twice"},
       {"outputs/abc.json", R"({"output": {}})", "<txid>_<vout>.json"},
       {"resolve/a.json", R"({"x": {"sameAs": "nowhere"}})", "\"nowhere\", which has no answer"},
       {"resolve/a.json", R"({"x": {"sameAs": "y"}, "y": {"sameAs": "x"}})", "which has no answer"},

@@ -9,6 +9,7 @@
 #include "cors.h"
 #include "log_routes.h"
 #include "plain_answers.h"
+#include "recursive_routes.h"
 #include "reply.h"
 #include "request_log.h"
 
@@ -33,6 +34,7 @@ std::unique_ptr<httplib::Server> make_api_server(const FixtureSet& fixtures, Req
   server->Options(".*", answer_preflight);
   add_log_routes(*server, log);
   add_api_routes(*server, fixtures);
+  add_recursive_routes(*server, fixtures);
 
   register_content_types(*server);
   // A fixtures folder without products/ simply serves no layout images.

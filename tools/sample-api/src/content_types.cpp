@@ -11,7 +11,7 @@
 namespace velkor::sample_api {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kTypes{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 19> kTypes{{
     {"html", "text/html; charset=utf-8"},
     {"htm", "text/html; charset=utf-8"},
     {"js", "text/javascript"},
@@ -30,6 +30,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kTypes{{
     {"txt", "text/plain; charset=utf-8"},
     {"woff2", "font/woff2"},
     {"woff", "font/woff"},
+    {"wav", "audio/wav"},
 }};
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "fixture_builders.h"
 
+#include "builders/demo_collection.h"
 #include "builders/grid_outputs.h"
 #include "builders/runtime_outputs.h"
 #include "builders/structure_outputs.h"
@@ -11,6 +12,7 @@ std::span<const FixtureBuilder> fixture_builders() {
       {"grid-outputs", build_grid_outputs},
       {"structure-outputs", build_structure_outputs},
       {"runtime-outputs", build_runtime_outputs},
+      {"demo-collection", build_demo_collection},
   };
   return kBuilders;
 }

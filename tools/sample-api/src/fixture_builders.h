@@ -1,8 +1,10 @@
 #pragma once
 // Fixture sets too large to write by hand (a many-child suitcase, a long album) are built in
 // code: a builder is a function in builders/ that adds to the set, listed in fixture_builders.cpp.
-// Builders run after the fixture files are loaded and may refer to them.
+// Builders run after the fixture files are loaded and may refer to them; they get the fixtures
+// folder to read content files from.
 
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -14,7 +16,7 @@ namespace velkor::sample_api {
 
 struct FixtureBuilder {
   std::string_view name;
-  std::optional<Failure> (*build)(FixtureSet& fixtures);
+  std::optional<Failure> (*build)(FixtureSet& fixtures, const std::filesystem::path& fixtures_dir);
 };
 
 std::span<const FixtureBuilder> fixture_builders();

@@ -7,6 +7,7 @@
 
 #include "fixture_builders.h"
 #include "fixture_values.h"
+#include "inscription_content.h"
 #include "inscription_defaults.h"
 
 namespace velkor::sample_api {
@@ -14,7 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Form { Record, Document };
+// A content document is also shown by a generated frame (inscription_content.h).
+enum class Form { Record, Document, Content };
 
 struct Member {
   std::string_view name;
@@ -31,6 +33,8 @@ constexpr Member kInscriptionMembers[] = {
     {"frame", Resource::Frame, Form::Document},
     {"raw", Resource::Raw, Form::Document},
     {"base", Resource::Base, Form::Document},
+    {"content", Resource::Raw, Form::Content},
+    {"children", Resource::Children, Form::Record},
 };
 
 constexpr Member kOutputMembers[] = {
@@ -70,8 +74,9 @@ std::optional<Failure> load_record_file(const fs::path& file, const std::string&
     if (!member) return in_file(file, "unknown member \"" + name + "\"");
     auto reply = member->form == Form::Record ? Outcome<Reply>(json_reply(200, value)) : read_document(value, dir);
     if (!reply.ok()) return in_file(file, name + ": " + reply.error());
-    if (auto clash = fixtures.add(member->resource, key, std::move(reply.value())))
-      return in_file(file, clash->message);
+    auto clash = member->form == Form::Content ? add_inscription_content(fixtures, key, std::move(reply.value()))
+                                               : fixtures.add(member->resource, key, std::move(reply.value()));
+    if (clash) return in_file(file, clash->message);
   }
 
   const Json overrides = record.value("overrides", Json::object());
@@ -140,7 +145,7 @@ Outcome<FixtureSet> load_fixtures(const fs::path& dir) {
     if (auto failure = load(dir, fixtures)) return *failure;
   }
   for (const FixtureBuilder& builder : fixture_builders()) {
-    if (auto failure = builder.build(fixtures))
+    if (auto failure = builder.build(fixtures, dir))
       return Failure{"builder " + std::string(builder.name) + ": " + failure->message};
   }
   if (auto broken = fixtures.broken_alias()) return *broken;

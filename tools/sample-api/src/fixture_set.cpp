@@ -21,6 +21,7 @@ std::string_view resource_name(Resource resource) {
     case Resource::Frame: return "frame";
     case Resource::Raw: return "raw";
     case Resource::Base: return "base";
+    case Resource::Children: return "children";
   }
   return "unknown";
 }

@@ -27,6 +27,7 @@ enum class Resource {
   Frame,
   Raw,
   Base,
+  Children,
 };
 
 // A short name for messages and listings ("content-info").

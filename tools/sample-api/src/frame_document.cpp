@@ -2,22 +2,10 @@
 
 #include <cstdint>
 
+#include "html_text.h"
+
 namespace velkor::sample_api {
 namespace {
-
-std::string escape_html(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      default: escaped += c;
-    }
-  }
-  return escaped;
-}
 
 // FNV-1a: a stable hue per id, the same on every run.
 int hue_of(std::string_view id) {

@@ -27,7 +27,7 @@ std::optional<Failure> add_grid_output(FixtureSet& fixtures, int count, long lon
 
 }  // namespace
 
-std::optional<Failure> build_grid_outputs(FixtureSet& fixtures) {
+std::optional<Failure> build_grid_outputs(FixtureSet& fixtures, const std::filesystem::path&) {
   if (auto failure = add_grid_output(fixtures, 5, 70'000'100)) return failure;
   return add_grid_output(fixtures, 20, 70'000'200);
 }

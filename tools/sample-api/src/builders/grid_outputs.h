@@ -2,6 +2,7 @@
 // Outputs with 5 and 20 plain inscriptions: the 3×3 display grid, and the 4×4 grid with
 // four inscriptions left over.
 
+#include <filesystem>
 #include <optional>
 
 #include "fixture_set.h"
@@ -9,6 +10,6 @@
 
 namespace velkor::sample_api {
 
-std::optional<Failure> build_grid_outputs(FixtureSet& fixtures);
+std::optional<Failure> build_grid_outputs(FixtureSet& fixtures, const std::filesystem::path& fixtures_dir);
 
 }  // namespace velkor::sample_api

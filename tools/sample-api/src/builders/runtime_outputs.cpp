@@ -110,7 +110,7 @@ std::optional<Failure> add_album(FixtureSet& fixtures, const Assets& assets) {
 
 }  // namespace
 
-std::optional<Failure> build_runtime_outputs(FixtureSet& fixtures) {
+std::optional<Failure> build_runtime_outputs(FixtureSet& fixtures, const std::filesystem::path&) {
   Assets assets;
   if (auto failure = add_assets(fixtures, assets)) return failure;
   if (auto failure = add_suitcase(fixtures, assets)) return failure;

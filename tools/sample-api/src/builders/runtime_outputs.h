@@ -2,6 +2,7 @@
 // Outputs whose root is an interactive runtime object: a suitcase with 30 numbered cases (more
 // than its storage holds) and an album with 8 pages, with the pictures they draw.
 
+#include <filesystem>
 #include <optional>
 
 #include "fixture_set.h"
@@ -9,6 +10,6 @@
 
 namespace velkor::sample_api {
 
-std::optional<Failure> build_runtime_outputs(FixtureSet& fixtures);
+std::optional<Failure> build_runtime_outputs(FixtureSet& fixtures, const std::filesystem::path& fixtures_dir);
 
 }  // namespace velkor::sample_api

@@ -4,10 +4,14 @@
 
 namespace velkor::sample_api {
 
+std::optional<Failure> add_confirmed_spec(FixtureSet& fixtures, const std::string& id, const Json& spec) {
+  const Json wrapper = {{"detected", true}, {"source", {{"specId", id}}}, {"spec", spec}};
+  return fixtures.add(Resource::ContentSpec, id, json_reply(200, wrapper));
+}
+
 std::optional<Failure> add_spec_inscription(FixtureSet& fixtures, const std::string& id, long long number,
                                             const std::string& output, long long offset, const Json& spec) {
-  const Json wrapper = {{"detected", true}, {"source", {{"specId", id}}}, {"spec", spec}};
-  if (auto clash = fixtures.add(Resource::ContentSpec, id, json_reply(200, wrapper))) return clash;
+  if (auto clash = add_confirmed_spec(fixtures, id, spec)) return clash;
   return add_plain_inscription(fixtures, id, number, output, offset);
 }
 

@@ -11,8 +11,10 @@
 
 namespace velkor::sample_api {
 
-// A plain inscription (as add_plain_inscription) whose content spec is `spec`, wrapped with
-// `source.specId` naming the inscription itself.
+// A confirmed content spec: `spec` wrapped, detected, with `source.specId` naming the inscription itself.
+std::optional<Failure> add_confirmed_spec(FixtureSet& fixtures, const std::string& id, const Json& spec);
+
+// A plain inscription (as add_plain_inscription) with the confirmed content spec `spec`.
 std::optional<Failure> add_spec_inscription(FixtureSet& fixtures, const std::string& id, long long number,
                                             const std::string& output, long long offset, const Json& spec);
 

@@ -124,7 +124,7 @@ std::optional<Failure> add_grid_of_twelve(FixtureSet& fixtures) {
 
 }  // namespace
 
-std::optional<Failure> build_structure_outputs(FixtureSet& fixtures) {
+std::optional<Failure> build_structure_outputs(FixtureSet& fixtures, const std::filesystem::path&) {
   for (auto add : {add_grid_of_twelve, add_case_pair, add_lone_case, add_far_marker, add_duplicate_group}) {
     if (auto failure = add(fixtures)) return failure;
   }

@@ -4,6 +4,7 @@
 // its output, a pair whose back marker lies beyond the range a side read asks for, and a parent
 // with two children of one number (the duplicate-group failure).
 
+#include <filesystem>
 #include <optional>
 
 #include "fixture_set.h"
@@ -11,6 +12,6 @@
 
 namespace velkor::sample_api {
 
-std::optional<Failure> build_structure_outputs(FixtureSet& fixtures);
+std::optional<Failure> build_structure_outputs(FixtureSet& fixtures, const std::filesystem::path& fixtures_dir);
 
 }  // namespace velkor::sample_api

@@ -1,0 +1,83 @@
+// The committed demo collection: it loads, its content refers only to inscriptions that exist, and
+// its structured outputs carry what the viewer reads to draw them.
+
+#include <regex>
+#include <set>
+#include <string>
+
+#include "fixture_loader.h"
+#include "sample_api_testing.h"
+#include "server_options.h"
+
+namespace velkor::sample_api::testing {
+namespace {
+
+const std::string kAlbumTxid = "9c62f80921c15696b2353893d773e05900265cef47e49c33dc8cc9d6a9dacc8e";
+const std::string kCaseTxid = "2649cfaf26a75c10016d84205e85d8d4809a0b00d3940fc5a027f3d8aca18979";
+
+nlohmann::json record(const FixtureSet& set, Resource resource, const std::string& key) {
+  const Reply* reply = set.find(resource, key);
+  return reply ? nlohmann::json::parse(reply->body, nullptr, false) : nlohmann::json();
+}
+
+TEST(DemoCollection, ContentRefersOnlyToInscriptionsThatExist) {
+  const auto loaded = load_fixtures(default_fixtures_dir());
+  ASSERT_TRUE(loaded.ok()) << loaded.error();
+  const FixtureSet& set = loaded.value();
+  const std::regex reference("/content/([0-9a-f]{64}i[0-9]+)");
+  std::set<std::string> referenced;
+  for (const std::string& id : set.keys(Resource::Raw)) {
+    const std::string& body = set.find(Resource::Raw, id)->body;
+    for (std::sregex_iterator it(body.begin(), body.end(), reference), end; it != end; ++it) {
+      referenced.insert((*it)[1].str());
+    }
+  }
+  // The libraries, the sound, the case art: at least the six that sketches and cases load.
+  EXPECT_GE(referenced.size(), 6u);
+  for (const std::string& id : referenced) {
+    EXPECT_NE(set.find(Resource::Raw, id), nullptr) << id << " is referenced but has no content";
+  }
+}
+
+TEST(DemoCollection, StructuredOutputsCarryWhatTheViewerReads) {
+  const auto loaded = load_fixtures(default_fixtures_dir());
+  ASSERT_TRUE(loaded.ok()) << loaded.error();
+  const FixtureSet& set = loaded.value();
+
+  // The album: a runtime root with its cover as its own content, and eight pages that show themselves.
+  const auto root = record(set, Resource::ContentSpec, kAlbumTxid + "i0");
+  EXPECT_EQ(root["spec"]["runtime"]["component"], "Velkor Album");
+  EXPECT_EQ(root["spec"]["assets"]["cover"], kAlbumTxid + "i0");
+  EXPECT_EQ(record(set, Resource::ContentOffsets, kAlbumTxid + ":0")["entries"].size(), 9u);
+  for (int page = 1; page <= 8; ++page) {
+    const auto spec = record(set, Resource::ContentSpec, kAlbumTxid + "i" + std::to_string(page))["spec"];
+    EXPECT_EQ(spec["groups"]["group"], page);
+    EXPECT_EQ(spec["displayedContent"]["offset"], -1);
+  }
+
+  // The graded case: both faces at offset 0 with their side markers, the content at 330.
+  const auto offsets = record(set, Resource::ContentOffsets, kCaseTxid + ":0")["entries"];
+  ASSERT_EQ(offsets.size(), 3u);
+  EXPECT_EQ(offsets[1]["offset"], 0);
+  EXPECT_EQ(offsets[2]["offset"], 330);
+  EXPECT_NE(set.find(Resource::Raw, kCaseTxid + "i0")->body.find(R"(<meta name="velkor:side" content="front">)"),
+            std::string::npos);
+  EXPECT_NE(set.find(Resource::Raw, kCaseTxid + "i1")->body.find(R"(<meta name="velkor:side" content="back">)"),
+            std::string::npos);
+  EXPECT_EQ(record(set, Resource::ContentComposition, kCaseTxid + "i0")["items"][0]["id"], kCaseTxid + "i2");
+  EXPECT_NE(set.find(Resource::Base, kCaseTxid + "i1")->body.find("class=\"layer\""), std::string::npos);
+  const auto meta = record(set, Resource::CollectionMeta, kCaseTxid + "i2");
+  EXPECT_EQ(meta["collection"]["name"], "Velkor Demo Collection");
+  EXPECT_EQ(meta["traits"][0], nlohmann::json({{"type", "Medium"}, {"value", "WebP"}}));
+}
+
+TEST(DemoCollection, AFolderWithTheDemoButWithoutItsLibrariesIsRefused) {
+  TempFixtures fixtures;
+  fixtures.write("files/demo/README.md", "demo");
+  const auto loaded = load_fixtures(fixtures.dir());
+  ASSERT_FALSE(loaded.ok());
+  EXPECT_NE(loaded.error().find("scripts/install-deps"), std::string::npos) << loaded.error();
+}
+
+}  // namespace
+}  // namespace velkor::sample_api::testing

@@ -1,0 +1,103 @@
+// The recursive addresses inscription content uses: /content/<id> with its real type and ranges,
+// /r/inscription/<id> derived from the fixtures, /r/children/<id> as the fixture gives it.
+
+#include <string>
+#include <vector>
+
+#include "sample_api_testing.h"
+
+namespace velkor::sample_api::testing {
+namespace {
+
+const std::string kTxid = "ef" + std::string(62, '1');
+const std::string kPicture = kTxid + "i0";
+const std::string kBare = kTxid + "i1";
+const std::string kStandIn = kTxid + "i2";
+const std::string kDot = "<svg xmlns=\"http://www.w3.org/2000/svg\"><circle r=\"4\"/></svg>";
+
+class RecursiveRoutesTest : public SampleApiTest {
+ protected:
+  void SetUp() override {
+    fixtures_.write("inscriptions/" + kPicture + ".json", R"({
+      "info": {"summary": {"postage": 546, "content_type": "image/svg+xml"},
+               "head": {"number": 42, "utxo": ")" + kTxid + R"(:0", "satpoint": ")" +
+                                                              kTxid + R"(:0:0",
+                        "height": 870001, "timestamp": "2024-11-19T07:06:40Z"}},
+      "content": {"file": "files/dot.svg"},
+      "children": {"ids": [")" + kBare + R"("], "more": false, "page": 0}})");
+    fixtures_.write("files/dot.svg", kDot);
+    fixtures_.write("inscriptions/" + kBare + ".json",
+                    R"({"raw": {"text": "plain words", "contentType": "text/plain"}})");
+    fixtures_.write("inscriptions/" + kStandIn + ".json", R"({"info": {"head": {"number": 7}}})");
+    start({.fixtures = fixtures_.dir()});
+  }
+
+  TempFixtures fixtures_;
+};
+
+TEST_F(RecursiveRoutesTest, ContentIsServedWithItsTypeAndHonoursRanges) {
+  const auto whole = get("/content/" + kPicture);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->status, 200);
+  EXPECT_EQ(whole->get_header_value("Content-Type"), "image/svg+xml");
+  EXPECT_EQ(whole->body, kDot);
+  EXPECT_EQ(whole->get_header_value("Access-Control-Allow-Origin"), "*");
+
+  const auto part = get("/content/" + kBare, {{"Range", "bytes=0-4"}});
+  ASSERT_TRUE(part);
+  EXPECT_EQ(part->status, 206);
+  EXPECT_EQ(part->body, "plain");
+  EXPECT_EQ(part->get_header_value("Content-Type"), "text/plain");
+
+  // The content address and the raw read are one resource.
+  EXPECT_EQ(get("/api/inscription/" + kPicture + "?raw=1")->body, whole->body);
+}
+
+TEST_F(RecursiveRoutesTest, InscriptionRecordComesFromContentInfoAndContent) {
+  const auto record = json_body(get("/r/inscription/" + kPicture));
+  EXPECT_EQ(record, nlohmann::json({{"id", kPicture},
+                                    {"number", 42},
+                                    {"content_type", "image/svg+xml"},
+                                    {"content_length", kDot.size()},
+                                    {"height", 870001},
+                                    {"timestamp", "2024-11-19T07:06:40Z"},
+                                    {"output", kTxid + ":0"},
+                                    {"satpoint", kTxid + ":0:0"},
+                                    {"value", 546}}));
+
+  // Without content info: the content's own type and length, nulls for the rest.
+  const auto bare = json_body(get("/r/inscription/" + kBare));
+  EXPECT_EQ(bare["content_type"], "text/plain");
+  EXPECT_EQ(bare["content_length"], 11);
+  EXPECT_TRUE(bare["number"].is_null());
+  EXPECT_TRUE(bare["output"].is_null());
+}
+
+TEST_F(RecursiveRoutesTest, ChildrenAreListedAsTheFixtureGivesThem) {
+  EXPECT_EQ(json_body(get("/r/children/" + kPicture)),
+            nlohmann::json({{"ids", {kBare}}, {"more", false}, {"page", 0}}));
+}
+
+TEST_F(RecursiveRoutesTest, UnknownInscriptionsAnswer404WithAJsonError) {
+  for (const std::string& target : std::vector<std::string>{
+           "/content/" + kTxid + "i9", "/r/inscription/" + kTxid + "i9", "/r/children/" + kBare, "/r/sat/1"}) {
+    const auto result = get(target);
+    ASSERT_TRUE(result) << target;
+    EXPECT_EQ(result->status, 404) << target;
+    EXPECT_FALSE(json_body(result).value("error", "").empty()) << target;
+  }
+}
+
+TEST_F(RecursiveRoutesTest, ContentGetsAFittedFrameAndAStandInKeepsItsSquare) {
+  const auto frame = get("/api/inscription/" + kPicture + "?viewer=1&embed=1");
+  ASSERT_TRUE(frame);
+  EXPECT_NE(frame->body.find("<img class=\"content\" src=\"/content/" + kPicture + "\""), std::string::npos);
+  EXPECT_NE(frame->body.find("background:transparent"), std::string::npos);
+  const auto stand_in = get("/api/inscription/" + kStandIn + "?viewer=1&embed=1");
+  ASSERT_TRUE(stand_in);
+  EXPECT_NE(stand_in->body.find("#7"), std::string::npos);
+  EXPECT_EQ(stand_in->body.find("/content/"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velkor::sample_api::testing
