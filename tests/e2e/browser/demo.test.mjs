@@ -68,7 +68,7 @@ const drawnCanvas = () => {
 };
 const checkFor = {
   canvas: contentChecks.page(drawnCanvas),
-  animation: contentChecks.page(() => getAnimations().length > 0),
+  animation: contentChecks.page(() => document.getAnimations().length > 0),
   bell: contentChecks.page(() => !!document.querySelector('button[title="Ring the bell"]')),
   sheet: contentChecks.page(() => [...document.querySelectorAll('figure img')]
     .filter((img) => img.complete && img.naturalWidth > 0).length === 5),
