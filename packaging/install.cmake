@@ -35,11 +35,11 @@ set(CPACK_PACKAGE_NAME velkor-utxo-viewer)
 set(CPACK_PACKAGE_VENDOR Velkor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "viewer for Bitcoin ordinal inscriptions and their UTXOs")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "viewer for Bitcoin ordinal inscriptions and their UTXOs
- Velkor UTXO Viewer resolves an inscription ID, an inscription number, an
- output or a satpoint against a viewer API and shows what it holds: the
- inscription's own content in a sandboxed frame, compositions, two-sided
- slabs, suitcases and albums, with a panel describing the inscription.")
+# The extended description; CPack puts the summary above it as the synopsis.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Velkor UTXO Viewer resolves an inscription ID, an inscription number, an
+output or a satpoint against a viewer API and shows what it holds: the
+inscription's own content in a sandboxed frame, compositions, two-sided
+slabs, suitcases and albums, with a panel describing the inscription.")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://velkor.io")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
