@@ -11,8 +11,6 @@ namespace {
 
 using js::number_text;
 
-const std::string turn_transition = "transform 620ms cubic-bezier(.22,.72,.18,1)";
-
 struct RoleLook {
   std::string transform;
   std::string opacity;
@@ -36,21 +34,9 @@ ui::Element page_box(const RuntimeChild& child, const RoleLook& look, const Chil
       .key(runtime_child_key(child))
       .cls("album-page")
       .attr("data-structural-number", number_text(child.number))
-      .style("position", "absolute")
-      .style("left", "30px")
-      .style("top", "30px")
-      .style("width", "1988px")
-      .style("height", "1988px")
-      .style("transform-origin", "left center")
-      .style("transform-style", "preserve-3d")
       .style("transform", look.transform)
       .style("opacity", look.opacity)
       .style("z-index", look.zIndex)
-      .style("transition", turn_transition + ", opacity 480ms ease")
-      .style("overflow", "visible")
-      // A page swinging over in 3D passes in front of the arrow bar whatever its z-index says; letting the
-      // pointer through keeps a quick second click on an arrow from landing on the turning page.
-      .style("pointer-events", "none")
       .child(std::move(holder));
 }
 
@@ -86,16 +72,10 @@ ui::Element AlbumRuntime::render() {
   const auto& list = children();
   AlbumParameters parameters = read_album_parameters(p.spec);
 
-  auto canvas = runtime_canvas(p.size)
-                    .cls("album-canvas")
-                    .style("perspective", js::px(parameters.perspective))
-                    .style("perspective-origin", "50% 50%");
+  auto canvas = runtime_canvas(p.size).cls("album-canvas").style("perspective", js::px(parameters.perspective));
   if (state_.open) {
-    canvas.child(canvas_picture(spec_asset_address(api, p.spec, "pageBackplate"))
-                     .key("backplate")
-                     .cls("album-backplate")
-                     .style("object-fit", "contain")
-                     .style("z-index", "10"));
+    canvas.child(
+        canvas_picture(spec_asset_address(api, p.spec, "pageBackplate")).key("backplate").cls("album-backplate"));
   }
   auto window = page_window(list, state_, parameters);
   for (std::size_t i = window.first; i < window.end; ++i) {
@@ -109,34 +89,14 @@ ui::Element AlbumRuntime::render() {
                    .attr("role", "button")
                    .attr("tabindex", "0")
                    .attr("aria-label", "Open or close album")
-                   .style("position", "absolute")
-                   .style("left", "0")
-                   .style("top", "0")
-                   .style("width", js::px(runtime_canvas_size))
-                   .style("height", js::px(runtime_canvas_size))
-                   .style("z-index", "500")
-                   .style("transform-origin", "left center")
-                   .style("transform-style", "preserve-3d")
                    .style("transform", "rotateY(" + number_text(state_.open ? parameters.turnAngle : 0) + "deg)")
-                   .style("transition", turn_transition)
-                   .style("cursor", "pointer")
                    .style("pointer-events", state_.open ? "none" : "auto")
-                   .style("overflow", "visible")
                    .on("click", [this](ui::Event&) { toggle_cover(); })
-                   .child(canvas_picture(spec_asset_address(api, p.spec, "cover")).style("object-fit", "contain")));
+                   .child(canvas_picture(spec_asset_address(api, p.spec, "cover")).cls("velkor-album-cover-picture")));
   if (state_.open) {
-    canvas.child(ui::h("div")
-                     .key("arrows")
-                     .cls("album-arrows")
-                     .style("position", "absolute")
-                     .style("left", "1024px")
-                     .style("bottom", "35px")
-                     .style("transform", "translateX(-50%)")
-                     .style("z-index", "600")
-                     .style("display", "flex")
-                     .style("gap", "160px")
-                     .child(arrow("‹", [this] { step(-1); }))
-                     .child(arrow("›", [this] { step(+1); })));
+    auto arrows = ui::h("div").key("arrows").cls("album-arrows");
+    arrows.child(arrow("‹", [this] { step(-1); })).child(arrow("›", [this] { step(+1); }));
+    canvas.child(std::move(arrows));
   }
   return runtime_outer_box(p.size)
       .cls("album-runtime")

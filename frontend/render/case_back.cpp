@@ -53,24 +53,10 @@ Element panel(const CaseRecord& record, double size) {
   return h("div")
       .key("panel")
       .cls("velkor-case-panel")
-      .style("position", "absolute")
-      .style("left", js::percent(350.0 / 1726 * 100))
-      .style("top", js::percent(529.0 / 1726 * 100))
-      .style("width", js::percent(1024.0 / 1726 * 100))
-      .style("height", js::percent(1024.0 / 1726 * 100))
-      .style("box-sizing", "border-box")
-      .style("overflow", "hidden")
-      .style("background", "#000")
-      .style("color", "#d8d8d8")
       .style("padding", js::px(std::max(8.0, size * 0.015)))
       .child(h("pre")
-                 .style("margin", "0")
-                 .style("white-space", "pre-wrap")
-                 .style("overflow-wrap", "anywhere")
-                 .style("font-family",
-                        "ui-monospace, SFMono-Regular, Menlo, Monaco, Consolas, \"Liberation Mono\", monospace")
+                 .cls("velkor-case-panel-text")
                  .style("font-size", js::px(std::max(6.0, size * 0.0085)))
-                 .style("line-height", "1.2")
                  .children(std::move(lines)));
 }
 
@@ -118,8 +104,6 @@ Element CaseBack::render() {
                       .cls("velkor-case-back")
                       .style("width", js::px(props().size))
                       .style("height", js::px(props().size))
-                      .style("position", "relative")
-                      .style("background", "transparent")
                       .child(ui::view<CaseSurface>({props().backId, props().size}, "surface"));
   if (props().contentId && record_) block.child(panel(*record_, props().size));
   return block;

@@ -33,13 +33,7 @@ const js::Json* slot_list(const js::Json& spec) {
 }
 
 Element root_frame(const api::ApiClient& api, const std::string& id) {
-  return inscription_iframe(api, id, SandboxPolicy::ScriptsOnly)
-      .key("root:" + id)
-      .cls("velkor-composition-root")
-      .style("position", "absolute")
-      .style("inset", "0")
-      .style("z-index", "1")
-      .style("pointer-events", "none");
+  return inscription_iframe(api, id, SandboxPolicy::ScriptsOnly).key("root:" + id).cls("velkor-composition-root");
 }
 
 // Keyed by the item and the slot's position, so its frame keeps its document while both stay.
@@ -106,13 +100,8 @@ Element CompositionLayout::render() {
     if (auto box = slot_cell_box(slot, layout, p.size)) layers.push_back(slot_cell(api, item->id, position, *box));
   }
 
-  return square_box(p.size)
-      .cls("velkor-composition")
-      .child(h("div")
-                 .style("position", "relative")
-                 .style("width", "100%")
-                 .style("height", "100%")
-                 .children(std::move(layers)));
+  return square_box(p.size, "velkor-composition")
+      .child(h("div").cls("velkor-composition-layers").children(std::move(layers)));
 }
 
 }  // namespace velkor::render

@@ -1,10 +1,10 @@
 #include "render/composition_view.h"
 
 #include "api/resource_paths.h"
-#include "core/css_units.h"
 #include "render/api_record.h"
 #include "render/composition_layout.h"
 #include "render/inscription_frame.h"
+#include "render/square_box.h"
 #include "services/services.h"
 
 namespace velkor::render {
@@ -27,19 +27,7 @@ void CompositionView::load() {
 ui::Element CompositionView::render() {
   const auto& p = props();
   if (!record_) {
-    return ui::h("div")
-        .cls("velkor-composition-loading")
-        .style("width", js::px(p.size))
-        .style("height", js::px(p.size))
-        .style("margin", "0 auto")
-        .style("border-radius", "0")
-        .style("display", "flex")
-        .style("align-items", "center")
-        .style("justify-content", "center")
-        .style("background", "transparent")
-        .style("color", "rgba(255,255,255,0.7)")
-        .style("border", "1px solid rgba(255,255,255,0.10)")
-        .text("Loading…");
+    return square_box(p.size, "velkor-composition-loading").text("Loading…");
   }
   if (js::truthy(js::member(*record_, "isComposition"))) {
     return ui::view<CompositionLayout>({*record_, p.size, p.isPreview});

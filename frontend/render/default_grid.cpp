@@ -18,17 +18,7 @@ Element grid_picture(std::string address) {
       .key("picture")
       .cls("velkor-grid-picture")
       .attr("src", std::move(address))
-      .attr("alt", "Default layout")
-      .style("position", "absolute")
-      .style("top", "0")
-      .style("right", "0")
-      .style("bottom", "0")
-      .style("left", "0")
-      .style("width", "100%")
-      .style("height", "100%")
-      .style("object-fit", "contain")
-      .style("z-index", "1")
-      .style("pointer-events", "none");
+      .attr("alt", "Default layout");
 }
 
 // Keyed by id and position: a cell keeps its frame, and the frame its loaded
@@ -52,13 +42,8 @@ Element DefaultGrid::render() {
     if (ids[k].empty()) continue;
     layers.push_back(grid_cell(api, ids[k], k, grid_cell_box(grid.spec, grid.spec.slots[k])));
   }
-  return square_box(props().size)
-      .cls("velkor-default-grid")
-      .child(h("div")
-                 .style("position", "relative")
-                 .style("width", "100%")
-                 .style("height", "100%")
-                 .children(std::move(layers)));
+  return square_box(props().size, "velkor-default-grid")
+      .child(h("div").cls("velkor-grid-layers").children(std::move(layers)));
 }
 
 }  // namespace velkor::render

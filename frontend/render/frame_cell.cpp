@@ -9,14 +9,10 @@ ui::Element frame_cell(const api::ApiClient& api, const std::string& id, std::st
   return ui::h("div")
       .key(std::move(key))
       .cls(std::move(cls))
-      .style("position", "absolute")
       .style("left", placement.left)
       .style("top", placement.top)
       .style("width", placement.width)
       .style("height", placement.height)
-      .style("overflow", "hidden")
-      .style("z-index", "10")
-      .style("background", "transparent")
       .child(inscription_iframe(api, id, SandboxPolicy::ScriptsOnly));
 }
 

@@ -8,8 +8,7 @@ namespace velkor::render {
 
 ui::Element InscriptionFrame::render() {
   const auto& api = context<Services>().api;
-  return square_box(props().size)
-      .cls("velkor-inscription-frame")
+  return square_box(props().size, "velkor-inscription-frame")
       .child(inscription_iframe(api, props().id, SandboxPolicy::Full));
 }
 

@@ -13,15 +13,11 @@ std::string_view sandbox_value(SandboxPolicy policy) {
 ui::Element inscription_iframe(const api::ApiClient& api, std::string_view id, SandboxPolicy policy) {
   // The sandbox goes on before the address, so the first load already runs under it.
   return ui::h("iframe")
+      .cls("velkor-inscription-iframe")
       .attr("sandbox", std::string(sandbox_value(policy)))
       .attr("src", api.apiUrl(api::inscription_frame_path(id)))
       .attr("title", std::string(id))
-      .attr("scrolling", "no")
-      .style("width", "100%")
-      .style("height", "100%")
-      .style("border", "none")
-      .style("display", "block")
-      .style("background", "transparent");
+      .attr("scrolling", "no");
 }
 
 }  // namespace velkor::render

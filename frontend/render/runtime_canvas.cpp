@@ -12,55 +12,19 @@ std::string runtime_canvas_scale(double size) {
 
 ui::Element runtime_outer_box(double size) {
   std::string side = js::px(js::drawable_size(size));
-  return ui::h("div")
-      .style("width", side)
-      .style("height", side)
-      .style("margin", "0 auto")
-      .style("position", "relative")
-      .style("overflow", "visible")
-      .style("background", "transparent");
+  return ui::h("div").cls("velkor-runtime-box").style("width", side).style("height", side);
 }
 
 ui::Element runtime_canvas(double size) {
-  return ui::h("div")
-      .style("position", "absolute")
-      .style("left", "0")
-      .style("top", "0")
-      .style("width", js::px(runtime_canvas_size))
-      .style("height", js::px(runtime_canvas_size))
-      .style("transform", runtime_canvas_scale(size))
-      .style("transform-origin", "0 0")
-      .style("transform-style", "preserve-3d")
-      .style("overflow", "visible");
+  return ui::h("div").cls("velkor-runtime-canvas").style("transform", runtime_canvas_scale(size));
 }
 
 ui::Element canvas_picture(const std::string& address) {
-  return ui::h("img")
-      .attr_if(!address.empty(), "src", address)
-      .attr("alt", "")
-      .style("position", "absolute")
-      .style("left", "0")
-      .style("top", "0")
-      .style("width", js::px(runtime_canvas_size))
-      .style("height", js::px(runtime_canvas_size))
-      .style("pointer-events", "none")
-      .style("user-select", "none")
-      .style("-webkit-user-select", "none");
+  return ui::h("img").cls("velkor-runtime-picture").attr_if(!address.empty(), "src", address).attr("alt", "");
 }
 
 ui::Element child_holder(std::string title) {
-  return ui::h("div")
-      .attr("title", std::move(title))
-      .style("position", "absolute")
-      .style("left", "0")
-      .style("top", "0")
-      .style("width", "100%")
-      .style("height", "100%")
-      .style("display", "flex")
-      .style("align-items", "center")
-      .style("justify-content", "center")
-      .style("overflow", "hidden")
-      .style("pointer-events", "none");
+  return ui::h("div").cls("velkor-runtime-child").attr("title", std::move(title));
 }
 
 }  // namespace velkor::render

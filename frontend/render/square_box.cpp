@@ -4,16 +4,8 @@
 
 namespace velkor::render {
 
-ui::Element square_box(double size) {
-  return ui::h("div")
-      .style("width", js::px(size))
-      .style("height", js::px(size))
-      .style("margin", "0 auto")
-      .style("border-radius", "0")
-      .style("overflow", "hidden")
-      .style("background", "transparent")
-      .style("box-shadow", "none")
-      .style("border", "none");
+ui::Element square_box(double size, std::string_view cls) {
+  return ui::h("div").cls(cls).style("width", js::px(size)).style("height", js::px(size));
 }
 
 }  // namespace velkor::render

@@ -15,19 +15,10 @@ using js::number_text;
 
 ui::Element positioned(double left, double top, double width, double height) {
   return ui::h("div")
-      .style("position", "absolute")
       .style("left", js::px(left))
       .style("top", js::px(top))
       .style("width", js::px(width))
       .style("height", js::px(height));
-}
-
-ui::Element lid_face(const std::string& address, std::string_view turn) {
-  return canvas_picture(address)
-      .style("transform", std::string(turn))
-      .style("transform-origin", "50% 50%")
-      .style("backface-visibility", "hidden")
-      .style("-webkit-backface-visibility", "hidden");
 }
 
 std::string non_empty_or(const std::optional<std::string>& text, std::string fallback) {
@@ -41,16 +32,8 @@ ui::Element storage_box(const RuntimeChild& child, const StorageSlot& slot, cons
       .attr("title", non_empty_or(child.serial, child.id))
       .attr("data-structural-number", number_text(child.number))
       .style("z-index", number_text(slot.zIndex))
-      .style("overflow", "visible")
-      .child(ui::h("img")
-                 .attr_if(!case_picture.empty(), "src", case_picture)
-                 .attr("alt", "")
-                 .style("position", "absolute")
-                 .style("inset", "0")
-                 .style("width", "100%")
-                 .style("height", "100%")
-                 .style("object-fit", "contain")
-                 .style("pointer-events", "none"));
+      .child(
+          ui::h("img").cls("velkor-slot-picture").attr_if(!case_picture.empty(), "src", case_picture).attr("alt", ""));
 }
 
 }  // namespace
@@ -86,21 +69,10 @@ ui::Element SuitcaseRuntime::render() {
 
 ui::Element SuitcaseRuntime::lid() {
   const auto& api = context<Services>().api;
-  auto lid = ui::h("div")
-                 .cls("suitcase-lid")
-                 .style("position", "absolute")
-                 .style("left", "0")
-                 .style("top", "0")
-                 .style("width", js::px(runtime_canvas_size))
-                 .style("height", js::px(runtime_canvas_size))
-                 .style("transform-origin", "50% " + js::px(parameters_.hingeY))
-                 .style("transform-style", "preserve-3d")
-                 .style("overflow", "visible")
-                 .style("z-index", "700")
-                 .style("pointer-events", "none")
-                 .ref(&lid_node_);
-  lid.child(lid_face(spec_asset_address(api, props().spec, "lidClosed"), "rotateX(180deg)").key("closed"));
-  lid.child(lid_face(spec_asset_address(api, props().spec, "lidOpen"), "rotateX(0deg)").key("open"));
+  auto lid =
+      ui::h("div").cls("suitcase-lid").style("transform-origin", "50% " + js::px(parameters_.hingeY)).ref(&lid_node_);
+  lid.child(canvas_picture(spec_asset_address(api, props().spec, "lidClosed")).key("closed").cls("velkor-lid-closed"));
+  lid.child(canvas_picture(spec_asset_address(api, props().spec, "lidOpen")).key("open").cls("velkor-lid-open"));
   if (lid_->angle >= parameters_.shelfHideBelowAngle) lid.child(shelf().key("shelf"));
   if (lid_->open && children().size() >= 2) {
     lid.child(shelf_button(-1).key("previous"));
@@ -111,23 +83,13 @@ ui::Element SuitcaseRuntime::lid() {
 
 ui::Element SuitcaseRuntime::shelf() {
   const auto& list = children();
-  auto content = ui::h("div")
-                     .cls("suitcase-shelf-content")
-                     .style("position", "relative")
-                     .style("height", "100%")
-                     .style("width", js::px(shelf_content_width(list.size())));
+  auto content = ui::h("div").cls("suitcase-shelf-content").style("width", js::px(shelf_content_width(list.size())));
   if (lid_->open) {
     auto range = shelf_window(list.size(), parameters_.shelfWindow, scroll_);
     for (std::size_t i = range.first; i < range.end; ++i) content.child(shelf_card(list[i], i));
   }
-  return positioned(312, 296, 1449, 618)
+  return ui::h("div")
       .cls("suitcase-shelf")
-      .style("overflow-x", "auto")
-      .style("overflow-y", "hidden")
-      .style("scrollbar-width", "none")
-      .style("-webkit-overflow-scrolling", "touch")
-      .style("z-index", "900")
-      .style("pointer-events", "auto")
       .on("scroll", [this](ui::Event&) { scrolled(); })
       .ref(&shelf_)
       .child(std::move(content));
@@ -136,11 +98,11 @@ ui::Element SuitcaseRuntime::shelf() {
 ui::Element SuitcaseRuntime::shelf_card(const RuntimeChild& child, std::size_t position) const {
   auto holder = child_holder(non_empty_or(child.serial, "Case " + number_text(child.number)));
   if (props().renderChild) holder.child(props().renderChild(child.logicalComposition, shelf_card_height));
+  // The card's box stays inline: it is the one the shelf's scroll arithmetic counts with.
   return positioned(shelf_card_left(position), 9, shelf_card_width, shelf_card_height)
       .key(runtime_child_key(child))
       .cls("suitcase-card")
       .attr("data-structural-number", number_text(child.number))
-      .style("overflow", "hidden")
       .child(std::move(holder));
 }
 
@@ -150,24 +112,6 @@ ui::Element SuitcaseRuntime::shelf_button(int direction) {
       .cls(next ? "suitcase-next" : "suitcase-previous")
       .attr("type", "button")
       .attr("aria-label", next ? "Next suitcase case" : "Previous suitcase case")
-      .style("position", "absolute")
-      .style(next ? "right" : "left", next ? "220px" : "225px")
-      .style("top", "500px")
-      .style("width", "72px")
-      .style("height", "190px")
-      .style("z-index", "980")
-      .style("border", "none")
-      .style("background", "rgba(0,0,0,0.04)")
-      .style("color", "rgba(255,255,255,0.78)")
-      .style("font-size", "64px")
-      .style("font-weight", "300")
-      .style("line-height", "1")
-      .style("cursor", "pointer")
-      .style("display", "flex")
-      .style("align-items", "center")
-      .style("justify-content", "center")
-      .style("padding", "0")
-      .style("pointer-events", "auto")
       .on("pointerdown", [](ui::Event& e) { e.stop_propagation(); })
       .on("click",
           [this, direction](ui::Event& e) {
@@ -183,15 +127,7 @@ ui::Element SuitcaseRuntime::drag_overlay() {
   auto overlay = ui::h("div")
                      .cls("suitcase-overlay")
                      .attr("aria-label", "Open or close suitcase")
-                     .style("position", "absolute")
-                     .style("left", "0")
-                     .style("top", "0")
-                     .style("width", js::px(runtime_canvas_size))
-                     .style("height", js::px(runtime_canvas_size))
-                     .style("z-index", "600")
                      .style("cursor", interactive ? "grab" : "default")
-                     .style("touch-action", "none")
-                     .style("background", "transparent")
                      .style("pointer-events", interactive ? "auto" : "none")
                      .ref(&overlay_);
   if (!interactive) return overlay;

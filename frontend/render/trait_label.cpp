@@ -14,25 +14,11 @@ using ui::h;
 namespace {
 
 Element column(double s) {
-  return h("div")
-      .style("display", "flex")
-      .style("flex-direction", "column")
-      .style("align-items", "flex-start")
-      .style("gap", js::px(5 * s))
-      .style("font-size", js::px(16 * s))
-      .style("font-weight", "800")
-      .style("line-height", "1.1")
-      .style("text-align", "left")
-      .style("white-space", "nowrap");
+  return h("div").cls("velkor-trait-label-column").style("gap", js::px(5 * s)).style("font-size", js::px(16 * s));
 }
 
-Element identity_line(std::string text, double font_size, const char* weight, const char* line_height, bool wraps) {
-  return h("div")
-      .style("font-size", js::px(font_size))
-      .style("font-weight", weight)
-      .style("line-height", line_height)
-      .style("white-space", wraps ? "normal" : "nowrap")
-      .text(std::move(text));
+Element identity_line(const char* cls, std::string text, double font_size) {
+  return h("div").cls(cls).style("font-size", js::px(font_size)).text(std::move(text));
 }
 
 }  // namespace
@@ -64,38 +50,25 @@ Element TraitLabel::render() {
   const TraitLabelText text = trait_label_text(*summary_);
 
   Element identity = h("div")
-                         .style("display", "flex")
-                         .style("flex-direction", "column")
-                         .style("min-width", "0")
+                         .cls("velkor-trait-label-identity")
                          .style("gap", js::px(4 * s))
-                         .child(identity_line(text.collection, 18 * s, "900", "1.05", true))
-                         .child(identity_line(text.item, 18 * s, "900", "1.05", true))
-                         .child(identity_line(text.number, 18 * s, "800", "1", false))
-                         .child(identity_line("ID: " + p.inscriptionId, 8 * s, "650", "1", false)
+                         .child(identity_line("velkor-trait-label-name", text.collection, 18 * s))
+                         .child(identity_line("velkor-trait-label-name", text.item, 18 * s))
+                         .child(identity_line("velkor-trait-label-number", text.number, 18 * s))
+                         .child(identity_line("velkor-trait-label-id", "ID: " + p.inscriptionId, 8 * s)
                                     .style("margin-top", js::px(4 * s))
-                                    .style("opacity", "0.68")
                                     .style("letter-spacing", js::px(-0.2 * s)));
 
   return h("div")
       .cls("velkor-trait-label")
       .attr("data-template", p.templateId.value_or(""))
       .attr("data-trait-state", text.stateAttribute)
-      .style("position", "absolute")
       .style("left", js::percent(place.left))
       .style("top", js::percent(place.top))
       .style("width", js::percent(place.width))
       .style("height", js::percent(place.height))
-      .style("z-index", "30")
-      .style("pointer-events", "none")
-      .style("color", "#111")
-      .style("font-family", "Arial, Helvetica, sans-serif")
-      .style("overflow", "hidden")
-      .style("display", "grid")
-      .style("grid-template-columns", "minmax(0, 1fr) auto auto")
-      .style("align-items", "start")
       .style("column-gap", js::px(30 * s))
       .style("padding", js::px(5 * s))
-      .style("box-sizing", "border-box")
       .child(std::move(identity))
       .child(column(s).child(h("div").text("TraitScore")).child(h("div").text("Rank")).child(h("div").text("State")))
       .child(column(s)

@@ -33,22 +33,12 @@ ui::Element utxo_mode_bar(std::optional<std::size_t> selection, const std::vecto
   std::size_t at = selection.value_or(0);
   return ui::h("div")
       .cls("velkor-utxo-mode-bar")
-      .style("display", "flex")
-      .style("gap", "8px")
-      .style("flex-wrap", "wrap")
-      .style("justify-content", "center")
-      .style("align-items", "center")
       .child(mode_button("Grid", false, [select] { select(std::nullopt); }).style("font-weight", grid ? "700" : "400"))
       .child(mode_button("Single", count == 0, [select] { select(0); }).style("font-weight", grid ? "400" : "700"))
       .child(mode_button("Prev", grid || at == 0, [select, at] { select(at == 0 ? 0 : at - 1); }))
       .child(mode_button("Next", grid || at + 1 >= count,
                          [select, at, count] { select(std::min(count == 0 ? 0 : count - 1, at + 1)); }))
-      .child(ui::h("span")
-                 .cls("velkor-utxo-caption")
-                 .style("font-size", "12px")
-                 .style("opacity", "0.7")
-                 .style("align-self", "center")
-                 .text(caption(selection, placements)));
+      .child(ui::h("span").cls("velkor-utxo-caption").text(caption(selection, placements)));
 }
 
 }  // namespace velkor::viewer

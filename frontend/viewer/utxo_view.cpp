@@ -8,6 +8,7 @@
 #include "render/inscription_frame.h"
 #include "render/runtime_badge.h"
 #include "render/runtime_dispatch.h"
+#include "render/square_box.h"
 #include "render/two_sided_slab.h"
 #include "services/services.h"
 #include "viewer/error_box.h"
@@ -19,20 +20,6 @@ namespace {
 
 using ui::h;
 using ui::view;
-
-ui::Element loading_box(double size) {
-  return h("div")
-      .cls("velkor-utxo-loading")
-      .style("width", js::px(size))
-      .style("height", js::px(size))
-      .style("margin", "0 auto")
-      .style("display", "grid")
-      .style("place-items", "center")
-      .style("background", "rgba(18,24,38,0.92)")
-      .style("color", "rgba(255,255,255,0.7)")
-      .style("border", "1px solid rgba(255,255,255,0.10)")
-      .text("Loading UTXO…");
-}
 
 ui::Element frame_of(const std::string& id, double size, std::string key) {
   return view<render::InscriptionFrame>({id, size}, std::move(key));
@@ -80,21 +67,14 @@ void UtxoView::report(Report when) {
 }
 
 ui::Element UtxoView::render() {
-  if (busy_) return loading_box(props().size);
+  if (busy_) return render::square_box(props().size, "velkor-utxo-loading").text("Loading UTXO…");
   if (results_.message) return error_box("velkor-utxo-error", *results_.message);
   return render_loaded();
 }
 
 ui::Element UtxoView::render_loaded() {
   auto derived = derive_utxo_values(results_, selection_, props().runtimeEnabled);
-  auto column = h("div")
-                    .cls("velkor-utxo")
-                    .style("display", "flex")
-                    .style("flex-direction", "column")
-                    .style("gap", "12px")
-                    .style("position", "relative")
-                    .style("width", js::px(props().size))
-                    .style("margin", "0 auto");
+  auto column = h("div").cls("velkor-utxo").style("width", js::px(props().size));
   if (!props().isPreview && !props().viewerOnly) {
     column.child(utxo_mode_bar(selection_, results_.placements, [this](std::optional<std::size_t> selection) {
                    selection_ = selection;

@@ -4,6 +4,7 @@
 #include "api/resource_paths.h"
 #include "render/composition_layout.h"
 #include "render/composition_view.h"
+#include "render/square_box.h"
 #include "services/services.h"
 #include "viewer/error_box.h"
 #include "viewer/resolve_info.h"
@@ -21,21 +22,7 @@ constexpr const char* not_found_message = "No inscription found for this input."
 constexpr const char* search_failed_message = "Viewer search failed.";
 
 Element state_box(double size, std::string text) {
-  std::string side = js::number_text(size) + "px";
-  return h("div")
-      .cls("velkor-viewer-state")
-      .style("width", side)
-      .style("height", side)
-      .style("margin", "0 auto")
-      .style("border-radius", "0")
-      .style("display", "flex")
-      .style("align-items", "center")
-      .style("justify-content", "center")
-      .style("text-align", "center")
-      .style("background", "transparent")
-      .style("color", "rgba(255,255,255,0.75)")
-      .style("border", "1px solid rgba(0,245,230,0.22)")
-      .text(std::move(text));
+  return render::square_box(size, "velkor-viewer-state").text(std::move(text));
 }
 
 }  // namespace
@@ -141,13 +128,7 @@ void ViewerController::update_address(const js::Json& result) {
 
 Element ViewerController::render() {
   if (!logical_spec_id_.empty()) return render_logical_layout();
-  Element stack = h("div")
-                      .cls("velkor-viewer")
-                      .style("display", "flex")
-                      .style("flex-direction", "column")
-                      .style("gap", "18px")
-                      .style("width", "100%")
-                      .style("max-width", "980px");
+  Element stack = h("div").cls("velkor-viewer");
   if (!props().embedded && !props().viewerOnly) stack.child(render_search_bar());
   if (error_message_) {
     stack.child(error_box("velkor-viewer-error", *error_message_));
@@ -166,8 +147,6 @@ Element ViewerController::render_search_bar() {
   auto load = [this] { resolveInput(input_text_, true); };
   return h("div")
       .cls("velkor-viewer-searchbar")
-      .style("display", "flex")
-      .style("gap", "8px")
       .child(h("input")
                  .cls("velkor-viewer-input")
                  .attr("type", "text")
@@ -175,7 +154,6 @@ Element ViewerController::render_search_bar() {
                  .attr("spellcheck", "false")
                  .attr("autocapitalize", "none")
                  .attr("autocorrect", "off")
-                 .style("flex", "1")
                  .prop("value", input_text_)
                  .on("input",
                      [this](ui::Event& event) {

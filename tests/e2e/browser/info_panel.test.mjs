@@ -109,6 +109,11 @@ test('an id in the document address fills the three cards from one content-info 
     Slots: '4',
   });
   assert.deepEqual(await infoRequests(), [`/api/content-info/${card}`]);
+  // Ids read in the monospace face; other values keep the panel's.
+  const faces = await viewer.page.$$eval('.velkor-info-card:first-child .velkor-info-value',
+    (nodes) => nodes.map((node) => getComputedStyle(node).fontFamily));
+  assert.equal(faces[3], 'ui-monospace, SFMono-Regular, Menlo, monospace');
+  assert.ok(faces.slice(0, 3).every((face) => face.startsWith('"Velkor Symbols"')), faces[0]);
 });
 
 test('a root reported by the viewer has its own spec loaded into the third card', async () => {

@@ -68,7 +68,7 @@ test('the slab flips on a click and snaps after a drag', async () => {
   const rotor = () => inlineStyle('.slab-rotor', 'transform');
   assert.equal(await rotor(), 'rotateY(0deg)');
   const faces = await page().$$eval('.slab-face', (nodes) =>
-    nodes.map((node) => [getComputedStyle(node).backfaceVisibility, node.style.webkitBackfaceVisibility]));
+    nodes.map((node) => [getComputedStyle(node).backfaceVisibility, getComputedStyle(node).webkitBackfaceVisibility]));
   assert.deepEqual(faces, [['hidden', 'hidden'], ['hidden', 'hidden']]);
   await page().waitForSelector('.slab-back .velkor-case-back');
 

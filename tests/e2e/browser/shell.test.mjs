@@ -53,6 +53,15 @@ test('white space submits nothing', async () => {
 test('a slow answer shows the resolving box, then the result', async () => {
   await viewer.submit('slow');
   await viewer.page.waitForSelector('text=Resolving input…');
+  // The box is sized inline and drawn by the style sheet: a square with its text centred in it.
+  const box = await viewer.page.$eval('.velkor-viewer-state', (node) => {
+    const style = getComputedStyle(node);
+    const { width, height } = node.getBoundingClientRect();
+    return { square: width === height, display: style.display, align: style.alignItems, justify: style.justifyContent,
+      text: style.textAlign, colour: style.color, border: `${style.borderTopWidth} ${style.borderTopStyle} ${style.borderTopColor}` };
+  });
+  assert.deepEqual(box, { square: true, display: 'flex', align: 'center', justify: 'center', text: 'center',
+    colour: 'rgba(255, 255, 255, 0.75)', border: '1px solid rgba(0, 245, 230, 0.22)' });
   await viewer.page.waitForSelector('text=Resolving input…', { state: 'detached', timeout: 10000 });
   assert.ok(!(await stageText()).includes('Enter an inscription ID'));
 });
@@ -71,6 +80,11 @@ test('failures show their message above the idle box', async () => {
   await viewer.page.waitForSelector('.velkor-viewer-error');
   const description = await viewer.page.textContent('.velkor-viewer-error');
   assert.ok(description.length > 0 && !description.includes('No inscription found'));
+  const look = await viewer.page.$eval('.velkor-viewer-error', (node) => {
+    const style = getComputedStyle(node);
+    return [style.color, style.backgroundColor, style.borderTopLeftRadius];
+  });
+  assert.deepEqual(look, ['rgb(139, 0, 0)', 'rgba(255, 240, 240, 0.95)', '14px']);
 });
 
 test('an output lists its offsets, and odd input is sent percent-encoded', async () => {

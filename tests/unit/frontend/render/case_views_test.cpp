@@ -55,20 +55,16 @@ TEST_F(CaseViews, SurfaceDrawsNothingUntilItsDocumentIsRead) {
   auto frame = app.dom.first_by_class("velkor-case-surface");
   ASSERT_NE(frame, 0u);
   EXPECT_EQ(app.dom.style(frame, "width"), "863px");
-  EXPECT_EQ(app.dom.style(frame, "z-index"), "1");
-  EXPECT_EQ(app.dom.style(frame, "pointer-events"), "none");
   auto canvas = app.dom.children(frame).front();
   EXPECT_EQ(app.dom.style(canvas, "transform"), "scale(0.5)");
-  EXPECT_EQ(app.dom.style(canvas, "width"), "1726px");
+  EXPECT_TRUE(app.dom.has_class(canvas, "velkor-case-canvas"));
   // Resolved against the base document's own address on the API.
   EXPECT_EQ(layer_sources(), (std::vector<std::string>{"https://velkor.io/api/inscription/bottom.png",
                                                        "https://velkor.io/content/top"}));
   EXPECT_EQ(app.attribute(app.dom.by_class("velkor-case-layer")[0], "alt"), "");
-  EXPECT_EQ(app.dom.text_content(app.dom.first_by_class("velkor-case-footer")), "VELKOR");
-  auto serial = app.dom.first_by_class("velkor-case-serial");
-  EXPECT_EQ(app.dom.text_content(serial), "0042");
-  EXPECT_EQ(app.dom.style(serial, "left"), "930px");
-  EXPECT_EQ(app.dom.style(serial, "text-align"), "right");
+  // Where each printed text sits and how it reads comes with its class.
+  EXPECT_TRUE(app.dom.has_class(app.dom.by_text("VELKOR"), "velkor-case-footer"));
+  EXPECT_TRUE(app.dom.has_class(app.dom.by_text("0042"), "velkor-case-serial"));
 }
 
 TEST_F(CaseViews, SurfaceFailuresDrawNothing) {
@@ -108,7 +104,6 @@ TEST_F(CaseViews, BackWithoutContentAsksOnlyForItsSurface) {
   ASSERT_EQ(app.transport.requests().size(), 1u);
   EXPECT_EQ(app.transport.requests()[0].request.url, base_url(kItemB));
   auto block = app.dom.first_by_class("velkor-case-back");
-  EXPECT_EQ(app.dom.style(block, "position"), "relative");
   EXPECT_EQ(app.dom.style(block, "width"), "1000px");
   EXPECT_EQ(panel(), 0u);
 }
@@ -140,11 +135,9 @@ TEST_F(CaseViews, BackPanelWaitsForBothSourcesAndColoursItsLines) {
   EXPECT_EQ(app.dom.style(spans[1], "color"), "#f0f0f0");
   EXPECT_EQ(app.dom.style(app.dom.by_tag("span", app.dom.children(pre)[2])[1], "color"), "#d2a8ff");
 
-  EXPECT_EQ(app.dom.style(panel(), "left"), "20.278099652375435%");
-  EXPECT_EQ(app.dom.style(panel(), "background"), "#000");
   EXPECT_EQ(app.dom.style(panel(), "padding"), "15px");
   EXPECT_EQ(app.dom.style(pre, "font-size"), "8.5px");
-  EXPECT_EQ(app.dom.style(pre, "white-space"), "pre-wrap");
+  EXPECT_TRUE(app.dom.has_class(pre, "velkor-case-panel-text"));
 }
 
 TEST_F(CaseViews, BackPanelSizesHaveFloors) {

@@ -52,10 +52,8 @@ TEST_F(CompositionLayoutTest, SlotsLandWhereTheSpecPutsThem) {
   EXPECT_EQ(cell_box(0), (std::vector<std::string>{"31px", "31px", "352px", "352px"}));
   EXPECT_EQ(cell_box(1), (std::vector<std::string>{"417px", "31px", "352px", "352px"}));
   EXPECT_EQ(cell_box(2), (std::vector<std::string>{"31px", "417px", "352px", "352px"}));
-  auto cell = cells().front();
-  EXPECT_EQ(app.dom.style(cell, "z-index"), "10");
-  EXPECT_EQ(app.dom.style(cell, "overflow"), "hidden");
-  auto frame = app.dom.first_by_tag("iframe", cell);
+  auto frame = app.dom.first_by_tag("iframe", cells().front());
+  EXPECT_TRUE(app.dom.has_class(frame, "velkor-inscription-iframe"));
   EXPECT_EQ(app.attribute(frame, "sandbox"), "allow-scripts");
   EXPECT_EQ(app.attribute(frame, "src"), testkit::frame_address(kItemA));
 }
@@ -67,11 +65,10 @@ TEST_F(CompositionLayoutTest, RootFrameLiesUnderTheSlots) {
   EXPECT_EQ(app.attribute(root, "title"), kRootId);
   EXPECT_EQ(app.attribute(root, "src"), testkit::frame_address(kRootId));
   EXPECT_EQ(app.attribute(root, "sandbox"), "allow-scripts");
-  EXPECT_EQ(app.dom.style(root, "z-index"), "1");
-  EXPECT_EQ(app.dom.style(root, "pointer-events"), "none");
-  EXPECT_EQ(app.dom.style(root, "position"), "absolute");
+  EXPECT_TRUE(app.dom.has_class(root, "velkor-inscription-iframe"));
   auto container = app.dom.parent(root);
-  EXPECT_EQ(app.dom.style(container, "position"), "relative");
+  EXPECT_TRUE(app.dom.has_class(container, "velkor-composition-layers"));
+  EXPECT_TRUE(app.dom.has_class(app.dom.parent(container), "velkor-composition"));
   EXPECT_EQ(app.dom.style(app.dom.parent(container), "width"), "600px");
 }
 
@@ -116,8 +113,10 @@ TEST_F(CompositionLayoutTest, CaseLayoutDrawsTheCaseSurfaceBehind) {
   app.answer("raw=1&base=1", 200, R"(<img class="layer" src="case.png">)");
   auto surface = app.dom.first_by_class("velkor-case-surface");
   ASSERT_NE(surface, 0u);
-  EXPECT_EQ(app.dom.style(surface, "z-index"), "1");
-  EXPECT_EQ(app.attribute(app.dom.first_by_tag("img", surface), "src"), "https://velkor.io/api/inscription/case.png");
+  EXPECT_TRUE(app.dom.has_class(app.dom.parent(surface), "velkor-composition-layers"));
+  auto layer = app.dom.first_by_tag("img", surface);
+  EXPECT_TRUE(app.dom.has_class(layer, "velkor-case-layer"));
+  EXPECT_EQ(app.attribute(layer, "src"), "https://velkor.io/api/inscription/case.png");
   EXPECT_EQ(cell_titles(), std::vector<std::string>{kItemA});
 
   for (const char* name : {"casebook", "case "}) {
@@ -142,9 +141,8 @@ TEST_F(CompositionLayoutTest, LabelForTheFirstItemAfterSorting) {
   ASSERT_NE(label, 0u);
   EXPECT_EQ(app.dom.style(label, "left"), "12.109375%");
   EXPECT_EQ(app.dom.style(label, "top"), "73.33984375%");
-  EXPECT_EQ(app.dom.style(label, "z-index"), "30");
   EXPECT_EQ(app.attribute(label, "data-template"), "velkor-case-label-v1");
-  EXPECT_NE(app.dom.by_text("ID: first"), 0u);
+  EXPECT_TRUE(app.dom.has_class(app.dom.by_text("ID: first"), "velkor-trait-label-id"));
 }
 
 TEST_F(CompositionLayoutTest, NoLabelWhenTheFirstItemIsEmptyOrTheAreaUnreadable) {

@@ -39,7 +39,7 @@ TEST_F(CompositionViewTest, LoadingBoxUntilTheFirstAnswer) {
   auto box = app.dom.by_text("Loading…");
   ASSERT_NE(box, 0u);
   EXPECT_EQ(app.dom.style(box, "width"), "500px");
-  EXPECT_EQ(app.dom.style(box, "border"), "1px solid rgba(255,255,255,0.10)");
+  EXPECT_TRUE(app.dom.has_class(box, "velkor-composition-loading"));
   EXPECT_TRUE(app.frames().empty());
 
   app.answer("content-composition", 200, R"({"isComposition": false})");

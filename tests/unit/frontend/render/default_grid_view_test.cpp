@@ -38,8 +38,7 @@ TEST_F(DefaultGridView, OneIdIsAPlainFullySandboxedFrame) {
   auto box = app.dom.parent(frame);
   EXPECT_EQ(app.dom.style(box, "width"), "640px");
   EXPECT_EQ(app.dom.style(box, "height"), "640px");
-  EXPECT_EQ(app.dom.style(box, "margin"), "0 auto");
-  EXPECT_EQ(app.dom.style(box, "overflow"), "hidden");
+  EXPECT_TRUE(app.dom.has_class(box, "velkor-inscription-frame"));
   EXPECT_TRUE(app.dom.by_tag("img").empty());
   EXPECT_TRUE(app.transport.requests().empty());
 }
@@ -50,9 +49,9 @@ TEST_F(DefaultGridView, EmptyListShowsTheSmallGridPictureAlone) {
   auto picture = app.dom.by_tag("img").front();
   EXPECT_EQ(app.attribute(picture, "src"), "https://velkor.io/products/container-layouts/display_grid_4_default.png");
   EXPECT_EQ(app.attribute(picture, "alt"), "Default layout");
-  EXPECT_EQ(app.dom.style(picture, "object-fit"), "contain");
-  EXPECT_EQ(app.dom.style(picture, "z-index"), "1");
-  EXPECT_EQ(app.dom.style(picture, "pointer-events"), "none");
+  EXPECT_TRUE(app.dom.has_class(picture, "velkor-grid-picture"));
+  EXPECT_TRUE(app.dom.has_class(app.dom.parent(picture), "velkor-grid-layers"));
+  EXPECT_TRUE(app.dom.has_class(app.dom.parent(app.dom.parent(picture)), "velkor-default-grid"));
   EXPECT_TRUE(app.frames().empty());
 }
 
@@ -67,8 +66,6 @@ TEST_F(DefaultGridView, CellsTakeSlotsInOrderWithScriptsOnlyFrames) {
   EXPECT_EQ(cell_style(4, "left"), "35.3515625%");
   EXPECT_EQ(cell_style(4, "top"), "35.3515625%");
   EXPECT_EQ(cell_style(4, "width"), "29.296875%");
-  EXPECT_EQ(cell_style(4, "z-index"), "10");
-  EXPECT_EQ(cell_style(4, "position"), "absolute");
 }
 
 TEST_F(DefaultGridView, EmptyIdLeavesItsSlotEmptyWithoutShifting) {

@@ -57,11 +57,7 @@ TEST(RuntimeDispatch, SwitchingTheSpecSwitchesTheRuntime) {
 TEST(RuntimeBadge, NamesTheObject) {
   testkit::TestApp app;
   app.render(ui::view<render::RuntimeBadge>({"Album"}));
-  NodeId badge = app.dom.first_by_class("runtime-badge");
-  EXPECT_EQ(app.dom.text_content(badge), "Runtime · Album");
-  EXPECT_EQ(app.dom.style(badge, "position"), "absolute");
-  EXPECT_EQ(app.dom.style(badge, "bottom"), "8px");
-  EXPECT_EQ(app.dom.style(badge, "right"), "18px");
-  EXPECT_EQ(app.dom.style(badge, "z-index"), "9999");
-  EXPECT_EQ(app.dom.style(badge, "pointer-events"), "none");
+  NodeId badge = app.dom.by_text("Runtime · Album");
+  ASSERT_NE(badge, 0u);
+  EXPECT_TRUE(app.dom.has_class(badge, "runtime-badge"));
 }

@@ -41,19 +41,16 @@ TEST_F(SlabTest, DrawsStageRotorShellFacesAndHitArea) {
   NodeId stage = dom.first_by_class("two-sided-slab");
   EXPECT_EQ(dom.style(stage, "width"), "800px");
   EXPECT_EQ(dom.style(stage, "perspective"), "1600px");
-  EXPECT_EQ(dom.style(stage, "margin"), "0 auto");
-  EXPECT_EQ(dom.style(rotor(), "transform-style"), "preserve-3d");
   EXPECT_EQ(transform(), "rotateY(0deg)");
   EXPECT_EQ(dom.style(rotor(), "transition"), "transform 220ms ease");
   EXPECT_EQ(dom.style(rotor(), "left").substr(0, 7), "101.738");
   EXPECT_EQ(dom.style(hit(), "left"), dom.style(rotor(), "left"));
   EXPECT_EQ(dom.attribute(hit(), "title"), "Drag to rotate · Click to flip");
-  EXPECT_EQ(dom.style(hit(), "z-index"), "20");
-  EXPECT_EQ(dom.style(hit(), "touch-action"), "none");
   EXPECT_EQ(dom.parent(hit()), stage);  // it does not turn with the slab
 
   auto layers = dom.by_tag("svg", rotor());
   ASSERT_EQ(layers.size(), 11u);
+  for (NodeId layer : layers) EXPECT_TRUE(dom.has_class(layer, "velkor-slab-shell"));
   EXPECT_EQ(dom.style(layers[0], "transform"), "translateZ(-10px) scale(1)");
   EXPECT_EQ(dom.style(layers[5], "transform"), "translateZ(0px) scale(1.012)");
   EXPECT_EQ(dom.style(layers[10], "transform"), "translateZ(10px) scale(1)");
@@ -70,10 +67,9 @@ TEST_F(SlabTest, DrawsStageRotorShellFacesAndHitArea) {
   EXPECT_EQ(dom.style(front, "transform"), "translateZ(10.5px)");
   EXPECT_EQ(dom.style(back, "transform"), "rotateY(180deg) translateZ(10.5px)");
   for (NodeId face : {front, back}) {
-    EXPECT_EQ(dom.style(face, "backface-visibility"), "hidden");
-    EXPECT_EQ(dom.style(face, "-webkit-backface-visibility"), "hidden");
-    EXPECT_EQ(dom.style(face, "overflow"), "hidden");
+    EXPECT_TRUE(dom.has_class(face, "slab-face"));  // hidden from behind by the style sheet
     NodeId square = dom.children(face)[0];
+    EXPECT_TRUE(dom.has_class(square, "velkor-slab-face-content"));
     EXPECT_EQ(dom.style(square, "left").substr(0, 9), "-101.5063");
     EXPECT_EQ(dom.style(square, "width"), "800px");
   }

@@ -77,15 +77,17 @@ TEST_F(SuitcaseTest, CanvasScalesIntoTheSquare) {
   show(testkit::numbered_root(2));
   NodeId box = dom.first_by_class("suitcase-runtime");
   EXPECT_EQ(dom.style(box, "width"), "800px");
-  EXPECT_EQ(dom.style(box, "position"), "relative");
+  EXPECT_TRUE(dom.has_class(box, "velkor-runtime-box"));
   NodeId canvas = dom.first_by_class("suitcase-canvas");
   EXPECT_EQ(dom.style(canvas, "transform"), "scale(0.390625)");
-  EXPECT_EQ(dom.style(canvas, "transform-origin"), "0 0");
+  EXPECT_TRUE(dom.has_class(canvas, "velkor-runtime-canvas"));
   EXPECT_EQ(dom.style(canvas, "perspective"), "");
   auto pictures = dom.by_tag("img", canvas);
   EXPECT_EQ(dom.attribute(pictures[0], "src"), "https://velkor.io/storage.png");
   EXPECT_EQ(dom.attribute(pictures[0], "alt"), "");
+  EXPECT_TRUE(dom.has_class(pictures[0], "velkor-runtime-picture"));
   EXPECT_EQ(dom.attribute(pictures[1], "src"), "https://velkor.io/api/inscription/case0i0?raw=1");
+  EXPECT_TRUE(dom.has_class(pictures[1], "velkor-slot-picture"));
 }
 
 TEST_F(SuitcaseTest, StorageSlotsFromTheBottomRowUp) {
@@ -267,13 +269,16 @@ TEST_F(SuitcaseTest, ShelfButtonsScrollByOnePitchSmoothly) {
                  .child(ui::view<SuitcaseRuntime>(RuntimeProps{suitcase_spec(), testkit::numbered_root(4), 800})));
   drag_lid(-200);
   int presses_after_drag = outer_presses;
-  NodeId next = dom.first_by_class("suitcase-next");
-  NodeId previous = dom.first_by_class("suitcase-previous");
-  EXPECT_EQ(dom.attribute(next, "aria-label"), "Next suitcase case");
-  EXPECT_EQ(dom.attribute(previous, "aria-label"), "Previous suitcase case");
+  auto labelled = [&](std::string_view label) {
+    auto found = dom.all([&](NodeId node) { return dom.attribute(node, "aria-label") == label; });
+    return found.size() == 1 ? found.front() : NodeId{0};
+  };
+  NodeId next = labelled("Next suitcase case");
+  NodeId previous = labelled("Previous suitcase case");
   EXPECT_EQ(dom.text_content(next), "›");
-  EXPECT_EQ(dom.style(next, "right"), "220px");
-  EXPECT_EQ(dom.style(previous, "left"), "225px");
+  EXPECT_EQ(dom.text_content(previous), "‹");
+  EXPECT_TRUE(dom.has_class(next, "suitcase-next"));  // placed on the right by the style sheet
+  EXPECT_TRUE(dom.has_class(previous, "suitcase-previous"));
   pointer(dom, next, "pointerdown", 0, 0);
   dom.click(next);
   dom.click(previous);
@@ -344,7 +349,10 @@ TEST_F(SuitcaseTest, ParametersFromTheSpecShapeTheLid) {
   NodeId lid = dom.first_by_class("suitcase-lid");
   EXPECT_EQ(dom.style(lid, "transform"), "rotateX(-120deg)");
   EXPECT_EQ(dom.style(lid, "transform-origin"), "50% 900px");
-  EXPECT_EQ(dom.style(lid, "z-index"), "700");
+  auto faces = dom.children(lid);
+  ASSERT_GE(faces.size(), 2u);
+  EXPECT_TRUE(dom.has_class(faces[0], "velkor-lid-closed"));
+  EXPECT_TRUE(dom.has_class(faces[1], "velkor-lid-open"));
   drag_lid(-60);  // -60 is past the midpoint, -70
   EXPECT_EQ(lid_transform(), "rotateX(-20deg)");
 }

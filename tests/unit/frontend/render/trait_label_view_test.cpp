@@ -60,10 +60,14 @@ TEST_F(TraitLabelView, PrintsTheSummary) {
   EXPECT_EQ(app.dom.style(label(), "top"), "73.828125%");
   EXPECT_EQ(app.dom.style(label(), "column-gap"), "15px");
   EXPECT_EQ(app.dom.style(label(), "padding"), "2.5px");
-  EXPECT_EQ(app.dom.style(label(), "grid-template-columns"), "minmax(0, 1fr) auto auto");
   auto id_line = app.dom.by_text("ID: item i0");
   EXPECT_EQ(app.dom.style(id_line, "font-size"), "4px");
   EXPECT_EQ(app.dom.style(id_line, "letter-spacing"), "-0.1px");
+  EXPECT_TRUE(app.dom.has_class(id_line, "velkor-trait-label-id"));
+  EXPECT_TRUE(app.dom.has_class(app.dom.by_text("Velkor Cases"), "velkor-trait-label-name"));
+  EXPECT_TRUE(app.dom.has_class(app.dom.by_text("#42"), "velkor-trait-label-number"));
+  EXPECT_TRUE(app.dom.has_class(app.dom.parent(id_line), "velkor-trait-label-identity"));
+  EXPECT_TRUE(app.dom.has_class(app.dom.parent(app.dom.by_text("TraitScore")), "velkor-trait-label-column"));
 }
 
 TEST_F(TraitLabelView, NothingWithoutASummaryAreaOrLayoutSize) {

@@ -117,11 +117,10 @@ class UtxoViewTest : public testing::Test {
 
 TEST_F(UtxoViewTest, ShowsTheLoadingBoxAndReportsAnEmptyRecordAtOnce) {
   show(props());
-  NodeId box = app.dom.first_by_class("velkor-utxo-loading");
+  NodeId box = app.dom.by_text("Loading UTXO…");
   ASSERT_NE(box, 0u);
-  EXPECT_EQ(app.dom.text_content(box), "Loading UTXO…");
+  EXPECT_TRUE(app.dom.has_class(box, "velkor-utxo-loading"));
   EXPECT_EQ(app.dom.style(box, "width"), "400px");
-  EXPECT_EQ(app.dom.style(box, "background"), "rgba(18,24,38,0.92)");
   EXPECT_EQ(reports, (std::vector<model::InfoRecord>{model::InfoRecord{}}));
   EXPECT_EQ(app.dom.first_by_class("velkor-utxo-mode-bar"), 0u);
 }
@@ -262,10 +261,9 @@ TEST_F(UtxoViewTest, FailureShowsOnlyTheMessage) {
   show(props());
   respond("/ord/output/", R"({"error":"nope"})", 404);
   app.flush();
-  NodeId box = app.dom.first_by_class("velkor-utxo-error");
+  NodeId box = app.dom.by_text("Could not load UTXO output.");
   ASSERT_NE(box, 0u);
-  EXPECT_EQ(app.dom.text_content(box), "Could not load UTXO output.");
-  EXPECT_EQ(app.dom.style(box, "color"), "#8b0000");
+  EXPECT_TRUE(app.dom.has_class(box, "velkor-utxo-error"));
   EXPECT_EQ(app.dom.first_by_class("velkor-utxo-mode-bar"), 0u);
   EXPECT_EQ(badge(), "");
   EXPECT_EQ(reports.size(), 1u) << "a failed load leaves the earlier record in place";
