@@ -1,9 +1,10 @@
 // The committed demo collection: it loads, its content refers only to inscriptions that exist, and
 // its structured outputs carry what the viewer reads to draw them.
 
-#include <regex>
+#include <cctype>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "fixture_loader.h"
 #include "sample_api_testing.h"
@@ -15,6 +16,24 @@ namespace {
 const std::string kAlbumTxid = "9c62f80921c15696b2353893d773e05900265cef47e49c33dc8cc9d6a9dacc8e";
 const std::string kCaseTxid = "2649cfaf26a75c10016d84205e85d8d4809a0b00d3940fc5a027f3d8aca18979";
 
+// The inscription ids a body refers to through "/content/<64 hex>i<n>".
+std::set<std::string> content_references(std::string_view body) {
+  constexpr std::string_view kPrefix = "/content/";
+  std::set<std::string> ids;
+  for (std::size_t at = body.find(kPrefix); at != std::string_view::npos; at = body.find(kPrefix, at + 1)) {
+    const std::size_t start = at + kPrefix.size();
+    std::size_t end = start;
+    while (end < body.size() && end - start < 64 && std::isxdigit(static_cast<unsigned char>(body[end])) &&
+           !std::isupper(static_cast<unsigned char>(body[end])))
+      ++end;
+    if (end - start != 64 || end >= body.size() || body[end] != 'i') continue;
+    std::size_t digits = end + 1;
+    while (digits < body.size() && std::isdigit(static_cast<unsigned char>(body[digits]))) ++digits;
+    if (digits > end + 1) ids.emplace(body.substr(start, digits - start));
+  }
+  return ids;
+}
+
 nlohmann::json record(const FixtureSet& set, Resource resource, const std::string& key) {
   const Reply* reply = set.find(resource, key);
   return reply ? nlohmann::json::parse(reply->body, nullptr, false) : nlohmann::json();
@@ -24,13 +43,9 @@ TEST(DemoCollection, ContentRefersOnlyToInscriptionsThatExist) {
   const auto loaded = load_fixtures(default_fixtures_dir());
   ASSERT_TRUE(loaded.ok()) << loaded.error();
   const FixtureSet& set = loaded.value();
-  const std::regex reference("/content/([0-9a-f]{64}i[0-9]+)");
   std::set<std::string> referenced;
   for (const std::string& id : set.keys(Resource::Raw)) {
-    const std::string& body = set.find(Resource::Raw, id)->body;
-    for (std::sregex_iterator it(body.begin(), body.end(), reference), end; it != end; ++it) {
-      referenced.insert((*it)[1].str());
-    }
+    referenced.merge(content_references(set.find(Resource::Raw, id)->body));
   }
   // The libraries, the sound, the case art: at least the six that sketches and cases load.
   EXPECT_GE(referenced.size(), 6u);
