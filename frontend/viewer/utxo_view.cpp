@@ -20,7 +20,14 @@ namespace {
 using ui::h;
 using ui::view;
 
-ui::Element loading_box(double size) {
+// How far the load is, once it knows how many requests it needs.
+std::string loading_text(const std::optional<UtxoLoadProgress>& progress) {
+  std::string text = "Loading UTXO…";
+  if (progress) text += " " + std::to_string(progress->answered) + " / " + std::to_string(progress->total);
+  return text;
+}
+
+ui::Element loading_box(double size, const std::optional<UtxoLoadProgress>& progress) {
   return h("div")
       .cls("velkor-utxo-loading")
       .style("width", js::px(size))
@@ -31,7 +38,7 @@ ui::Element loading_box(double size) {
       .style("background", "rgba(18,24,38,0.92)")
       .style("color", "rgba(255,255,255,0.7)")
       .style("border", "1px solid rgba(255,255,255,0.10)")
-      .text("Loading UTXO…");
+      .text(loading_text(progress));
 }
 
 ui::Element frame_of(const std::string& id, double size, std::string key) {
@@ -57,11 +64,18 @@ void UtxoView::props_changed(const UtxoViewProps& old) {
 void UtxoView::load() {
   busy_ = true;
   results_ = {};
+  progress_.reset();
   selection_.reset();
-  load_utxo(context<Services>().api, props().utxo, on_latest(loads_, [this](UtxoLoadResult result) {
-              results_ = std::move(result);
-              busy_ = false;
-            }));
+  ui::LoadTicket ticket = loads_.begin();
+  UtxoLoadCallbacks callbacks{
+      .progress = on_current(ticket, [this](UtxoLoadProgress progress) { progress_ = progress; }),
+      .done = on_current(ticket,
+                         [this](UtxoLoadResult result) {
+                           results_ = std::move(result);
+                           busy_ = false;
+                         }),
+  };
+  load_utxo(context<Services>().api, props().utxo, ticket, std::move(callbacks));
 }
 
 UtxoView::ReportKey UtxoView::report_key(const UtxoDerivedValues& derived) const {
@@ -80,7 +94,7 @@ void UtxoView::report(Report when) {
 }
 
 ui::Element UtxoView::render() {
-  if (busy_) return loading_box(props().size);
+  if (busy_) return loading_box(props().size, progress_);
   if (results_.message) return error_box("velkor-utxo-error", *results_.message);
   return render_loaded();
 }
