@@ -20,6 +20,10 @@ Module['velkorListener'] = (type) => {
 
 Module['velkorQueuePass'] = () => queueMicrotask(() => Module['velkorPass']());
 
+// The page shows its first view before the module takes it over, and no form of the document is ever meant to
+// navigate: a submit pressed that early must not reload the page.
+document.addEventListener('submit', (event) => event.preventDefault(), true);
+
 Module['velkorFetch'] = (id, url, headers, noStore) => {
   const init = { method: 'GET', headers: headers, credentials: 'omit' };
   if (noStore) init.cache = 'no-store';

@@ -11,11 +11,10 @@ using ui::h;
 
 enum class Font { Inherited, Monospace };
 
-constexpr const char* monospace = "ui-monospace, SFMono-Regular, Menlo, monospace";
-
+// The panel is drawn into the page at build time, where inline styles cannot go: its looks are classes.
 Element row(const char* label, std::string value, Font font = Font::Inherited) {
-  Element shown = h("div").cls("velkor-info-value").text(std::move(value));
-  if (font == Font::Monospace) shown.style("font-family", monospace);
+  Element shown =
+      h("div").cls("velkor-info-value").cls_if(font == Font::Monospace, "velkor-info-mono").text(std::move(value));
   return h("div").cls("velkor-info-row").child(h("div").cls("velkor-info-label").text(label)).child(std::move(shown));
 }
 
@@ -24,9 +23,7 @@ Element card(const char* title) {
 }
 
 // The note's colour comes from the style sheet: it must read on the panel's dark surface.
-Element note(std::string text, const char* kind) {
-  return h("div").cls(kind).style("font-size", "14px").text(std::move(text));
-}
+Element note(std::string text, const char* kind) { return h("div").cls(kind).text(std::move(text)); }
 
 Element content_card(const InfoCardsModel& model) {
   Element shown = card("Content Info");
@@ -70,11 +67,7 @@ Element spec_card(const std::string& spec_key, const js::Json* wrapper) {
 
 Element content_info_cards(const InfoCardsModel& model) {
   return h("div")
-      .style("display", "flex")
-      .style("flex-direction", "column")
-      .style("gap", "18px")
-      .style("position", "sticky")
-      .style("top", "100px")
+      .cls("velkor-info-cards")
       .child(content_card(model))
       .child(chain_card(model.info))
       .child(spec_card(model.spec_key, model.spec_wrapper));

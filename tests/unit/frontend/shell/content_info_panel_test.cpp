@@ -107,8 +107,8 @@ TEST_F(ContentInfoPanelTest, ALoadedRecordFillsTheThreeCards) {
 
   NodeId id_row = app.dom.by_class("velkor-info-row", card("Content Info"))[3];
   id_row = app.dom.first_by_class("velkor-info-value", id_row);
-  EXPECT_EQ(app.dom.style(id_row, "font-family"), "ui-monospace, SFMono-Regular, Menlo, monospace");
-  EXPECT_EQ(app.dom.style(app.dom.first_by_class("velkor-info-value"), "font-family"), "");
+  EXPECT_TRUE(app.dom.has_class(id_row, "velkor-info-mono"));
+  EXPECT_FALSE(app.dom.has_class(app.dom.first_by_class("velkor-info-value"), "velkor-info-mono"));
 }
 
 TEST_F(ContentInfoPanelTest, AnIdIsTrimmedAndRequestedAsWrittenInEitherLetterCase) {
