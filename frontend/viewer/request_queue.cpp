@@ -13,22 +13,23 @@ void RequestQueue::push(std::string path, api::RequestOptions options, api::ApiC
 }
 
 void RequestQueue::start_waiting() {
-  if (!current()) {
-    waiting_.clear();
-    return;
-  }
-  while (in_flight_ < limit_ && !waiting_.empty()) {
-    Waiting next = std::move(waiting_.front());
-    waiting_.pop_front();
+  if (!current()) return forget_waiting();
+  while (in_flight_ < limit_ && next_ < waiting_.size()) {
+    Waiting next = std::move(waiting_[next_++]);
     ++in_flight_;
     api_.apiRequest(next.path, std::move(next.options),
                     [self = shared_from_this(), done = std::move(next.done)](api::ApiResult answer) {
                       --self->in_flight_;
-                      if (!self->current()) return self->waiting_.clear();
+                      if (!self->current()) return self->forget_waiting();
                       done(std::move(answer));
                       self->start_waiting();
                     });
   }
+}
+
+void RequestQueue::forget_waiting() {
+  waiting_.clear();
+  next_ = 0;
 }
 
 }  // namespace velkor::viewer

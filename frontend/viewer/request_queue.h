@@ -4,9 +4,9 @@
 // the answers of requests already sent are dropped.
 
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "api/api_client.h"
 #include "ui/load_ticket.h"
@@ -26,6 +26,7 @@ class RequestQueue : public std::enable_shared_from_this<RequestQueue> {
   RequestQueue(const api::ApiClient& api, std::size_t limit, ui::LoadTicket ticket)
       : api_(api), limit_(limit), ticket_(std::move(ticket)) {}
   void start_waiting();
+  void forget_waiting();
 
   struct Waiting {
     std::string path;
@@ -36,7 +37,8 @@ class RequestQueue : public std::enable_shared_from_this<RequestQueue> {
   const api::ApiClient& api_;
   std::size_t limit_;
   ui::LoadTicket ticket_;
-  std::deque<Waiting> waiting_;
+  std::vector<Waiting> waiting_;  // from `next_` on
+  std::size_t next_ = 0;
   std::size_t in_flight_ = 0;
 };
 
