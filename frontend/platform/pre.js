@@ -2,6 +2,20 @@
 // Every call that may throw is caught here, so nothing throws into the module.
 Module['locateFile'] = (path) => '/assets/' + path;
 
+// The page already shows its first view, drawn at build time. Compiling and starting the module waits until
+// that view has been painted, so that the work does not hold up the first frame; the module then adopts the
+// view. `wasmBinaryFile` is the module's address as the loader located it.
+Module['instantiateWasm'] = (imports, receive) => {
+  const instantiate = () => {
+    const request = () => fetch(wasmBinaryFile, { credentials: 'same-origin' });
+    WebAssembly.instantiateStreaming(request(), imports)
+      .catch(() => request().then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.instantiate(bytes, imports)))
+      .then((result) => receive(result.instance, result.module));
+  };
+  requestAnimationFrame(() => setTimeout(instantiate));
+  return {};
+};
+
 // The node is found from the element the listener sits on when it runs, never
 // from an id captured earlier: a redraw between the listeners of one event may
 // release that node and hand its id to another.

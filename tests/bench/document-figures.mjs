@@ -2,13 +2,13 @@
 // beside the floor: a static copy of the built page (scripts removed, same style sheet), on the same server
 // and in the same run, alternating (median of 10). A blank page is measured too, for comparison with figures
 // taken before the page carried its first view.
-import { mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
+import { cp, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { brotliCompressSync, constants } from 'node:zlib';
 import { chromium } from 'playwright-core';
 import { distDir, startStack } from '../e2e/browser/harness.mjs';
-import { writeStaticCopy } from './static-copy.mjs';
+import { staticCopyOf } from './static-copy.mjs';
 
 const runs = 10;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -60,8 +60,8 @@ async function firstPaint(browser, url, { app = false } = {}) {
 
 async function paints() {
   const root = await mkdtemp(path.join(tmpdir(), 'velkor-bench-'));
-  await writeStaticCopy(distDir, root);
-  await writeFile(path.join(root, 'app.html'), await readFile(path.join(distDir, 'index.html')));
+  await cp(distDir, root, { recursive: true });
+  await writeFile(path.join(root, 'copy.html'), staticCopyOf(await readFile(path.join(distDir, 'index.html'), 'utf8')));
   await writeFile(path.join(root, 'blank.html'), '<!doctype html><html><body><div id="blank">.</div></body></html>');
   const stack = await startStack({ staticDir: root });
   const browser = await chromium.launch({
@@ -71,10 +71,12 @@ async function paints() {
   const app = [];
   const copy = [];
   const blank = [];
+  // The static copy and the app take turns at going first, so that what runs before weighs on both alike.
+  const measureCopy = async () => copy.push((await firstPaint(browser, `${stack.docOrigin}/copy.html`)).paint);
+  const measureApp = async () => app.push(await firstPaint(browser, `${stack.docOrigin}/index.html`, { app: true }));
   for (let i = 0; i < runs; i++) {
     blank.push((await firstPaint(browser, `${stack.docOrigin}/blank.html`)).paint);
-    copy.push((await firstPaint(browser, `${stack.docOrigin}/index.html`)).paint);
-    app.push(await firstPaint(browser, `${stack.docOrigin}/app.html`, { app: true }));
+    for (const measure of i % 2 ? [measureApp, measureCopy] : [measureCopy, measureApp]) await measure();
   }
   await browser.close();
   await stack.stop();

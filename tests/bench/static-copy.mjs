@@ -3,14 +3,18 @@
 import { cp, readFile, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 
-// Copies `distDir` into `targetDir` with index.html replaced by its static copy; returns that page's markup.
-export async function writeStaticCopy(distDir, targetDir) {
-  await cp(distDir, targetDir, { recursive: true });
-  const page = await readFile(path.join(distDir, 'index.html'), 'utf8');
+// The static copy of the page markup `page`.
+export function staticCopyOf(page) {
   const copy = page
     .replace(/<script\b[^>]*>[\s\S]*?<\/script>\s*/gi, '')
     .replace(/<link\b[^>]*\brel="preload"[^>]*>\s*/gi, '');
   if (copy === page || /<script\b/i.test(copy)) throw new Error('the built page has no module script to remove');
-  await writeFile(path.join(targetDir, 'index.html'), copy);
   return copy;
+}
+
+// Copies `distDir` into `targetDir` with index.html replaced by its static copy.
+export async function writeStaticCopy(distDir, targetDir) {
+  await cp(distDir, targetDir, { recursive: true });
+  const page = await readFile(path.join(distDir, 'index.html'), 'utf8');
+  await writeFile(path.join(targetDir, 'index.html'), staticCopyOf(page));
 }
