@@ -3,8 +3,9 @@
 Module['locateFile'] = (path) => '/assets/' + path;
 
 // The page already shows its first view, drawn at build time. Compiling and starting the module waits until
-// that view has been painted, so that the work does not hold up the first frame; the module then adopts the
-// view. `wasmBinaryFile` is the module's address as the loader located it.
+// that view has been painted (at once in a hidden page, which paints nothing), so that the work does not hold
+// up the first frame; the module then adopts the view. `wasmBinaryFile` is the module's address as the loader
+// located it.
 Module['instantiateWasm'] = (imports, receive) => {
   const instantiate = () => {
     const request = () => fetch(wasmBinaryFile, { credentials: 'same-origin' });
@@ -12,7 +13,8 @@ Module['instantiateWasm'] = (imports, receive) => {
       .catch(() => request().then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.instantiate(bytes, imports)))
       .then((result) => receive(result.instance, result.module));
   };
-  requestAnimationFrame(() => setTimeout(instantiate));
+  if (document.hidden) instantiate();
+  else requestAnimationFrame(() => setTimeout(instantiate));
   return {};
 };
 

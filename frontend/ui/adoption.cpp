@@ -27,7 +27,6 @@ Adoption::Found* Adoption::next(std::string_view tag) {
 }
 
 std::optional<Adoption::Taken> Adoption::take_element(std::string_view tag) {
-  if (tag.empty() || tag.front() == '#') return std::nullopt;
   Found* found = next(tag);
   if (!found) return std::nullopt;
   Element held = Element::host(std::string(tag));
