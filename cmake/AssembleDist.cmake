@@ -1,5 +1,17 @@
 # Lays out dist/ from the linked module: content-hashed script, module and
-# style sheet under assets/, the document, the brand image and the icon.
+# style sheet under assets/, the document with the shell's first view drawn
+# in by the native tool PRERENDER, the brand image and the icon.
+if(NOT EXISTS "${PRERENDER}")
+  message(FATAL_ERROR "The native tool that draws the first view is missing: ${PRERENDER}\n"
+    "Build it first (scripts/build does): cmake --preset native && cmake --build --preset native --target velkor-prerender\n"
+    "or point VELKOR_PRERENDER at a built one.")
+endif()
+execute_process(COMMAND ${PRERENDER} ${BUILD_DIR}/first-view.html RESULT_VARIABLE prerender_failed)
+if(prerender_failed)
+  message(FATAL_ERROR "${PRERENDER} could not draw the first view")
+endif()
+file(READ ${BUILD_DIR}/first-view.html VELKOR_FIRST_VIEW)
+
 file(REMOVE_RECURSE ${DIST_DIR})
 file(MAKE_DIRECTORY ${DIST_DIR}/assets ${DIST_DIR}/brand)
 

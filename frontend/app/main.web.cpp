@@ -1,5 +1,5 @@
 // The document's entry: wires the browser seams into the app's services and
-// draws the shell into #root.
+// draws the shell into #root, over the markup the page brought.
 #include <emscripten/bind.h>
 
 #include "app/build_settings.h"
@@ -40,6 +40,7 @@ void run_pass() { root().flush(); }
 EMSCRIPTEN_BINDINGS(velkor_app) { emscripten::function("velkorPass", &run_pass); }
 
 int main() {
-  root().render(ui::view<shell::ViewerShell>({}));
+  // The page already shows the shell's first view, drawn at build time: take its nodes over.
+  root().adopt(ui::view<shell::ViewerShell>({}));
   return 0;
 }

@@ -33,6 +33,8 @@ class BrowserDom final : public ui::Dom {
   ui::NodeId first_child(ui::NodeId node) const override;
   ui::NodeId next_sibling(ui::NodeId node) const override;
   void release(ui::NodeId node) override;
+  std::vector<ui::NodeId> adopt_children(ui::NodeId parent) override;
+  ui::ExistingNode existing(ui::NodeId node) const override;
   ui::Rect rect(ui::NodeId node) const override;
   ui::ScrollState scroll(ui::NodeId node) const override;
   void scroll_by(ui::NodeId node, double dx, double dy, ui::ScrollBehavior behavior) override;

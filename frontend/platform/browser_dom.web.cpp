@@ -177,6 +177,38 @@ void BrowserDom::release(ui::NodeId node) {
   free_.push_back(node);
 }
 
+std::vector<ui::NodeId> BrowserDom::adopt_children(ui::NodeId parent) {
+  std::vector<ui::NodeId> children;
+  for (val child = at(parent)["firstChild"]; !child.isNull(); child = child["nextSibling"]) {
+    ui::NodeId id = id_of(child);
+    children.push_back(id ? id : add(child));
+  }
+  return children;
+}
+
+ui::ExistingNode BrowserDom::existing(ui::NodeId node) const {
+  const val& found = at(node);
+  ui::ExistingNode content;
+  int type = found["nodeType"].as<int>();
+  if (type == 3) {
+    content.tag = "#text";
+    content.text = found["data"].as<std::string>();
+    return content;
+  }
+  if (type != 1) {
+    content.tag = found["nodeName"].as<std::string>();
+    return content;
+  }
+  content.tag = found["localName"].as<std::string>();
+  val attributes = found["attributes"];
+  int count = attributes["length"].as<int>();
+  for (int i = 0; i < count; ++i) {
+    val attribute = attributes[i];
+    content.attributes.emplace_back(attribute["name"].as<std::string>(), attribute["value"].as<std::string>());
+  }
+  return content;
+}
+
 ui::Rect BrowserDom::rect(ui::NodeId node) const {
   val r = at(node).call<val>("getBoundingClientRect");
   return {number_field(r, "x"), number_field(r, "y"), number_field(r, "width"), number_field(r, "height")};

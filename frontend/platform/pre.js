@@ -2,6 +2,22 @@
 // Every call that may throw is caught here, so nothing throws into the module.
 Module['locateFile'] = (path) => '/assets/' + path;
 
+// The page already shows its first view, drawn at build time. Compiling and starting the module waits until
+// that view has been painted (at once in a hidden page, which paints nothing), so that the work does not hold
+// up the first frame; the module then adopts the view. `wasmBinaryFile` is the module's address as the loader
+// located it.
+Module['instantiateWasm'] = (imports, receive) => {
+  const instantiate = () => {
+    const request = () => fetch(wasmBinaryFile, { credentials: 'same-origin' });
+    WebAssembly.instantiateStreaming(request(), imports)
+      .catch(() => request().then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.instantiate(bytes, imports)))
+      .then((result) => receive(result.instance, result.module));
+  };
+  if (document.hidden) instantiate();
+  else requestAnimationFrame(() => setTimeout(instantiate));
+  return {};
+};
+
 // The node is found from the element the listener sits on when it runs, never
 // from an id captured earlier: a redraw between the listeners of one event may
 // release that node and hand its id to another.
@@ -19,6 +35,10 @@ Module['velkorListener'] = (type) => {
 };
 
 Module['velkorQueuePass'] = () => queueMicrotask(() => Module['velkorPass']());
+
+// The page shows its first view before the module takes it over, and no form of the document is ever meant to
+// navigate: a submit pressed that early must not reload the page.
+document.addEventListener('submit', (event) => event.preventDefault(), true);
 
 Module['velkorFetch'] = (id, url, headers, noStore) => {
   const init = { method: 'GET', headers: headers, credentials: 'omit' };

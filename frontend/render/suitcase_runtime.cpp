@@ -53,8 +53,6 @@ ui::Element SuitcaseRuntime::render() {
   const auto& api = context<Services>().api;
   parameters_ = read_suitcase_parameters(p.spec);
   if (!lid_) lid_ = closed_lid(parameters_);
-  // A shelf that goes away takes its scroll offset with it; the next one starts at 0.
-  if (lid_->angle < parameters_.shelfHideBelowAngle) scroll_ = 0;
 
   auto canvas = runtime_canvas(p.size).cls("suitcase-canvas");
   canvas.child(canvas_picture(spec_asset_address(api, p.spec, "storage")).key("storage"));
@@ -73,7 +71,7 @@ ui::Element SuitcaseRuntime::lid() {
       ui::h("div").cls("suitcase-lid").style("transform-origin", "50% " + js::px(parameters_.hingeY)).ref(&lid_node_);
   lid.child(canvas_picture(spec_asset_address(api, props().spec, "lidClosed")).key("closed").cls("velkor-lid-closed"));
   lid.child(canvas_picture(spec_asset_address(api, props().spec, "lidOpen")).key("open").cls("velkor-lid-open"));
-  if (lid_->angle >= parameters_.shelfHideBelowAngle) lid.child(shelf().key("shelf"));
+  lid.child(shelf().key("shelf"));
   if (lid_->open && children().size() >= 2) {
     lid.child(shelf_button(-1).key("previous"));
     lid.child(shelf_button(+1).key("next"));
@@ -117,7 +115,9 @@ ui::Element SuitcaseRuntime::shelf_button(int direction) {
           [this, direction](ui::Event& e) {
             e.stop_propagation();
             // The buttons can outlast a closing shelf; they then do nothing.
-            if (shelf_.node) dom().scroll_by(shelf_.node, direction * shelf_pitch, 0, ui::ScrollBehavior::Smooth);
+            if (shelf_.node && shelf_shown(*lid_)) {
+              dom().scroll_by(shelf_.node, direction * shelf_pitch, 0, ui::ScrollBehavior::Smooth);
+            }
           })
       .text(next ? "›" : "‹");
 }
@@ -159,21 +159,44 @@ void SuitcaseRuntime::finish(const ui::Event& event) {
   turn_lid(release_lid(parameters_, *lid_));
 }
 
-// The lid's transform is written here, never by a redraw: a move that shows or
-// hides nothing costs one style write instead of redrawing every slot and card.
+bool SuitcaseRuntime::shelf_shown(const LidState& lid) const { return lid.angle >= parameters_.shelfHideBelowAngle; }
+
+// The lid's transform and the shelf's visibility are written here, never by a
+// redraw: only the open flag, which makes or removes the cards, redraws. A
+// move across the shelf threshold costs a style write, not a new shelf.
 void SuitcaseRuntime::turn_lid(LidState next) {
-  auto shelf_shown = [this](const LidState& lid) { return lid.angle >= parameters_.shelfHideBelowAngle; };
-  bool redraw = next.open != lid_->open || shelf_shown(next) != shelf_shown(*lid_);
+  bool redraw = next.open != lid_->open;
+  bool hides = shelf_shown(*lid_) && !shelf_shown(next);
+  bool shows = !shelf_shown(*lid_) && shelf_shown(next);
   lid_ = next;
-  if (redraw) {
-    invalidate();
-  } else {
-    show_lid_angle();
-  }
+  if (hides) forget_shelf_scroll();
+  if (redraw) return invalidate();
+  show_lid_angle();
+  if (hides || shows) show_shelf();
+}
+
+void SuitcaseRuntime::show_lid() {
+  show_lid_angle();
+  show_shelf();
 }
 
 void SuitcaseRuntime::show_lid_angle() {
   if (lid_node_.node) dom().set_style(lid_node_.node, "transform", "rotateX(" + number_text(lid_->angle) + "deg)");
+}
+
+void SuitcaseRuntime::show_shelf() {
+  if (shelf_.node) dom().set_style(shelf_.node, "visibility", shelf_shown(*lid_) ? "" : "hidden");
+}
+
+// A shelf that goes away takes its scroll offset with it; the next one starts at 0.
+void SuitcaseRuntime::forget_shelf_scroll() {
+  if (scroll_ == 0 || !shelf_.node) return;
+  dom().scroll_by(shelf_.node, -scroll_, 0, ui::ScrollBehavior::Instant);
+  std::size_t count = children().size();
+  bool window_moves =
+      shelf_window(count, parameters_.shelfWindow, 0) != shelf_window(count, parameters_.shelfWindow, scroll_);
+  scroll_ = 0;
+  if (window_moves) invalidate();
 }
 
 void SuitcaseRuntime::scrolled() {

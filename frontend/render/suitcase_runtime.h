@@ -2,7 +2,9 @@
 // A suitcase on the runtime canvas: the children stacked in storage columns,
 // a lid that the user drags open about its hinge, and on the inside of the
 // lid a scrolling shelf that shows each child large. Only a window of shelf
-// cards exists at a time, since each card holds a full child view.
+// cards exists at a time, since each card holds a full child view. The shelf
+// is built once and hidden while the lid is below the shelf threshold, so
+// that a drag across the threshold stays within a frame.
 
 #include <optional>
 #include <string>
@@ -19,8 +21,8 @@ namespace velkor::render {
 class SuitcaseRuntime : public ui::View<RuntimeProps> {
  public:
   ui::Element render() override;
-  void mounted() override { show_lid_angle(); }
-  void updated() override { show_lid_angle(); }
+  void mounted() override { show_lid(); }
+  void updated() override { show_lid(); }
 
  protected:
   void props_changed(const RuntimeProps& old) override;
@@ -43,7 +45,11 @@ class SuitcaseRuntime : public ui::View<RuntimeProps> {
   void finish(const ui::Event& event);
   void scrolled();
   void turn_lid(LidState next);
+  bool shelf_shown(const LidState& lid) const;
+  void show_lid();
   void show_lid_angle();
+  void show_shelf();
+  void forget_shelf_scroll();
 
   SuitcaseParameters parameters_;                      // as read at the latest drawing
   std::optional<std::vector<RuntimeChild>> children_;  // rebuilt when the props change

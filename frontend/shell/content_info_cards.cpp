@@ -11,6 +11,7 @@ using ui::h;
 
 enum class Font { Inherited, Monospace };
 
+// The panel is drawn into the page at build time, where inline styles cannot go: its looks are classes.
 Element row(const char* label, std::string value, Font font = Font::Inherited) {
   Element shown =
       h("div").cls("velkor-info-value").cls_if(font == Font::Monospace, "is-monospace").text(std::move(value));
@@ -21,6 +22,7 @@ Element card(const char* title) {
   return h("section").cls("velkor-info-card").child(h("div").cls("velkor-info-title").text(title));
 }
 
+// The note's colour comes from the style sheet: it must read on the panel's dark surface.
 Element note(std::string text, const char* kind) { return h("div").cls(kind).text(std::move(text)); }
 
 Element content_card(const InfoCardsModel& model) {

@@ -130,6 +130,12 @@ void MemoryDom::release(NodeId node) {
   n.handlers.clear();
 }
 
+ui::ExistingNode MemoryDom::existing(NodeId node) const {
+  const Node& n = at(node);
+  if (n.tag.empty()) return {"#text", n.text, {}};
+  return {n.tag, {}, n.attributes};
+}
+
 ui::Rect MemoryDom::rect(NodeId node) const { return at(node).rect; }
 ui::ScrollState MemoryDom::scroll(NodeId node) const { return at(node).scroll; }
 
@@ -210,6 +216,16 @@ std::string MemoryDom::style(NodeId node, std::string_view name) const {
   const auto& styles = at(node).styles;
   auto it = styles.find(name);
   return it == styles.end() ? std::string() : it->second;
+}
+
+std::vector<std::pair<std::string, std::string>> MemoryDom::styles(NodeId node) const {
+  const auto& styles = at(node).styles;
+  return {styles.begin(), styles.end()};
+}
+
+std::vector<std::pair<std::string, ui::PropValue>> MemoryDom::properties(NodeId node) const {
+  const auto& properties = at(node).properties;
+  return {properties.begin(), properties.end()};
 }
 
 bool MemoryDom::has_class(NodeId node, std::string_view cls) const {

@@ -32,6 +32,8 @@ class MemoryDom final : public ui::Dom {
   NodeId first_child(NodeId node) const override;
   NodeId next_sibling(NodeId node) const override;
   void release(NodeId node) override;
+  std::vector<NodeId> adopt_children(NodeId parent) override { return children(parent); }
+  ui::ExistingNode existing(NodeId node) const override;
   ui::Rect rect(NodeId node) const override;
   ui::ScrollState scroll(NodeId node) const override;
   void scroll_by(NodeId node, double dx, double dy, ui::ScrollBehavior behavior) override;
@@ -59,6 +61,9 @@ class MemoryDom final : public ui::Dom {
   std::optional<std::string> attribute(NodeId node, std::string_view name) const;
   std::optional<ui::PropValue> property(NodeId node, std::string_view name) const;
   std::string style(NodeId node, std::string_view name) const;
+  // Every inline style declaration and property a node holds, by name.
+  std::vector<std::pair<std::string, std::string>> styles(NodeId node) const;
+  std::vector<std::pair<std::string, ui::PropValue>> properties(NodeId node) const;
   bool has_class(NodeId node, std::string_view cls) const;
   NodeId parent(NodeId node) const;
   std::vector<NodeId> children(NodeId node) const;

@@ -51,7 +51,12 @@ class Component {
   // this is still the latest load of `loads` and the view lives, then redraws.
   template <class Apply>
   auto on_latest(LoadSequence& loads, Apply apply) {
-    return [this, ticket = loads.begin(), apply = std::move(apply)](auto&&... result) mutable {
+    return on_current(loads.begin(), std::move(apply));
+  }
+  // The same for a load that holds `ticket` itself, so that it can stop once it is stale.
+  template <class Apply>
+  auto on_current(LoadTicket ticket, Apply apply) {
+    return [this, ticket = std::move(ticket), apply = std::move(apply)](auto&&... result) mutable {
       if (!ticket.current()) return;
       apply(std::forward<decltype(result)>(result)...);
       invalidate();

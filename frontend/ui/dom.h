@@ -6,7 +6,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace velkor::ui {
 
@@ -47,6 +49,13 @@ struct Event {
 
 using Handler = std::function<void(Event&)>;
 
+// A node found in the document rather than made by the runtime (markup drawn ahead of time).
+struct ExistingNode {
+  std::string tag;   // as the runtime names it; "#text" for a text node, another "#" name for any other node
+  std::string text;  // of a text node
+  std::vector<std::pair<std::string, std::string>> attributes;
+};
+
 class Dom {
  public:
   virtual ~Dom() = default;
@@ -68,6 +77,11 @@ class Dom {
   virtual NodeId next_sibling(NodeId node) const = 0;
   // The node will never be touched again; backends may drop what they hold for it.
   virtual void release(NodeId node) = 0;
+
+  // For a root that adopts existing markup: the child nodes of `parent` as they are, given ids on the way,
+  // and what one of them holds.
+  virtual std::vector<NodeId> adopt_children(NodeId parent) = 0;
+  virtual ExistingNode existing(NodeId node) const = 0;
 
   // Imperative reads and actions for views that hold refs.
   virtual Rect rect(NodeId node) const = 0;

@@ -42,12 +42,21 @@ std::unique_ptr<Instance> Reconciler::mount(Element element, Instance* parent, N
   instance->depth = parent ? parent->depth + 1 : 0;
   switch (element.kind()) {
     case ElementKind::None: break;
-    case ElementKind::Text: instance->node = dom_.create_text(element.text_value()); break;
+    case ElementKind::Text:
+      if (auto taken = adoption_ ? adoption_->take_text() : std::nullopt) {
+        instance->node = taken->node;
+        if (taken->held.text_value() != element.text_value()) dom_.set_text(instance->node, element.text_value());
+      } else {
+        instance->node = dom_.create_text(element.text_value());
+      }
+      break;
     case ElementKind::Host: {
-      instance->node = dom_.create_element(element.tag(), element.ns());
-      Element empty = Element::host(element.tag(), element.ns());
+      // An adopted node is patched from what it holds, so only what differs is written.
+      auto taken = adoption_ ? adoption_->take_element(element.tag()) : std::nullopt;
+      instance->node = taken ? taken->node : dom_.create_element(element.tag(), element.ns());
+      Element held = taken ? std::move(taken->held) : Element::host(element.tag(), element.ns());
       std::vector<Element> children = std::move(element.child_list());
-      instance->element = std::move(empty);
+      instance->element = std::move(held);
       patch_host(*instance, element);
       for (auto& child : children) {
         instance->children.push_back(mount(std::move(child), instance.get(), instance->node));

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/adoption.h"
 #include "ui/instance.h"
 
 namespace velkor::ui {
@@ -34,6 +35,9 @@ class Reconciler {
   // Mount callbacks collected during a pass; run after the DOM is patched.
   std::vector<std::function<void()>> take_pending();
 
+  // While set, mounting takes existing nodes from `adoption` before it makes new ones.
+  void set_adoption(Adoption* adoption) { adoption_ = adoption; }
+
  private:
   void patch_children(Instance& parent, std::vector<Element> elements, NodeId dom_parent);
   void patch_host(Instance& instance, Element& element);
@@ -44,6 +48,7 @@ class Reconciler {
   Dom& dom_;
   Root& root_;
   std::vector<std::function<void()>> pending_;
+  Adoption* adoption_ = nullptr;
 };
 
 }  // namespace velkor::ui

@@ -12,6 +12,22 @@ Root::~Root() {
 }
 
 void Root::render(Element element) {
+  draw(std::move(element));
+  run_pending();
+  flush();
+}
+
+void Root::adopt(Element element) {
+  Adoption adoption(dom_, container_);
+  reconciler_.set_adoption(&adoption);
+  draw(std::move(element));
+  reconciler_.set_adoption(nullptr);
+  adoption.finish();
+  run_pending();
+  flush();
+}
+
+void Root::draw(Element element) {
   if (top_ && top_->element.same_type(element)) {
     reconciler_.patch(*top_, std::move(element));
   } else {
@@ -21,8 +37,6 @@ void Root::render(Element element) {
   if (NodeId node = top_node(*top_); node && dom_.first_child(container_) != node) {
     dom_.insert_before(container_, node, dom_.first_child(container_));
   }
-  run_pending();
-  flush();
 }
 
 void Root::mark_dirty(Instance& instance) {

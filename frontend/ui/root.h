@@ -20,6 +20,9 @@ class Root {
   Root& operator=(const Root&) = delete;
 
   void render(Element element);
+  // The first drawing, over markup drawn ahead of time into the container: it
+  // keeps the nodes that match and replaces the rest (see Adoption).
+  void adopt(Element element);
   // Runs one redraw pass now: every dirty view, parents first, then the mount callbacks.
   void flush();
   bool has_pending_work() const { return !dirty_.empty(); }
@@ -36,6 +39,7 @@ class Root {
   void forget(Instance& instance);
 
  private:
+  void draw(Element element);
   void run_pending();
 
   Dom& dom_;

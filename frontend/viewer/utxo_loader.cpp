@@ -4,6 +4,7 @@
 
 #include "api/json_response.h"
 #include "api/resource_paths.h"
+#include "viewer/request_queue.h"
 #include "viewer/side_marker.h"
 #include "viewer/structural_composition.h"
 #include "viewer/utxo_member.h"
@@ -24,14 +25,25 @@ const platform::HttpResponse* refused(const api::ApiResult& answer) {
   return response && !response->ok() ? response : nullptr;
 }
 
+// One offset of the output: its inscriptions, what their side reads found, and what it comes down to.
+struct OffsetGroup {
+  std::vector<model::Placement> items;
+  std::vector<std::optional<Face>> faces;
+  std::size_t unread = 0;
+  std::optional<SettledOffset> settled;
+  std::optional<model::MemberRecord> member;
+};
+
 // One load's progress. Every request callback holds it, so it lives until the last answer.
 class LoadRun : public std::enable_shared_from_this<LoadRun> {
  public:
-  LoadRun(const api::ApiClient& api, std::string utxo, std::function<void(UtxoLoadResult)> done)
-      : api_(api), utxo_(std::move(utxo)), done_(std::move(done)) {}
+  LoadRun(const api::ApiClient& api, std::string utxo, ui::LoadTicket ticket, UtxoLoadCallbacks callbacks)
+      : requests_(RequestQueue::create(api, utxo_requests_in_flight, std::move(ticket))),
+        utxo_(std::move(utxo)),
+        callbacks_(std::move(callbacks)) {}
 
   void start() {
-    api_.apiRequest(api::output_path(utxo_), no_store(), [self = shared_from_this()](api::ApiResult answer) {
+    requests_->push(api::output_path(utxo_), no_store(), [self = shared_from_this()](api::ApiResult answer) {
       if (refused(answer)) return self->fail("Could not load UTXO output.");
       auto outcome = api::read_json(answer);
       if (auto* failure = std::get_if<api::ReadFailure>(&outcome)) return self->fail(failure->description);
@@ -41,7 +53,7 @@ class LoadRun : public std::enable_shared_from_this<LoadRun> {
 
  private:
   void request_offsets() {
-    api_.apiRequest(api::content_offsets_path(utxo_), no_store(), [self = shared_from_this()](api::ApiResult answer) {
+    requests_->push(api::content_offsets_path(utxo_), no_store(), [self = shared_from_this()](api::ApiResult answer) {
       if (refused(answer)) return self->read_offsets(js::Json::object());
       auto outcome = api::read_json(answer);
       if (auto* failure = std::get_if<api::ReadFailure>(&outcome)) return self->fail(failure->description);
@@ -50,91 +62,112 @@ class LoadRun : public std::enable_shared_from_this<LoadRun> {
   }
 
   void read_offsets(const js::Json& body) {
-    offset_groups_ = group_by_offset(read_placements(body));
-    settle_next_offset();
-  }
-
-  // Offsets one after the other; the side reads of one shared offset all at once.
-  void settle_next_offset() {
-    while (next_offset_ < offset_groups_.size() && offset_groups_[next_offset_].size() == 1) {
-      retained_.push_back(offset_groups_[next_offset_++].front());
+    for (auto& items : group_by_offset(read_placements(body))) {
+      OffsetGroup group;
+      group.items = std::move(items);
+      if (group.items.size() == 1) {
+        group.settled = SettledOffset{group.items.front(), std::nullopt};
+      } else {
+        group.faces.resize(group.items.size());
+        group.unread = group.items.size();
+        progress_.total += group.items.size();
+      }
+      progress_.total += 1;  // its content spec
+      groups_.push_back(std::move(group));
     }
-    if (next_offset_ == offset_groups_.size()) return request_next_spec();
-    const auto& shared = offset_groups_[next_offset_];
-    auto faces = std::make_shared<std::vector<std::optional<Face>>>(shared.size());
-    auto waiting = std::make_shared<std::size_t>(shared.size());
-    for (std::size_t item = 0; item < shared.size(); ++item) {
-      read_side(shared[item].id, [self = shared_from_this(), faces, waiting, item](std::optional<Face> face) {
-        (*faces)[item] = face;
-        if (--*waiting == 0) self->finish_shared_offset(*faces);
-      });
+    if (groups_.empty()) return compose();
+    report_progress();
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+      if (groups_[g].settled) continue;
+      for (std::size_t item = 0; item < groups_[g].items.size(); ++item) read_side(g, item);
     }
+    request_settled_specs();
   }
 
-  void finish_shared_offset(const std::vector<std::optional<Face>>& faces) {
-    SettledOffset settled = settle_shared_offset(offset_groups_[next_offset_], faces);
-    retained_.push_back(settled.retained);
-    if (settled.pair) result_.pairs.push_back(*settled.pair);
-    ++next_offset_;
-    settle_next_offset();
-  }
-
-  void read_side(const std::string& id, std::function<void(std::optional<Face>)> found) {
-    api_.apiRequest(api::raw_inscription_path(id, api::Encoding::AsIs),
+  void read_side(std::size_t g, std::size_t item) {
+    requests_->push(api::raw_inscription_path(groups_[g].items[item].id, api::Encoding::AsIs),
                     no_store({{"Range", std::string(api::side_read_range)}}),
-                    [found = std::move(found)](api::ApiResult answer) {
+                    [self = shared_from_this(), g, item](api::ApiResult answer) {
                       const auto* response = std::get_if<platform::HttpResponse>(&answer);
-                      found(response && response->ok() ? find_side_marker(response->body) : std::nullopt);
+                      self->take_side(g, item,
+                                      response && response->ok() ? find_side_marker(response->body) : std::nullopt);
                     });
   }
 
-  void request_next_spec() {
-    if (members_.size() == retained_.size()) return compose();
-    const model::Placement& placement = retained_[members_.size()];
-    api_.apiRequest(api::content_spec_path(placement.id), no_store(),
-                    [self = shared_from_this()](api::ApiResult answer) { self->take_spec(answer); });
+  void take_side(std::size_t g, std::size_t item, std::optional<Face> face) {
+    OffsetGroup& group = groups_[g];
+    group.faces[item] = face;
+    if (--group.unread == 0) group.settled = settle_shared_offset(group.items, group.faces);
+    answered();
+    request_settled_specs();
   }
 
-  void take_spec(const api::ApiResult& answer) {
-    model::MemberRecord member = read_member(retained_[members_.size()], answer);
-    // The first qualifying spec in offset order stays the root.
-    if (!result_.rootId && member.spec && qualifies_as_root(*member.spec)) {
-      result_.rootId = member.placement.id;
-      result_.rootSpec = member.spec;
+  // Specs go out in offset order: the next one waits until its offset is settled.
+  void request_settled_specs() {
+    for (; next_spec_ < groups_.size() && groups_[next_spec_].settled; ++next_spec_) {
+      requests_->push(
+          api::content_spec_path(groups_[next_spec_].settled->retained.id), no_store(),
+          [self = shared_from_this(), g = next_spec_](api::ApiResult answer) { self->take_spec(g, answer); });
     }
-    members_.push_back(std::move(member));
-    request_next_spec();
   }
 
+  void take_spec(std::size_t g, const api::ApiResult& answer) {
+    groups_[g].member = read_member(groups_[g].settled->retained, answer);
+    ++specs_answered_;
+    answered();
+    if (specs_answered_ == groups_.size()) compose();
+  }
+
+  void answered() {
+    ++progress_.answered;
+    report_progress();
+  }
+
+  void report_progress() {
+    if (callbacks_.progress) callbacks_.progress(progress_);
+  }
+
+  // Everything in offset order, whatever order the answers came in.
   void compose() {
-    auto composed = compose_structure(members_);
+    UtxoLoadResult result;
+    std::vector<model::MemberRecord> members;
+    for (auto& group : groups_) {
+      if (group.settled->pair) result.pairs.push_back(*group.settled->pair);
+      model::MemberRecord& member = *group.member;
+      // The first qualifying spec in offset order is the root.
+      if (!result.rootId && member.spec && qualifies_as_root(*member.spec)) {
+        result.rootId = member.placement.id;
+        result.rootSpec = member.spec;
+      }
+      result.placements.push_back(group.settled->retained);
+      members.push_back(std::move(member));
+    }
+    auto composed = compose_structure(members);
     if (auto* failure = std::get_if<CompositionFailure>(&composed)) return fail(failure->message);
-    if (retained_.empty()) return fail(no_inscriptions);
-    result_.placements = std::move(retained_);
-    result_.groups = std::get<std::vector<model::StructuralGroup>>(std::move(composed));
-    done_(std::move(result_));
+    if (groups_.empty()) return fail(no_inscriptions);
+    result.groups = std::get<std::vector<model::StructuralGroup>>(std::move(composed));
+    callbacks_.done(std::move(result));
   }
 
   void fail(const std::string& message) {
     UtxoLoadResult failed;
     failed.message = message.empty() ? "Could not load UTXO." : message;
-    done_(std::move(failed));
+    callbacks_.done(std::move(failed));
   }
 
-  const api::ApiClient& api_;
+  std::shared_ptr<RequestQueue> requests_;
   std::string utxo_;
-  std::function<void(UtxoLoadResult)> done_;
-  std::vector<std::vector<model::Placement>> offset_groups_;
-  std::size_t next_offset_ = 0;
-  std::vector<model::Placement> retained_;
-  std::vector<model::MemberRecord> members_;
-  UtxoLoadResult result_;
+  UtxoLoadCallbacks callbacks_;
+  std::vector<OffsetGroup> groups_;
+  std::size_t next_spec_ = 0;
+  std::size_t specs_answered_ = 0;
+  UtxoLoadProgress progress_;
 };
 
 }  // namespace
 
-void load_utxo(const api::ApiClient& api, std::string utxo, std::function<void(UtxoLoadResult)> done) {
-  std::make_shared<LoadRun>(api, std::move(utxo), std::move(done))->start();
+void load_utxo(const api::ApiClient& api, std::string utxo, ui::LoadTicket ticket, UtxoLoadCallbacks callbacks) {
+  std::make_shared<LoadRun>(api, std::move(utxo), std::move(ticket), std::move(callbacks))->start();
 }
 
 }  // namespace velkor::viewer

@@ -3,6 +3,7 @@
 // that share an offset, every retained inscription's content spec, the root
 // and the structural composition.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "core/js_value.h"
 #include "model/side_pair.h"
 #include "model/structural_types.h"
+#include "ui/load_ticket.h"
 
 namespace velkor::viewer {
 
@@ -23,10 +25,31 @@ struct UtxoLoadResult {
   std::optional<std::string> rootId;
   std::optional<js::Json> rootSpec;
   std::vector<model::StructuralGroup> groups;
+
+  bool operator==(const UtxoLoadResult&) const = default;
 };
 
-// Starts a load; `done` runs once, after its last request. A load is never
-// cancelled: its caller drops the result of a load that went stale.
-void load_utxo(const api::ApiClient& api, std::string utxo, std::function<void(UtxoLoadResult)> done);
+// Requests answered out of those the load needs, counted once the offsets are known: the side reads and
+// the content specs.
+struct UtxoLoadProgress {
+  std::size_t answered = 0;
+  std::size_t total = 0;
+
+  bool operator==(const UtxoLoadProgress&) const = default;
+};
+
+struct UtxoLoadCallbacks {
+  std::function<void(UtxoLoadProgress)> progress;  // after the offsets and after each later answer
+  std::function<void(UtxoLoadResult)> done;        // once, after the last answer
+};
+
+// At most this many of a load's requests are in flight at once.
+inline constexpr std::size_t utxo_requests_in_flight = 6;
+
+// Starts a load. The side reads of every shared offset go out together and the content specs follow in
+// offset order as their placements are settled, within the limit above; answers may come in any order and
+// are applied in offset order. Once `ticket` is no longer current the load sends nothing more, ignores the
+// answers still coming and never calls back.
+void load_utxo(const api::ApiClient& api, std::string utxo, ui::LoadTicket ticket, UtxoLoadCallbacks callbacks);
 
 }  // namespace velkor::viewer

@@ -21,6 +21,13 @@ namespace {
 using ui::h;
 using ui::view;
 
+// How far the load is, once it knows how many requests it needs.
+std::string loading_text(const std::optional<UtxoLoadProgress>& progress) {
+  std::string text = "Loading UTXO…";
+  if (progress) text += " " + std::to_string(progress->answered) + " / " + std::to_string(progress->total);
+  return text;
+}
+
 ui::Element frame_of(const std::string& id, double size, std::string key) {
   return view<render::InscriptionFrame>({id, size}, std::move(key));
 }
@@ -44,11 +51,18 @@ void UtxoView::props_changed(const UtxoViewProps& old) {
 void UtxoView::load() {
   busy_ = true;
   results_ = {};
+  progress_.reset();
   selection_.reset();
-  load_utxo(context<Services>().api, props().utxo, on_latest(loads_, [this](UtxoLoadResult result) {
-              results_ = std::move(result);
-              busy_ = false;
-            }));
+  ui::LoadTicket ticket = loads_.begin();
+  UtxoLoadCallbacks callbacks{
+      .progress = on_current(ticket, [this](UtxoLoadProgress progress) { progress_ = progress; }),
+      .done = on_current(ticket,
+                         [this](UtxoLoadResult result) {
+                           results_ = std::move(result);
+                           busy_ = false;
+                         }),
+  };
+  load_utxo(context<Services>().api, props().utxo, ticket, std::move(callbacks));
 }
 
 UtxoView::ReportKey UtxoView::report_key(const UtxoDerivedValues& derived) const {
@@ -67,7 +81,7 @@ void UtxoView::report(Report when) {
 }
 
 ui::Element UtxoView::render() {
-  if (busy_) return render::square_box(props().size, "velkor-utxo-loading").text("Loading UTXO…");
+  if (busy_) return render::square_box(props().size, "velkor-utxo-loading").text(loading_text(progress_));
   if (results_.message) return error_box("velkor-utxo-error", *results_.message);
   return render_loaded();
 }

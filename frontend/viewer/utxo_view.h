@@ -57,6 +57,7 @@ class UtxoView : public ui::View<UtxoViewProps> {
 
   bool busy_ = true;
   UtxoLoadResult results_;
+  std::optional<UtxoLoadProgress> progress_;  // while loading, once the load knows its size
   std::optional<std::size_t> selection_;
   ui::LoadSequence loads_;
   std::optional<ReportKey> reported_;

@@ -1,11 +1,14 @@
-// Prints the document's size (plain and Brotli) and its time to first paint in
-// headless Chromium beside a blank page on the same server (median of 10).
+// Prints the document's size (plain and Brotli) and its time to first contentful paint in headless Chromium
+// beside the floor: a static copy of the built page (scripts removed, same style sheet), on the same server
+// and in the same run, alternating (median of 10). A blank page is measured too, for comparison with figures
+// taken before the page carried its first view.
 import { cp, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { brotliCompressSync, constants } from 'node:zlib';
 import { chromium } from 'playwright-core';
 import { distDir, startStack } from '../e2e/browser/harness.mjs';
+import { staticCopyOf } from './static-copy.mjs';
 
 const runs = 10;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -23,52 +26,70 @@ async function sizes() {
     compressed += brotli.length;
   }
   console.log(`  ${'script + module + style'.padEnd(28)} ${kb(plain).padStart(10)} plain ${kb(compressed).padStart(10)} brotli (budget 240 KB)`);
+  const page = await readFile(path.join(distDir, 'index.html'));
+  const brotli = brotliCompressSync(page, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } });
+  console.log(`  ${'index.html (first view)'.padEnd(28)} ${kb(page.length).padStart(10)} plain ${kb(brotli.length).padStart(10)} brotli`);
 }
 
-async function firstPaint(browser, url, ready) {
+// Milliseconds to the first contentful paint of `url`, and, for the app, until its module has taken the page
+// over (the runtime has given the shell a node id).
+async function firstPaint(browser, url, { app = false } = {}) {
   const context = await browser.newContext({ viewport: { width: 1200, height: 800 } });
   const page = await context.newPage();
   await page.goto(url);
-  await page.waitForSelector(ready);
-  const time = await page.evaluate(
-    () =>
+  const times = await page.evaluate(
+    (waitForModule) =>
       new Promise((resolve) => {
+        let paint;
+        let module = waitForModule ? undefined : 0;
         const read = () => {
-          const entry = performance.getEntriesByName('first-contentful-paint')[0];
-          if (entry) resolve(entry.startTime);
-          else requestAnimationFrame(read);
+          paint ??= performance.getEntriesByName('first-contentful-paint')[0]?.startTime;
+          if (module === undefined && document.querySelector('.viewer-shell')?.__velkorId !== undefined) {
+            module = performance.now();
+          }
+          if (paint !== undefined && module !== undefined) resolve({ paint, module });
+          else setTimeout(read, 1);
         };
         read();
       }),
+    app,
   );
   await context.close();
-  return time;
+  return times;
 }
 
 async function paints() {
   const root = await mkdtemp(path.join(tmpdir(), 'velkor-bench-'));
   await cp(distDir, root, { recursive: true });
+  await writeFile(path.join(root, 'copy.html'), staticCopyOf(await readFile(path.join(distDir, 'index.html'), 'utf8')));
   await writeFile(path.join(root, 'blank.html'), '<!doctype html><html><body><div id="blank">.</div></body></html>');
   const stack = await startStack({ staticDir: root });
   const browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
     args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run', '--disable-sync'],
   });
-  const shell = [];
+  const app = [];
+  const copy = [];
   const blank = [];
+  // The static copy and the app take turns at going first, so that what runs before weighs on both alike.
+  const measureCopy = async () => copy.push((await firstPaint(browser, `${stack.docOrigin}/copy.html`)).paint);
+  const measureApp = async () => app.push(await firstPaint(browser, `${stack.docOrigin}/index.html`, { app: true }));
   for (let i = 0; i < runs; i++) {
-    blank.push(await firstPaint(browser, `${stack.docOrigin}/blank.html`, '#blank'));
-    shell.push(await firstPaint(browser, `${stack.docOrigin}/`, '.viewer-toolbar'));
+    blank.push((await firstPaint(browser, `${stack.docOrigin}/blank.html`)).paint);
+    for (const measure of i % 2 ? [measureApp, measureCopy] : [measureCopy, measureApp]) await measure();
   }
   await browser.close();
   await stack.stop();
   await rm(root, { recursive: true, force: true });
-  const s = median(shell);
-  const b = median(blank);
-  console.log(`  first paint, shell: ${s.toFixed(1)} ms; blank page: ${b.toFixed(1)} ms; ratio ${(s / b).toFixed(2)} (median of ${runs})`);
+  const a = median(app.map((t) => t.paint));
+  const c = median(copy);
+  console.log(`  static copy (scripts removed, same style sheet): ${c.toFixed(1)} ms`);
+  console.log(`  app: ${a.toFixed(1)} ms; ratio to the static copy ${(a / c).toFixed(3)} (target <= 1.05)`);
+  console.log(`  the app's module took the page over at ${median(app.map((t) => t.module)).toFixed(1)} ms`);
+  console.log(`  blank page: ${median(blank).toFixed(1)} ms; app over blank ${(a / median(blank)).toFixed(2)}`);
 }
 
 console.log('Document size (dist/assets)');
 await sizes();
-console.log('First paint in headless Chromium');
+console.log(`First contentful paint in headless Chromium, 1200×800 (median of ${runs})`);
 await paints();

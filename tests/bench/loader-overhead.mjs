@@ -2,7 +2,7 @@
 // host window's figure comes from tests/e2e/host/loader-bench.mjs.
 import { openViewer, startStack } from '../e2e/browser/harness.mjs';
 import {
-  latencyMs, printFigures, requestSteps, timeLoadInDocument, timeLoads, timePlainFetches, timePlainFetchesInDocument,
+  latencyMs, printFigures, requestRounds, timeLoadInDocument, timeLoads, timePlainFetches, timePlainFetchesInDocument,
   utxo,
 } from './loader-sequence.mjs';
 
@@ -20,10 +20,12 @@ const viewer = await openViewer(stack, {
   },
 });
 try {
-  const steps = await requestSteps(stack.apiBase);
+  const rounds = await requestRounds(stack.apiBase, { pipelined: true });
+  const sequential = await requestRounds(stack.apiBase, { pipelined: false });
   const { times, preflights } = await timeLoads(stack, () => timeOneLoad(viewer.page));
-  const plain = await timePlainFetches(() => viewer.page.evaluate(timePlainFetchesInDocument, steps));
-  printFigures('Chromium', { steps, times, preflights, plain });
+  const plain = await timePlainFetches(() => viewer.page.evaluate(timePlainFetchesInDocument, rounds));
+  const plainSequential = await timePlainFetches(() => viewer.page.evaluate(timePlainFetchesInDocument, sequential));
+  printFigures('Chromium', { rounds, sequential, times, preflights, plain, plainSequential });
 } finally {
   await viewer.close();
   await stack.stop();

@@ -1,36 +1,58 @@
-// What the loader-overhead figure measures in either engine: the 30-case suitcase output, the loader's
-// request sequence for it, the timings taken inside the document, and the printed figures.
+// What the loader figure measures in either engine: the 30-case suitcase output, the loader's requests for it
+// in the rounds its data dependencies allow, the timings taken inside the document, and the printed figures.
 //
 // The figure: with the sample API holding every answer back by a fixed latency L, the time from pressing
-// View to the UTXO drawn, divided by the least time the loader's request sequence allows (its sequential
-// round trips × L). The target is 1.10 or less at L = 50 ms. The same sequence fetched by plain script in
-// the same document shows what the browser and the server take without the viewer.
+// View to the UTXO drawn (target 1.0 s at L = 50 ms), beside the least time the requests allow: their round
+// trips × L, with at most six of the load's requests in flight and each content spec sent once its offset is
+// settled, in offset order. The same rounds fetched by plain script in the same document show what the
+// browser and the server take without the viewer; the one-at-a-time sequence of the earlier loader is
+// fetched the same way for comparison.
 
 export const utxo = '32642ea45d86d7826b2bc20f18fa1aa02bd451e9634f8affbfeba60a60c08ad7:0';
 export const latencyMs = Number(process.env.VELKOR_LOADER_LATENCY_MS || 50);
 export const runs = Number(process.env.VELKOR_LOADER_RUNS || 7);
+const inFlight = 6;
 const plainRuns = 3;
 const sideReadRange = 'bytes=0-131071';
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// The sequence as steps of requests sent together: resolve, output, offsets, the side reads of each
-// shared offset (ranged, as the loader reads them), then one spec per distinct offset (the first entry
-// stands for the one retained). Its length is the number of sequential round trips.
-export async function requestSteps(apiBase) {
+// The requests as rounds sent together: resolve, output, offsets, then the side reads of every shared
+// offset (ranged, as the loader reads them) and one spec per distinct offset (the first entry stands for the
+// one retained). `pipelined`: at most six in flight, a spec once its offset's side reads are answered and the
+// specs before it are sent, all in the loader's order; otherwise one shared offset's side reads per round,
+// then one spec per round, as the earlier loader sent them. The number of rounds is the round trips.
+export async function requestRounds(apiBase, { pipelined }) {
   const encoded = encodeURIComponent(utxo);
   const offsets = await (await fetch(`${apiBase}/api/content-offsets/${encoded}`)).json();
   const perOffset = new Map();
   for (const entry of offsets.entries) perOffset.set(entry.offset, [...(perOffset.get(entry.offset) || []), entry.id]);
   const ordered = [...perOffset.entries()].sort(([a], [b]) => a - b).map(([, ids]) => ids);
-  return [
+  const sideRead = (id) => [`${apiBase}/api/inscription/${id}?raw=1`, { Range: sideReadRange }];
+  const spec = (ids) => `${apiBase}/api/content-spec/${ids[0]}`;
+  const start = [
     [`${apiBase}/api/viewer/resolve?input=${encoded}`],
     [`${apiBase}/api/ord/output/${encoded}`],
     [`${apiBase}/api/content-offsets/${encoded}`],
-    ...ordered.filter((ids) => ids.length > 1)
-      .map((ids) => ids.map((id) => [`${apiBase}/api/inscription/${id}?raw=1`, { Range: sideReadRange }])),
-    ...ordered.map((ids) => [`${apiBase}/api/content-spec/${ids[0]}`]),
   ];
+  if (!pipelined) {
+    return [...start, ...ordered.filter((ids) => ids.length > 1).map((ids) => ids.map(sideRead)), ...ordered.map((ids) => [spec(ids)])];
+  }
+  const queue = ordered.flatMap((ids, group) => (ids.length > 1 ? ids.map((id) => ({ group, request: sideRead(id) })) : []));
+  const unread = ordered.map((ids) => (ids.length > 1 ? ids.length : 0));
+  let nextSpec = 0;
+  const queueSettledSpecs = () => {
+    for (; nextSpec < ordered.length && unread[nextSpec] === 0; nextSpec++) queue.push({ request: spec(ordered[nextSpec]) });
+  };
+  queueSettledSpecs();
+  const rounds = [...start];
+  while (queue.length) {
+    const round = queue.splice(0, inFlight);
+    rounds.push(round.map(({ request }) => request));
+    for (const { group } of round) if (group !== undefined) unread[group]--;
+    queueSettledSpecs();
+  }
+  return rounds;
 }
 
 // Runs in the document, with the output already typed: presses View and resolves with the milliseconds
@@ -54,7 +76,7 @@ export function timeLoadInDocument() {
   });
 }
 
-// Runs in the document: fetches the steps one after another, each step's requests together, the way the
+// Runs in the document: fetches the rounds one after another, each round's requests together, the way the
 // viewer's transport asks, and resolves with the milliseconds taken.
 export async function timePlainFetchesInDocument(steps) {
   const read = (request) => {
@@ -84,18 +106,18 @@ export async function timePlainFetches(timeOne) {
   return plain;
 }
 
-export function printFigures(engine, { steps, times, preflights, plain }) {
-  const roundTrips = steps.length;
-  const least = roundTrips * latencyMs;
-  console.log(`Loader overhead (30-case suitcase, ${engine})`);
+export function printFigures(engine, { rounds, sequential, times, preflights, plain, plainSequential }) {
+  const least = rounds.length * latencyMs;
+  console.log(`Loader (30-case suitcase, ${engine})`);
   console.log(`  latency L                 ${latencyMs} ms`);
-  console.log(`  sequential round trips    ${roundTrips} (least time ${least} ms)`);
+  console.log(`  round trips the data needs ${rounds.length} with ${inFlight} requests in flight (least time ${least} ms)`);
   console.log(`  submit to UTXO drawn      median ${median(times).toFixed(0)} ms over ${times.length} runs` +
-              ` (min ${Math.min(...times).toFixed(0)}, max ${Math.max(...times).toFixed(0)})`);
-  console.log(`  overhead ratio            ${(median(times) / least).toFixed(3)} (target <= 1.10)`);
+              ` (min ${Math.min(...times).toFixed(0)}, max ${Math.max(...times).toFixed(0)}; target <= 1000 ms)`);
+  console.log(`  overhead ratio            ${(median(times) / least).toFixed(3)} (over the least time)`);
   console.log(`  CORS preflights           ${preflights} over those runs`);
-  const perTrip = (median(plain) / roundTrips).toFixed(1);
-  console.log(`  same requests, plain fetch median ${median(plain).toFixed(0)} ms (${perTrip} ms per round trip;` +
-              ` ratio ${(median(plain) / least).toFixed(3)})`);
+  console.log(`  same rounds, plain fetch  median ${median(plain).toFixed(0)} ms` +
+              ` (${(median(plain) / rounds.length).toFixed(1)} ms per round trip)`);
   console.log(`  viewer over plain fetches ${(median(times) / median(plain)).toFixed(3)}`);
+  console.log(`  sequential, as loaded before: ${sequential.length} round trips (least time ${sequential.length * latencyMs} ms),` +
+              ` plain fetch median ${median(plainSequential).toFixed(0)} ms`);
 }

@@ -129,10 +129,10 @@ try {
   const real = await lidMoveScriptTimes(page, (i) => (i % 60 < 30 ? i % 30 : 30 - (i % 30)));
   console.log(`  lid-drag pointer move, script time (ScriptDuration): median ${median(real).toFixed(2)} ms, ` +
     `p90 ${percentile(real, 0.9).toFixed(2)} ms over ${moves} real mouse moves (budget 4 ms)`);
-  // Back and forth across the shelf threshold (-80 degrees): every move makes or removes the shelf and its cards.
+  // Back and forth across the shelf threshold (-80 degrees): every move shows or hides the shelf with its cards.
   const crossing = await lidMoveScriptTimes(page, (i) => (i % 2 ? 79 : 81));
-  console.log(`  the same across the shelf threshold (shelf and cards made or removed each move): ` +
-    `median ${median(crossing).toFixed(2)} ms, p90 ${percentile(crossing, 0.9).toFixed(2)} ms`);
+  console.log(`  the same across the shelf threshold (shelf shown or hidden each move): ` +
+    `median ${median(crossing).toFixed(2)} ms, p90 ${percentile(crossing, 0.9).toFixed(2)} ms (budget 8 ms p90)`);
   const dispatched = await dispatchedMoveTimes(page);
   console.log(`  lid-drag pointer move, dispatch to redrawn (performance.now): median ${median(dispatched).toFixed(3)} ms, ` +
     `p90 ${percentile(dispatched, 0.9).toFixed(3)} ms over ${moves} dispatched moves in batches of 10`);

@@ -27,6 +27,10 @@ const chromiumArgs = [
   '--no-first-run', '--disable-sync', '--disable-quic',
 ];
 
+// The page shows the shell's first view, drawn at build time, before its module runs; the module has taken
+// the page over once the view runtime has given the shell a node id. Run in the page.
+export const moduleReady = () => document.querySelector('.viewer-shell')?.__velkorId !== undefined;
+
 export async function startStack({ latencyMs = 0, staticDir = distDir, extraArgs = [] } = {}) {
   const binary = path.join(buildDir, 'tools/sample-api/velkor-sample-api');
   const args = ['--port', '0', '--static', staticDir, '--static-port', '0', '--latency-ms', String(latencyMs), ...extraArgs];
@@ -105,7 +109,7 @@ export async function openViewer(stack, { viewport = { width: 1200, height: 800 
   }, seeded);
   if (initScript) await page.addInitScript(initScript);
   await page.goto(`${stack.docOrigin}/${query ? `?${query}` : ''}`);
-  await page.waitForSelector('.viewer-shell');
+  await page.waitForFunction(moduleReady);
   return {
     ...browser,
     // Errors of the viewer itself: inscription content that logs errors inside its own frame, on the

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { artifactsDir, openViewer, startStack } from './harness.mjs';
+import { artifactsDir, moduleReady, openViewer, startStack } from './harness.mjs';
 
 const card = '2ed118db6eaef7e4a1b93a98bbf566919865d4a19245244ca25df2591fe8a06ai0';
 const root = 'e36ea554a4e82ed90939b48fc32bef238d661c684256bc76f2ba7baf2bc370a0i0';
@@ -118,7 +118,7 @@ test('an id in the document address fills the three cards from one content-info 
 
 test('a root reported by the viewer has its own spec loaded into the third card', async () => {
   await viewer.page.goto(stack.docOrigin);
-  await viewer.page.waitForSelector('.viewer-shell');
+  await viewer.page.waitForFunction(moduleReady);
   await stack.clearRequests();
   await viewer.submit('info-panel-root');
   await viewer.page.waitForFunction(

@@ -111,11 +111,12 @@ test('the suitcase lid drags open onto a shelf that scrolls', async () => {
   assert.equal(await inlineStyle('.suitcase-lid', 'transform'), 'rotateX(-180deg)');
   await shot('suitcase-closed');
 
-  // Up by 100 px turns the lid to -80 degrees: the shelf is there, still without cards.
+  // Up by 100 px turns the lid to -80 degrees: the shelf shows, still without cards.
+  assert.equal(await page().isVisible('.suitcase-shelf'), false);
   const during = await drag('.suitcase-overlay', {
     from: [0.5, 0.92],
     dy: -100,
-    watch: async () => [await inlineStyle('.suitcase-lid', 'transform'), !!(await page().$('.suitcase-shelf')),
+    watch: async () => [await inlineStyle('.suitcase-lid', 'transform'), await page().isVisible('.suitcase-shelf'),
       (await page().$$('.suitcase-card')).length],
   });
   assert.deepEqual(during, ['rotateX(-80deg)', true, 0]);
@@ -146,10 +147,11 @@ test('the suitcase lid drags open onto a shelf that scrolls', async () => {
   await settle(300);
   await shot('suitcase-shelf-end');
 
-  // Dragging down past the threshold removes the shelf; the release snaps the lid shut.
+  // Dragging down past the threshold hides the shelf; the release snaps the lid shut and the cards go.
   await drag('.suitcase-overlay', { from: [0.5, 0.92], dy: 150 });
   assert.equal(await inlineStyle('.suitcase-lid', 'transform'), 'rotateX(-180deg)');
-  assert.equal(await page().$('.suitcase-shelf'), null);
+  assert.equal(await page().isVisible('.suitcase-shelf'), false);
+  assert.equal((await page().$$('.suitcase-card')).length, 0);
   assert.equal(await page().$('button[aria-label="Next suitcase case"]'), null);
 });
 

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { artifactsDir, openViewer, startStack } from './harness.mjs';
+import { artifactsDir, moduleReady, openViewer, startStack } from './harness.mjs';
 
 const defaultBase = 'https://velkor.io';
 const builtInTest = '6fb976ab49dcec017f1e201e84395983204ae1a7c2abf7ced0a85d692e442799%3A0';
@@ -103,7 +103,7 @@ test('a custom provider is tested with the built-in output, saved, and restored 
   assert.ok(!JSON.stringify(await storage()).includes('e2e-token'));
 
   await page.reload();
-  await page.waitForSelector('.viewer-shell');
+  await page.waitForFunction(moduleReady);
   await openSettings();
   assert.equal(await page.inputValue('.viewer-settings select'), 'custom');
   assert.equal(await page.inputValue('.viewer-settings input[type=url]'), stack.apiBase);

@@ -1,18 +1,24 @@
-// Host figures beside a bare WebKitGTK window of ours (blank page from the same custom scheme), both under the
-// harness's headless desktop: cold start (process start to first paint, median of N) and idle memory (summed
-// RSS of the process and its web processes). Prints figures; asserts nothing.
+// Host figures beside a bare WebKitGTK window of ours showing the static copy of the built page (scripts
+// removed, same style sheet) from the same custom scheme, both under the harness's headless desktop: cold start
+// (process start to first paint, median of N) and idle memory (summed RSS of the process and its web
+// processes). Prints figures; asserts nothing.
 import { spawn } from 'node:child_process';
-import { readdir, readFile } from 'node:fs/promises';
+import { mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { createInterface } from 'node:readline';
 
-import { buildDir, delay, startDesktop } from './harness.mjs';
+import { writeStaticCopy } from '../../bench/static-copy.mjs';
+import { buildDir, delay, repo, startDesktop } from './harness.mjs';
 
 const runs = Number(process.env.VELKOR_BENCH_RUNS || 10);
 const idleMs = 3000;
+const distDir = process.env.VELKOR_DIST || path.join(repo, 'dist');
+const staticCopy = await mkdtemp(path.join(tmpdir(), 'velkor-static-copy-'));
+await writeStaticCopy(distDir, staticCopy);
 const subjects = {
-  host: path.join(buildDir, 'src/velkor-utxo-viewer-first-paint'),
-  bare: path.join(buildDir, 'src/velkor-bench-bare-window'),
+  host: [path.join(buildDir, 'src/velkor-utxo-viewer-first-paint')],
+  bare: [path.join(buildDir, 'src/velkor-bench-bare-window'), staticCopy],
 };
 
 async function rssKiB(pid) {
@@ -36,10 +42,11 @@ async function descendants(root) {
 
 const milestones = ['load-started', 'load-committed', 'load-finished', 'document-drawn', 'first-paint'];
 
-// Starts `binary`; resolves with the milliseconds from the start to each milestone it reports, and the child.
-async function start(binary, env) {
+// Starts `binary` with `args`; resolves with the milliseconds from the start to each milestone it reports, and
+// the child.
+async function start([binary, ...args], env) {
   const begin = performance.now();
-  const child = spawn(binary, [], { env, stdio: ['ignore', 'pipe', 'ignore'] });
+  const child = spawn(binary, args, { env, stdio: ['ignore', 'pipe', 'ignore'] });
   const ms = {};
   for await (const line of createInterface({ input: child.stdout })) {
     if (milestones.includes(line)) ms[line] = performance.now() - begin;
@@ -62,8 +69,8 @@ try {
   const memory = { host: [], bare: [] };
   // Alternate the two so that drift of the machine weighs on both alike.
   for (let run = 0; run < runs; ++run) {
-    for (const [name, binary] of Object.entries(subjects)) {
-      const { ms, child } = await start(binary, desktop.env);
+    for (const [name, command] of Object.entries(subjects)) {
+      const { ms, child } = await start(command, desktop.env);
       times[name].push(ms);
       if (run < 3) {
         await delay(idleMs);
@@ -77,9 +84,9 @@ try {
   const at = (name, milestone) => median(times[name].map((ms) => ms[milestone]));
   const cold = { host: at('host', 'first-paint'), bare: at('bare', 'first-paint') };
   const idle = { host: median(memory.host), bare: median(memory.bare) };
-  console.log(`cold start, process start to first paint (median of ${runs}):`);
+  console.log(`cold start, process start to first paint (median of ${runs}), the bare window showing the static copy:`);
   console.log(`  host ${cold.host.toFixed(0)} ms, bare window ${cold.bare.toFixed(0)} ms, ratio ` +
-    `${(cold.host / cold.bare).toFixed(2)}x (target <= 1.25x)`);
+    `${(cold.host / cold.bare).toFixed(3)}x (target <= 1.05x)`);
   for (const milestone of milestones.slice(0, -1)) {
     console.log(`  ${milestone}: host ${at('host', milestone).toFixed(0)} ms, bare window ${at('bare', milestone).toFixed(0)} ms`);
   }
@@ -88,4 +95,5 @@ try {
     `${(idle.host / idle.bare).toFixed(2)}x (target <= 1.2x)`);
 } finally {
   await desktop.stop();
+  await rm(staticCopy, { recursive: true, force: true });
 }

@@ -289,6 +289,10 @@ async function serve(files) {
   };
 }
 
+// The page shows the shell's first view, drawn at build time, before its module runs; the module has taken
+// the page over once the view runtime has given the shell a node id.
+const moduleReady = 'document.querySelector(".viewer-shell")?.__velkorId !== undefined';
+
 async function launchHost(env, { binary = hostBinary(), waitForDocument = true, sessionTimeoutMs = 60000 } = {}) {
   const inspectorPort = await freePort();
   const child = launch(binary, [], { env: { ...env, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspectorPort}` } });
@@ -339,9 +343,7 @@ async function launchHost(env, { binary = hostBinary(), waitForDocument = true, 
         localStorage.setItem('velkor:runtime-enabled', '1');
         window.velkorBeforeReload = true;
         location.reload();`, apiBase);
-      await host.waitFor(
-        'return !window.velkorBeforeReload && !!document.querySelector(".viewer-shell .viewer-search input")',
-        { timeoutMs: 20000 });
+      await host.waitFor(`return !window.velkorBeforeReload && ${moduleReady}`, { timeoutMs: 20000 });
     },
     url: () => call('GET', session('/url')),
     windowHandles: () => call('GET', session('/window/handles')),
@@ -463,7 +465,7 @@ async function launchHost(env, { binary = hostBinary(), waitForDocument = true, 
   };
 
   if (waitForDocument) {
-    await host.waitFor('return document.readyState === "complete" && location.href', { timeoutMs: 60000 });
+    await host.waitFor(`return document.readyState === "complete" && ${moduleReady}`, { timeoutMs: 60000 });
   }
   return host;
 }

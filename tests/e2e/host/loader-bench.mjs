@@ -3,7 +3,7 @@
 // host's token store for a token, as it does for a user.
 import { startStack } from '../browser/harness.mjs';
 import {
-  latencyMs, printFigures, requestSteps, timeLoadInDocument, timeLoads, timePlainFetches, timePlainFetchesInDocument,
+  latencyMs, printFigures, requestRounds, timeLoadInDocument, timeLoads, timePlainFetches, timePlainFetchesInDocument,
   utxo,
 } from '../../bench/loader-sequence.mjs';
 import { startDesktop } from './harness.mjs';
@@ -19,10 +19,13 @@ try {
   await host.useApi(stack.apiBase);
   await host.type('.viewer-search input', utxo);
 
-  const steps = await requestSteps(stack.apiBase);
+  const rounds = await requestRounds(stack.apiBase, { pipelined: true });
+  const sequential = await requestRounds(stack.apiBase, { pipelined: false });
   const { times, preflights } = await timeLoads(stack, () => host.evalAsync(callAsync(timeLoadInDocument)));
-  const plain = await timePlainFetches(() => host.evalAsync(callAsync(timePlainFetchesInDocument), steps));
-  printFigures('host window, WebKitGTK', { steps, times, preflights, plain });
+  const fetchRounds = (list) => timePlainFetches(() => host.evalAsync(callAsync(timePlainFetchesInDocument), list));
+  const plain = await fetchRounds(rounds);
+  const plainSequential = await fetchRounds(sequential);
+  printFigures('host window, WebKitGTK', { rounds, sequential, times, preflights, plain, plainSequential });
 } finally {
   await desktop.stop();
   await stack.stop();

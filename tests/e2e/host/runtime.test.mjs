@@ -88,7 +88,8 @@ test('the suitcase lid drags open onto a shelf that scrolls', async () => {
 
   await host.drag('.suitcase-overlay', { dy: 160 });
   assert.equal(await style('.suitcase-lid', 'transform'), 'rotateX(-180deg)');
-  assert.equal(await host.eval('return document.querySelector(".suitcase-shelf")'), null);
+  assert.equal(await host.eval('return getComputedStyle(document.querySelector(".suitcase-shelf")).visibility'), 'hidden');
+  assert.equal(await host.eval('return document.querySelectorAll(".suitcase-card").length'), 0);
 });
 
 test('the album opens on its cover and turns one page per wheel event', async (t) => {

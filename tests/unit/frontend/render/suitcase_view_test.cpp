@@ -49,6 +49,8 @@ struct SuitcaseTest : testing::Test {
   }
   NodeId overlay() { return dom.first_by_class("suitcase-overlay"); }
   NodeId shelf() { return dom.first_by_class("suitcase-shelf"); }
+  // The shelf is built once and hidden below the threshold.
+  bool shelf_shown() { return shelf() && dom.style(shelf(), "visibility") != "hidden"; }
   std::string lid_transform() { return dom.style(dom.first_by_class("suitcase-lid"), "transform"); }
   // Drags the lid with pointer 1 from y 500 by dy (up is negative), optionally releasing.
   void drag_lid(double dy, bool release = true) {
@@ -133,12 +135,13 @@ TEST_F(SuitcaseTest, SparseNumbersFillTheirOwnSlotsAndPackTheShelf) {
 TEST_F(SuitcaseTest, DraggingUpOpensTheLidAndShowsTheShelf) {
   show(testkit::numbered_root(3));
   EXPECT_EQ(lid_transform(), "rotateX(-180deg)");
-  EXPECT_EQ(shelf(), 0u);
+  ASSERT_NE(shelf(), 0u);
+  EXPECT_EQ(dom.style(shelf(), "visibility"), "hidden");
 
   drag_lid(-100, false);
   EXPECT_EQ(dom.captured_pointer(overlay()), 1);
   EXPECT_EQ(lid_transform(), "rotateX(-80deg)");
-  ASSERT_NE(shelf(), 0u);  // shown at the threshold, still without cards
+  EXPECT_TRUE(shelf_shown());  // shown at the threshold, still without cards
   EXPECT_TRUE(dom.by_class("suitcase-card").empty());
   EXPECT_EQ(dom.first_by_class("suitcase-next"), 0u);
 
@@ -173,21 +176,23 @@ TEST_F(SuitcaseTest, LidFollowsThePointerClampedAndSnapsAtTheMidpoint) {
   }
 }
 
-TEST_F(SuitcaseTest, OpenLidKeepsItsCardsUntilTheShelfGoes) {
+TEST_F(SuitcaseTest, OpenLidKeepsItsCardsUntilItIsShut) {
   show(testkit::numbered_root(3));
   drag_lid(-200);
   drag_lid(60, false);  // down to -60: still open
   EXPECT_EQ(dom.by_class("suitcase-card").size(), 3u);
   pointer(dom, overlay(), "pointermove", 300, 600);  // -160: below the threshold
   app.flush();
-  EXPECT_EQ(shelf(), 0u);
-  EXPECT_NE(dom.first_by_class("suitcase-next"), 0u);  // the buttons follow the open flag
-  dom.click(dom.first_by_class("suitcase-next"));      // and do nothing without a shelf
+  EXPECT_FALSE(shelf_shown());
+  EXPECT_EQ(dom.by_class("suitcase-card", shelf()).size(), 3u);  // hidden with the shelf
+  EXPECT_NE(dom.first_by_class("suitcase-next"), 0u);            // the buttons follow the open flag
+  dom.click(dom.first_by_class("suitcase-next"));                // and do nothing without a shelf
   EXPECT_TRUE(dom.scroll_calls().empty());
   pointer(dom, overlay(), "pointerup", 300, 600);
   app.flush();
   EXPECT_EQ(lid_transform(), "rotateX(-180deg)");
   EXPECT_EQ(dom.first_by_class("suitcase-next"), 0u);
+  EXPECT_TRUE(dom.by_class("suitcase-card").empty());
 }
 
 TEST_F(SuitcaseTest, OnlyTheDraggingPointerCounts) {
@@ -247,10 +252,51 @@ TEST_F(SuitcaseTest, LidMovesThatShowOrHideNothingLeaveTheCardsAlone) {
   }
   EXPECT_EQ(ChildProbe::rendered, 0);
   EXPECT_EQ(dom.by_class("suitcase-card").size(), 10u);
-  pointer(dom, overlay(), "pointermove", 300, 600);  // below the threshold: the shelf goes
+  pointer(dom, overlay(), "pointermove", 300, 600);  // below the threshold: the shelf hides
   app.flush();
-  EXPECT_EQ(shelf(), 0u);
+  EXPECT_FALSE(shelf_shown());
   EXPECT_EQ(lid_transform(), "rotateX(-100deg)");
+}
+
+TEST_F(SuitcaseTest, CrossingTheShelfThresholdOnlyHidesAndShowsTheShelf) {
+  show(testkit::numbered_root(25));
+  drag_lid(-200);
+  NodeId built = shelf();
+  std::vector<NodeId> cards = dom.by_class("suitcase-card");
+  ChildProbe::rendered = 0;
+  dom.clear_operations();
+  pointer(dom, overlay(), "pointerdown", 300, 500);
+  for (int dy : {79, 81, 79, 81, 79}) {
+    SCOPED_TRACE(dy);
+    pointer(dom, overlay(), "pointermove", 300, 500 + dy);
+    EXPECT_FALSE(app.root.has_pending_work()) << "nothing is redrawn";
+    EXPECT_EQ(shelf_shown(), dy < 80);
+  }
+  EXPECT_EQ(shelf(), built);
+  EXPECT_EQ(dom.by_class("suitcase-card"), cards);
+  EXPECT_EQ(ChildProbe::rendered, 0);
+  EXPECT_EQ(dom.operations(), std::vector<std::string>{}) << "no element made, moved or removed";
+}
+
+TEST_F(SuitcaseTest, AShelfHiddenWhileScrolledComesBackAtItsFirstCards) {
+  show(testkit::numbered_root(25));
+  drag_lid(-200);
+  dom.set_scroll(shelf(), {.left = 20000, .client_width = 1449, .scroll_width = 18448});
+  ui::Event scrolled;
+  scrolled.type = "scroll";
+  dom.dispatch(shelf(), scrolled);
+  app.flush();
+  ASSERT_EQ(numbers("suitcase-card").front(), "16");
+  drag_lid(90, false);  // down to -90, still open
+  EXPECT_FALSE(shelf_shown());
+  ASSERT_EQ(dom.scroll_calls().size(), 1u);
+  EXPECT_EQ(dom.scroll_calls()[0].dx, -20000);
+  EXPECT_EQ(dom.scroll_calls()[0].behavior, ui::ScrollBehavior::Instant);
+  EXPECT_EQ(dom.scroll(shelf()).left, 0);
+  pointer(dom, overlay(), "pointermove", 300, 400);
+  app.flush();
+  EXPECT_TRUE(shelf_shown());
+  EXPECT_EQ(numbers("suitcase-card").front(), "1");
 }
 
 TEST_F(SuitcaseTest, ShelfWindowBelowOneShowsOneCard) {

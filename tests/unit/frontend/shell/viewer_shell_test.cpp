@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "copied_markup.h"
 #include "shell/stage_size.h"
 #include "shell/viewer_shell.h"
 #include "testing/test_app.h"
@@ -8,13 +9,26 @@ using namespace velkor;
 
 namespace {
 
-struct ShellTest : ::testing::Test {
+// The document starts over the first view that the build drew into the page, and must behave as one that
+// draws the shell afresh.
+enum class Start { Fresh, OverFirstView };
+
+void start_shell(testkit::TestApp& app, Start how) {
+  if (how == Start::OverFirstView) {
+    testkit::TestApp build_time;  // nothing stored, as at build time
+    build_time.render(ui::view<shell::ViewerShell>({}));
+    copied_markup::copy(build_time.dom, build_time.dom.body(), app.dom, app.dom.body());
+    app.root.adopt(ui::view<shell::ViewerShell>({}));
+  } else {
+    app.render(ui::view<shell::ViewerShell>({}));
+  }
+  app.flush();
+}
+
+struct ShellTest : ::testing::TestWithParam<Start> {
   testkit::TestApp app;
 
-  void start() {
-    app.render(ui::view<shell::ViewerShell>({}));
-    app.flush();
-  }
+  void start() { start_shell(app, GetParam()); }
   ui::NodeId search_input() { return app.dom.first_by_tag("input", app.dom.first_by_class("viewer-search")); }
   ui::NodeId button(const std::string& title) {
     for (ui::NodeId node : app.dom.by_class("viewer-icon-button")) {
@@ -36,7 +50,7 @@ struct ShellTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(ShellTest, StartsEmptyWithReloadDisabled) {
+TEST_P(ShellTest, StartsEmptyWithReloadDisabled) {
   start();
   EXPECT_TRUE(app.dom.first_by_class("viewer-empty"));
   EXPECT_TRUE(app.dom.attribute(button("Reload"), "disabled"));
@@ -45,7 +59,7 @@ TEST_F(ShellTest, StartsEmptyWithReloadDisabled) {
   EXPECT_TRUE(app.transport.requests().empty());
 }
 
-TEST_F(ShellTest, WhitespaceSubmitsNothingAndSameInputRebuildsTheController) {
+TEST_P(ShellTest, WhitespaceSubmitsNothingAndSameInputRebuildsTheController) {
   start();
   submit("   ");
   EXPECT_TRUE(app.dom.first_by_class("viewer-empty"));
@@ -80,7 +94,7 @@ TEST(StageSize, FollowsTheViewportAndThePanel) {
   EXPECT_EQ(shell::stage_size({500, 400}, false), 280);
 }
 
-TEST_F(ShellTest, StageSizeReachesTheControllerOnResizeAndPanelToggle) {
+TEST_P(ShellTest, StageSizeReachesTheControllerOnResizeAndPanelToggle) {
   app.window.size = {1000, 1200};
   start();
   submit("x");
@@ -95,7 +109,7 @@ TEST_F(ShellTest, StageSizeReachesTheControllerOnResizeAndPanelToggle) {
   EXPECT_EQ(state_width(), "450px");
 }
 
-TEST_F(ShellTest, RestoresTheApiSettings) {
+TEST_P(ShellTest, RestoresTheApiSettings) {
   struct Case {
     std::optional<std::string> provider, base;
     const char* api_provider;
@@ -111,14 +125,14 @@ TEST_F(ShellTest, RestoresTheApiSettings) {
     testkit::TestApp fresh;
     if (c.provider) fresh.storage.set("velkor:viewer-api-provider", *c.provider);
     if (c.base) fresh.storage.set("velkor:viewer-api-base-url", *c.base);
-    fresh.render(ui::view<shell::ViewerShell>({}));
+    start_shell(fresh, GetParam());
     EXPECT_EQ(fresh.api.getSettings().provider, c.api_provider);
     EXPECT_EQ(fresh.api.getSettings().baseUrl, c.api_base);
     EXPECT_EQ(fresh.api.getSettings().token, "");
   }
 }
 
-TEST_F(ShellTest, MovesALegacyTokenIntoTheHostOnlyWhenStored) {
+TEST_P(ShellTest, MovesALegacyTokenIntoTheHostOnlyWhenStored) {
   app.storage.set("velkor:viewer-api-token", "legacy");
   start();
   EXPECT_EQ(app.host.stored_token, "legacy");
@@ -128,11 +142,64 @@ TEST_F(ShellTest, MovesALegacyTokenIntoTheHostOnlyWhenStored) {
   testkit::TestApp failing;
   failing.host.fail_token_operations = true;
   failing.storage.set("velkor:viewer-api-token", "legacy");
-  failing.render(ui::view<shell::ViewerShell>({}));
+  start_shell(failing, GetParam());
   EXPECT_EQ(failing.storage.get("velkor:viewer-api-token"), "legacy");
 }
 
-TEST_F(ShellTest, MaximizeAsksTheHostFirst) {
+TEST_P(ShellTest, TheStoredTokenFillsTheTokenFieldUnlessTheUserTyped) {
+  app.host.stored_token = "kept";
+  app.storage.set("velkor:runtime-enabled", "1");
+  app.storage.set("velkor:viewer-api-provider", "custom");
+  app.storage.set("velkor:viewer-api-base-url", "http://127.0.0.1:9");
+  start();
+  app.dom.click(button("Settings"));
+  app.flush();
+  auto field = [&](const char* type) {
+    for (ui::NodeId input : app.dom.by_tag("input", app.dom.first_by_class("viewer-settings"))) {
+      if (app.dom.attribute(input, "type") == type) return input;
+    }
+    return ui::NodeId{0};
+  };
+  EXPECT_EQ(std::get<std::string>(*app.dom.property(field("password"), "value")), "kept");
+  EXPECT_EQ(std::get<std::string>(*app.dom.property(field("url"), "value")), "http://127.0.0.1:9");
+  EXPECT_EQ(std::get<bool>(*app.dom.property(field("checkbox"), "checked")), true);
+}
+
+TEST_P(ShellTest, TheInfoPanelLoadsTheInscriptionOfTheAddress) {
+  const std::string id = std::string(64, 'a') + "i0";
+  app.address.set("/", "id=" + id);
+  start();
+  ASSERT_EQ(app.transport.urls().size(), 1u);
+  EXPECT_NE(app.transport.urls()[0].find("/content-info/" + id), std::string::npos);
+  ui::NodeId panel = app.dom.first_by_class("viewer-info-panel");
+  EXPECT_NE(app.dom.by_text("Loading…", panel), 0u);
+  EXPECT_EQ(app.dom.by_text("Enter an inscription ID to load metadata.", panel), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, ShellTest, testing::Values(Start::Fresh, Start::OverFirstView),
+                         [](const auto& info) { return info.param == Start::Fresh ? "Fresh" : "OverFirstView"; });
+
+TEST(FirstView, IsAdoptedWholeWhateverIsStored) {
+  testkit::TestApp build_time;
+  build_time.render(ui::view<shell::ViewerShell>({}));
+  testkit::TestApp app;
+  app.storage.set("velkor:viewer-api-provider", "custom");
+  app.storage.set("velkor:viewer-api-base-url", "http://127.0.0.1:9");
+  app.storage.set("velkor:runtime-enabled", "1");
+  app.storage.set("velkor:viewer-api-token", "legacy");
+  app.window.size = {700, 500};
+  copied_markup::copy(build_time.dom, build_time.dom.body(), app.dom, app.dom.body());
+  std::vector<ui::NodeId> laid = app.dom.all([](ui::NodeId) { return true; });
+  app.dom.clear_operations();
+  app.root.adopt(ui::view<shell::ViewerShell>({}));
+  app.flush();
+  EXPECT_EQ(app.dom.all([](ui::NodeId) { return true; }), laid);
+  EXPECT_EQ(app.dom.operations(), std::vector<std::string>{}) << "no node made, moved or removed";
+  EXPECT_EQ(app.api.getSettings().baseUrl, "http://127.0.0.1:9");
+  EXPECT_EQ(app.host.stored_token, "legacy");
+}
+
+TEST_P(ShellTest, MaximizeAsksTheHostFirst) {
   start();
   app.host.maximized = true;  // maximised by the title bar
   app.dom.click(button("Maximize"));
@@ -148,7 +215,7 @@ TEST_F(ShellTest, MaximizeAsksTheHostFirst) {
   EXPECT_EQ(app.dom.text_content(button("Restore")), "▣");
 }
 
-TEST_F(ShellTest, WindowButtonsOutsideTheHostOnlyLog) {
+TEST_P(ShellTest, WindowButtonsOutsideTheHostOnlyLog) {
   app.host.available = false;
   start();
   app.dom.click(button("Minimize"));

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <random>
+
 #include "api/resource_paths.h"
 #include "structural_printers.h"
 #include "testing/test_app.h"
@@ -9,8 +13,10 @@
 using namespace velkor;
 using model::Placement;
 using model::SidePair;
+using viewer::UtxoLoadProgress;
 using viewer::UtxoLoadResult;
 using Urls = std::vector<std::string>;
+using Entries = std::vector<std::pair<std::string, double>>;
 
 namespace {
 
@@ -18,7 +24,7 @@ constexpr const char* utxo = "ab12:0";
 constexpr const char* marked_back = R"(<html><meta name="velkor:side" content="back"></html>)";
 constexpr const char* marked_front = R"(<html><meta name="velkor:side" content="front"></html>)";
 
-std::string offsets_body(const std::vector<std::pair<std::string, double>>& entries) {
+std::string offsets_body(const Entries& entries) {
   js::Json list = js::Json::array();
   for (const auto& [id, offset] : entries) list.push_back({{"id", id}, {"offset", offset}});
   return js::Json{{"entries", list}}.dump();
@@ -28,13 +34,56 @@ std::string spec_body(const std::string& id, const js::Json& spec = js::Json::ob
   return js::Json{{"source", {{"specId", id}}}, {"spec", spec}}.dump();
 }
 
-class UtxoLoader : public testing::Test {
- protected:
+// The resource a request asks for: "output", "offsets", "side <id>" or "spec <id>".
+std::string resource(const std::string& url) {
+  auto after = [&](std::string_view marker) { return url.substr(url.find(marker) + marker.size()); };
+  if (url.find("/ord/output/") != std::string::npos) return "output";
+  if (url.find("/content-offsets/") != std::string::npos) return "offsets";
+  if (url.find("/content-spec/") != std::string::npos) return "spec " + after("/content-spec/");
+  std::string raw = after("/inscription/");
+  return "side " + raw.substr(0, raw.find('?'));
+}
+
+// One answer of the scripted API; status 0 fails the request with `body` as the description.
+struct Reply {
+  int status = 200;
+  std::string body;
+};
+
+// The answers per resource, given in the order its requests are sent. A spec not listed confirms itself
+// without declarations.
+using Script = std::map<std::string, std::vector<Reply>>;
+
+// In which order the open requests are completed.
+enum class Order { AsSent, NewestFirst, Shuffled };
+constexpr Order every_order[] = {Order::AsSent, Order::NewestFirst, Order::Shuffled};
+
+const char* order_name(Order order) {
+  switch (order) {
+    case Order::AsSent: return "as sent";
+    case Order::NewestFirst: return "newest first";
+    case Order::Shuffled: return "shuffled";
+  }
+  return "";
+}
+
+// One load against a scripted API.
+struct Load {
+  testkit::TestApp app;
+  ui::LoadSequence loads;
+  std::optional<UtxoLoadResult> result;
+  int finished = 0;
+  std::vector<UtxoLoadProgress> progress;
+  std::size_t most_in_flight = 0;
+
   void start() {
-    viewer::load_utxo(app.api, utxo, [this](UtxoLoadResult result) {
-      ++finished;
-      loaded = std::move(result);
-    });
+    viewer::load_utxo(app.api, utxo, loads.begin(),
+                      {.progress = [this](UtxoLoadProgress now) { progress.push_back(now); },
+                       .done =
+                           [this](UtxoLoadResult loaded) {
+                             ++finished;
+                             result = std::move(loaded);
+                           }});
   }
 
   // The requested paths in order, without the base address and routing prefix.
@@ -44,82 +93,168 @@ class UtxoLoader : public testing::Test {
     return out;
   }
 
-  void answer(std::string_view part, int status, std::string body) {
-    app.transport.respond(part, status, std::move(body));
+  std::vector<std::size_t> open() const {
+    std::vector<std::size_t> out;
+    const auto& requests = app.transport.requests();
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+      if (!requests[i].completed) out.push_back(i);
+    }
+    return out;
   }
 
-  // Output and offsets answered with `entries`.
-  void list(const std::vector<std::pair<std::string, double>>& entries) {
+  void answer(std::size_t index, const Script& script) {
+    const auto& requests = app.transport.requests();
+    std::string name = resource(requests[index].request.url);
+    std::size_t earlier = 0;
+    for (std::size_t i = 0; i < index; ++i) earlier += resource(requests[i].request.url) == name ? 1 : 0;
+    auto listed = script.find(name);
+    if (listed == script.end()) {
+      ASSERT_EQ(name.rfind("spec ", 0), 0u) << "no answer scripted for " << name;
+      return app.transport.respond(index, 200, spec_body(name.substr(5)));
+    }
+    ASSERT_LT(earlier, listed->second.size()) << "too few answers scripted for " << name;
+    const Reply& reply = listed->second[earlier];
+    if (reply.status == 0) return app.transport.fail(index, reply.body);
+    app.transport.respond(index, reply.status, reply.body);
+  }
+
+  // Completes every request, in `order`, until none is open.
+  void run(const Script& script, Order order, unsigned seed = 1) {
+    std::mt19937 random(seed);
     start();
-    answer("/ord/output/", 200, "{}");
-    answer("/content-offsets/", 200, offsets_body(entries));
-  }
-
-  // Every open spec request answered in turn with the inscription's own empty spec.
-  void confirm_remaining_specs() {
-    while (app.transport.open_count() > 0) {
-      const auto& url = app.transport.requests()[app.transport.open_request("/content-spec/")].request.url;
-      std::string id = url.substr(url.rfind('/') + 1);
-      answer("/content-spec/", 200, spec_body(id));
+    for (auto waiting = open(); !waiting.empty(); waiting = open()) {
+      most_in_flight = std::max(most_in_flight, waiting.size());
+      std::size_t pick = 0;
+      if (order == Order::NewestFirst) pick = waiting.size() - 1;
+      if (order == Order::Shuffled) pick = std::uniform_int_distribution<std::size_t>(0, waiting.size() - 1)(random);
+      answer(waiting[pick], script);
+      if (testing::Test::HasFatalFailure()) return;
     }
   }
-
-  std::vector<std::string> retained_ids() const {
-    std::vector<std::string> ids;
-    for (const auto& placement : loaded->placements) ids.push_back(placement.id);
-    return ids;
-  }
-
-  testkit::TestApp app;
-  std::optional<UtxoLoadResult> loaded;
-  int finished = 0;
 };
 
-TEST_F(UtxoLoader, RequestsInOrderWithSideReadsOfOneOffsetTogether) {
-  list({{"a", 330}, {"b", 0}, {"c", 330}, {"d", 900}});
-  // b stands alone at 0 and gets no side read; a and c share 330 and are read together.
-  ASSERT_EQ(paths(), (Urls{"/api/viewer-api/ord/output/ab12%3A0", "/api/viewer-api/content-offsets/ab12%3A0",
-                           "/api/inscription/a?raw=1", "/api/inscription/c?raw=1"}));
-  for (const auto& pending : app.transport.requests()) {
-    EXPECT_EQ(pending.request.cache, platform::CacheMode::NoStore) << pending.request.url;
-  }
-  for (std::size_t side_read : {2u, 3u}) {
-    EXPECT_EQ(platform::header_value(app.transport.requests()[side_read].request.headers, "Range"), "bytes=0-131071");
-  }
-  answer("/inscription/c", 206, marked_back);
-  EXPECT_EQ(app.transport.open_count(), 1u) << "waits for every side read of the offset";
-  answer("/inscription/a", 206, "<html>no marker</html>");
-
-  // Specs one at a time, in offset order, for the retained placements only.
-  ASSERT_EQ(paths().size(), 5u);
-  EXPECT_EQ(paths()[4], "/api/viewer-api/content-spec/b");
-  answer("/content-spec/b", 200, spec_body("b"));
-  EXPECT_EQ(paths()[5], "/api/viewer-api/content-spec/a");
-  EXPECT_EQ(app.transport.open_count(), 1u);
-  answer("/content-spec/a", 200, spec_body("a"));
-  EXPECT_EQ(paths()[6], "/api/viewer-api/content-spec/d");
-  EXPECT_EQ(finished, 0);
-  answer("/content-spec/d", 200, spec_body("d"));
-
-  ASSERT_EQ(finished, 1);
-  EXPECT_EQ(loaded->message, std::nullopt);
-  EXPECT_EQ(loaded->placements, (std::vector<model::Placement>{{"b", 1, 0}, {"a", 0, 330}, {"d", 3, 900}}));
-  EXPECT_EQ(loaded->pairs, (std::vector<model::SidePair>{{"a", "c", 330}}));
-  EXPECT_EQ(app.transport.requests().size(), 7u);
+Script listing(const Entries& entries, Script more = {}) {
+  more["output"] = {{200, "{}"}};
+  more["offsets"] = {{200, offsets_body(entries)}};
+  return more;
 }
 
-TEST_F(UtxoLoader, SharedOffsetsAreSettledOneAfterTheOther) {
-  list({{"a", 10}, {"b", 10}, {"c", 20}, {"d", 20}});
-  EXPECT_EQ(app.transport.open_count(), 2u);
-  answer("/inscription/b", 200, marked_back);
-  answer("/inscription/a", 404, "");
-  EXPECT_EQ(paths().size(), 6u);
-  EXPECT_NE(paths()[4].find("/inscription/c"), std::string::npos);
-  answer("/inscription/d", 200, marked_front);
-  app.transport.fail("/inscription/c", "network down");
-  confirm_remaining_specs();
-  EXPECT_EQ(retained_ids(), (Urls{"a", "c"}));
-  EXPECT_EQ(loaded->pairs, (std::vector<model::SidePair>{{"a", "b", 10}}));
+// Loads `script` with its answers completed in every order (shuffled with several seeds); every load must
+// end once with the same result, which is returned.
+UtxoLoadResult same_in_every_order(const Script& script) {
+  std::optional<UtxoLoadResult> first;
+  for (Order order : every_order) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+      if (order != Order::Shuffled && seed > 1) continue;
+      SCOPED_TRACE(std::string(order_name(order)) + " " + std::to_string(seed));
+      auto load = std::make_unique<Load>();
+      load->run(script, order, seed);
+      EXPECT_EQ(load->finished, 1);
+      if (!load->result) return {};
+      if (!first) first = load->result;
+      EXPECT_TRUE(*load->result == *first) << "differs from the result of the answers as sent";
+    }
+  }
+  return first.value_or(UtxoLoadResult{});
+}
+
+std::vector<std::string> ids_of(const std::vector<Placement>& placements) {
+  std::vector<std::string> ids;
+  for (const auto& placement : placements) ids.push_back(placement.id);
+  return ids;
+}
+
+TEST(UtxoLoader, SideReadsOfEveryOffsetTogetherThenSpecsInOffsetOrder) {
+  Load load;
+  load.start();
+  load.app.transport.respond("/ord/output/", 200, "{}");
+  ASSERT_EQ(load.paths().size(), 2u) << "the offsets wait for the output";
+  load.app.transport.respond("/content-offsets/", 200,
+                             offsets_body({{"a", 330}, {"b", 0}, {"c", 330}, {"d", 900}, {"e", 900}}));
+  // b stands alone at 0: its spec goes out at once. d's spec waits for the offset 330 before it.
+  ASSERT_EQ(load.paths(), (Urls{"/api/viewer-api/ord/output/ab12%3A0", "/api/viewer-api/content-offsets/ab12%3A0",
+                                "/api/inscription/a?raw=1", "/api/inscription/c?raw=1", "/api/inscription/d?raw=1",
+                                "/api/inscription/e?raw=1", "/api/viewer-api/content-spec/b"}));
+  for (const auto& pending : load.app.transport.requests()) {
+    EXPECT_EQ(pending.request.cache, platform::CacheMode::NoStore) << pending.request.url;
+    bool side_read = pending.request.url.find("raw=1") != std::string::npos;
+    EXPECT_EQ(platform::header_value(pending.request.headers, "Range"), side_read ? "bytes=0-131071" : "")
+        << pending.request.url;
+  }
+  EXPECT_EQ(load.progress, (std::vector<UtxoLoadProgress>{{0, 7}}));
+
+  load.app.transport.respond("/inscription/e", 206, marked_back);
+  load.app.transport.respond("/inscription/d", 206, "<html>no marker</html>");
+  EXPECT_EQ(load.paths().size(), 7u) << "the spec of 900 waits for 330";
+  load.app.transport.respond("/inscription/c", 206, marked_back);
+  EXPECT_EQ(load.paths().size(), 7u);
+  load.app.transport.respond("/inscription/a", 206, "<html>no marker</html>");
+  EXPECT_EQ(load.paths(), (Urls{"/api/viewer-api/ord/output/ab12%3A0", "/api/viewer-api/content-offsets/ab12%3A0",
+                                "/api/inscription/a?raw=1", "/api/inscription/c?raw=1", "/api/inscription/d?raw=1",
+                                "/api/inscription/e?raw=1", "/api/viewer-api/content-spec/b",
+                                "/api/viewer-api/content-spec/a", "/api/viewer-api/content-spec/d"}));
+
+  load.app.transport.respond("/content-spec/d", 200, spec_body("d"));
+  load.app.transport.respond("/content-spec/a", 200, spec_body("a"));
+  EXPECT_EQ(load.finished, 0);
+  load.app.transport.respond("/content-spec/b", 200, spec_body("b"));
+  ASSERT_EQ(load.finished, 1);
+  EXPECT_EQ(load.progress.back(), (UtxoLoadProgress{7, 7}));
+  EXPECT_EQ(load.progress.size(), 8u);
+  EXPECT_EQ(load.result->message, std::nullopt);
+  EXPECT_EQ(load.result->placements, (std::vector<Placement>{{"b", 1, 0}, {"a", 0, 330}, {"d", 3, 900}}));
+  EXPECT_EQ(load.result->pairs, (std::vector<SidePair>{{"a", "c", 330}, {"d", "e", 900}}));
+  EXPECT_EQ(load.app.transport.requests().size(), 9u);
+}
+
+TEST(UtxoLoader, NeverMoreThanSixRequestsInFlight) {
+  Entries entries;
+  Script script;
+  for (int i = 0; i < 8; ++i) {
+    std::string id = "s" + std::to_string(i);
+    entries.push_back({id, 10.0 * i});
+    entries.push_back({id + "b", 10.0 * i});
+    script["side " + id] = {{206, ""}};
+    script["side " + id + "b"] = {{206, marked_back}};
+  }
+  for (int i = 0; i < 12; ++i) entries.push_back({"p" + std::to_string(i), 1000.0 + i});
+  for (Order order : every_order) {
+    SCOPED_TRACE(order_name(order));
+    Load load;
+    load.run(listing(entries, script), order);
+    EXPECT_EQ(load.most_in_flight, viewer::utxo_requests_in_flight);
+    ASSERT_EQ(load.finished, 1);
+    EXPECT_EQ(load.result->placements.size(), 20u);
+    EXPECT_EQ(load.result->pairs.size(), 8u);
+    EXPECT_EQ(load.app.transport.requests().size(), 2u + 16u + 20u);
+    EXPECT_EQ(load.progress.back(), (UtxoLoadProgress{36, 36}));
+  }
+}
+
+TEST(UtxoLoader, AStaleLoadSendsNothingMoreAndNeverCallsBack) {
+  Load load;
+  load.start();
+  load.app.transport.respond("/ord/output/", 200, "{}");
+  Entries entries;
+  for (int i = 0; i < 9; ++i) entries.push_back({"p" + std::to_string(i), 10.0 * i});
+  load.app.transport.respond("/content-offsets/", 200, offsets_body(entries));
+  ASSERT_EQ(load.open().size(), 6u);
+  std::size_t progressed = load.progress.size();
+
+  load.loads.begin();  // the view moved on to another load
+  for (std::size_t index : load.open()) load.app.transport.respond(index, 200, spec_body("x"));
+  EXPECT_EQ(load.app.transport.requests().size(), 8u) << "the three specs still waiting are never sent";
+  EXPECT_EQ(load.finished, 0);
+  EXPECT_EQ(load.progress.size(), progressed);
+}
+
+TEST(UtxoLoader, AStaleLoadDoesNotAskForTheOffsets) {
+  Load load;
+  load.start();
+  load.loads.begin();
+  load.app.transport.respond("/ord/output/", 200, "{}");
+  EXPECT_EQ(load.app.transport.requests().size(), 1u);
+  EXPECT_EQ(load.finished, 0);
 }
 
 struct FailureCase {
@@ -133,24 +268,26 @@ struct FailureCase {
   std::size_t requests;
 };
 
-class UtxoLoaderFailure : public UtxoLoader, public testing::WithParamInterface<FailureCase> {};
+class UtxoLoaderFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(UtxoLoaderFailure, EndsWithItsMessageAndNothingElse) {
   const auto& c = GetParam();
-  start();
+  Load load;
+  load.start();
   if (c.output_status == 0) {
-    app.transport.fail("/ord/output/", c.description);
+    load.app.transport.fail("/ord/output/", c.description);
   } else {
-    answer("/ord/output/", c.output_status, c.output_body);
+    load.app.transport.respond("/ord/output/", c.output_status, c.output_body);
   }
-  if (c.offsets_status == 0) app.transport.fail("/content-offsets/", c.description);
-  if (c.offsets_status > 0) answer("/content-offsets/", c.offsets_status, c.offsets_body);
-  ASSERT_EQ(finished, 1);
-  EXPECT_EQ(loaded->message, c.message);
-  EXPECT_TRUE(loaded->placements.empty());
-  EXPECT_TRUE(loaded->groups.empty());
-  EXPECT_EQ(app.transport.requests().size(), c.requests);
-  EXPECT_EQ(app.transport.open_count(), 0u);
+  if (c.offsets_status == 0) load.app.transport.fail("/content-offsets/", c.description);
+  if (c.offsets_status > 0) load.app.transport.respond("/content-offsets/", c.offsets_status, c.offsets_body);
+  ASSERT_EQ(load.finished, 1);
+  EXPECT_EQ(load.result->message, c.message);
+  EXPECT_TRUE(load.result->placements.empty());
+  EXPECT_TRUE(load.result->groups.empty());
+  EXPECT_EQ(load.app.transport.requests().size(), c.requests);
+  EXPECT_EQ(load.app.transport.open_count(), 0u);
+  EXPECT_TRUE(load.progress.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,40 +315,46 @@ INSTANTIATE_TEST_SUITE_P(
                     "", "No inscriptions found in this UTXO.", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(UtxoLoader, ReadsEntriesOfEveryShape) {
-  start();
-  answer("/ord/output/", 200, "[]");
-  answer("/content-offsets/", 200,
-         R"({"entries":[{"id":"z","offset":0},{"id":7,"offset":"25"},{"id":"y","offset":null},"w",
-                        {"id":"x","offset":" 5 "},{"id":"v","offset":true},{"id":"u","offset":[]}]})");
-  confirm_remaining_specs();
-  ASSERT_EQ(finished, 1);
-  EXPECT_EQ(loaded->placements, (std::vector<model::Placement>{{"z", 0, 0}, {"v", 5, 1}, {"x", 4, 5}, {"7", 1, 25}}));
+TEST(UtxoLoader, ReadsEntriesOfEveryShape) {
+  Script script{
+      {"output", {{200, "[]"}}},
+      {"offsets", {{200, R"({"entries":[{"id":"z","offset":0},{"id":7,"offset":"25"},{"id":"y","offset":null},"w",
+                        {"id":"x","offset":" 5 "},{"id":"v","offset":true},{"id":"u","offset":[]}]})"}}}};
+  UtxoLoadResult loaded = same_in_every_order(script);
+  EXPECT_EQ(loaded.placements, (std::vector<Placement>{{"z", 0, 0}, {"v", 5, 1}, {"x", 4, 5}, {"7", 1, 25}}));
 }
 
-TEST_F(UtxoLoader, DuplicatedEntriesOfOneIdShareAnOffsetWithoutAPair) {
-  list({{"a", 5}, {"a", 5}, {"a", 9}});
-  answer("/inscription/a", 200, marked_back);
-  answer("/inscription/a", 200, marked_front);
-  confirm_remaining_specs();
-  EXPECT_EQ(retained_ids(), (Urls{"a", "a"}));
-  EXPECT_EQ(loaded->pairs, (std::vector<model::SidePair>{{"a", "a", 5}}));
+TEST(UtxoLoader, SharedOffsetsSettleWhateverOrderTheirReadsEndIn) {
+  UtxoLoadResult loaded =
+      same_in_every_order(listing({{"a", 10}, {"b", 10}, {"c", 20}, {"d", 20}}, {{"side a", {{404, ""}}},
+                                                                                 {"side b", {{200, marked_back}}},
+                                                                                 {"side c", {{0, "network down"}}},
+                                                                                 {"side d", {{200, marked_front}}}}));
+  EXPECT_EQ(ids_of(loaded.placements), (Urls{"a", "c"}));
+  EXPECT_EQ(loaded.pairs, (std::vector<SidePair>{{"a", "b", 10}}));
 }
 
-TEST_F(UtxoLoader, UnconfirmedOrMissingSpecsLeaveMembersWithoutSpec) {
-  list({{"a", 0}, {"b", 100}, {"c", 200}, {"d", 300}, {"e", 400}});
+TEST(UtxoLoader, DuplicatedEntriesOfOneIdShareAnOffsetWithoutAPair) {
+  UtxoLoadResult loaded = same_in_every_order(
+      listing({{"a", 5}, {"a", 5}, {"a", 9}}, {{"side a", {{200, marked_back}, {200, marked_front}}}}));
+  EXPECT_EQ(ids_of(loaded.placements), (Urls{"a", "a"}));
+  EXPECT_EQ(loaded.pairs, (std::vector<SidePair>{{"a", "a", 5}}));
+}
+
+TEST(UtxoLoader, UnconfirmedOrMissingSpecsLeaveMembersWithoutSpec) {
   js::Json slotted{{"slots", {{{"x", 0}}}}};
-  answer("/content-spec/a", 200, js::Json{{"source", {{"specId", "other"}}}, {"spec", slotted}}.dump());
-  answer("/content-spec/b", 500, spec_body("b", slotted));
-  app.transport.fail("/content-spec/c", "offline");
-  answer("/content-spec/d", 200, R"({"source":{"specId":"d"},"spec":)");
-  answer("/content-spec/e", 200, js::Json{{"source", {{"specId", "e"}}}, {"spec", nullptr}, {"slots", {1}}}.dump());
-  ASSERT_EQ(finished, 1);
+  UtxoLoadResult loaded = same_in_every_order(listing(
+      {{"a", 0}, {"b", 100}, {"c", 200}, {"d", 300}, {"e", 400}},
+      {{"spec a", {{200, js::Json{{"source", {{"specId", "other"}}}, {"spec", slotted}}.dump()}}},
+       {"spec b", {{500, spec_body("b", slotted)}}},
+       {"spec c", {{0, "offline"}}},
+       {"spec d", {{200, R"({"source":{"specId":"d"},"spec":)"}}},
+       {"spec e", {{200, js::Json{{"source", {{"specId", "e"}}}, {"spec", nullptr}, {"slots", {1}}}.dump()}}}}));
   // Only e confirms its spec; without `spec` the whole wrapper is its record.
-  EXPECT_EQ(loaded->rootId, "e");
-  ASSERT_TRUE(loaded->rootSpec);
-  EXPECT_EQ(js::at_path(*loaded->rootSpec, "source.specId")->get<std::string>(), "e");
-  EXPECT_EQ(loaded->placements.size(), 5u);
+  EXPECT_EQ(loaded.rootId, "e");
+  ASSERT_TRUE(loaded.rootSpec);
+  EXPECT_EQ(js::at_path(*loaded.rootSpec, "source.specId")->get<std::string>(), "e");
+  EXPECT_EQ(loaded.placements.size(), 5u);
 }
 
 struct RootCase {
@@ -220,22 +363,22 @@ struct RootCase {
   std::optional<std::string> root;
 };
 
-class UtxoLoaderRoot : public UtxoLoader, public testing::WithParamInterface<RootCase> {};
+class UtxoLoaderRoot : public testing::TestWithParam<RootCase> {};
 
 TEST_P(UtxoLoaderRoot, IsTheFirstThatQualifies) {
   const std::vector<std::string> ids{"p0", "p600", "p1200"};
-  list({{ids[0], 0}, {ids[1], 600}, {ids[2], 1200}});
+  Script script = listing({{ids[0], 0}, {ids[1], 600}, {ids[2], 1200}});
   for (std::size_t i = 0; i < ids.size(); ++i) {
     const js::Json& spec = GetParam().specs[i];
-    answer("/content-spec/" + ids[i], 200, spec.is_null() ? R"({"source":{}})" : spec_body(ids[i], spec));
+    script["spec " + ids[i]] = {{200, spec.is_null() ? R"({"source":{}})" : spec_body(ids[i], spec)}};
   }
-  ASSERT_EQ(finished, 1);
-  EXPECT_EQ(loaded->rootId, GetParam().root);
+  UtxoLoadResult loaded = same_in_every_order(script);
+  EXPECT_EQ(loaded.rootId, GetParam().root);
   if (GetParam().root) {
     std::size_t at = static_cast<std::size_t>(std::find(ids.begin(), ids.end(), *GetParam().root) - ids.begin());
-    EXPECT_EQ(loaded->rootSpec, GetParam().specs[at]);
+    EXPECT_EQ(loaded.rootSpec, GetParam().specs[at]);
   } else {
-    EXPECT_EQ(loaded->rootSpec, std::nullopt);
+    EXPECT_EQ(loaded.rootSpec, std::nullopt);
   }
 }
 
@@ -250,6 +393,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RootCase{"RuntimeBeforeSlots", {suitcase, slots, nothing}, "p0"},
                     RootCase{"KindNamesAnAlbum", {nothing, album, slots}, "p600"},
                     RootCase{"UnconfirmedRuntimeSkipped", {nullptr, nothing, suitcase}, "p1200"},
+                    RootCase{"TwoQualifyTheFirstWins", {nothing, slots, suitcase}, "p600"},
                     RootCase{"NestedSpecSlots", {{{"spec", {{"slots", {1}}}}}, nothing, nothing}, "p0"},
                     RootCase{"LayoutSlots", {{{"layout", {{"slots", {1}}}}}, nothing, nothing}, "p0"},
                     RootCase{"SlotsNotAListHidesLaterLists",
@@ -266,74 +410,71 @@ INSTANTIATE_TEST_SUITE_P(
                              std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(UtxoLoader, ComposesConfirmedAndUnconfirmedMembersTogether) {
-  list({{"p", 0}, {"gap", 100}, {"x", 200}, {"c", 300}});
-  answer("/content-spec/p", 200,
-         spec_body("p", {{"groups", {{"level", "a"}, {"group", "1"}, {"side", "+"}, {"childrenLevel", "b"}}}}));
-  answer("/content-spec/gap", 404, "");
-  answer("/content-spec/x", 200, spec_body("x"));
-  answer("/content-spec/c", 200,
-         spec_body("c", {{"groups", {{"level", "B"}, {"group", 4}, {"side", "+"}}},
-                         {"displayedContent", {{"direction", "-"}, {"offset", 1}}}}));
-  ASSERT_EQ(finished, 1);
-  ASSERT_EQ(loaded->groups.size(), 1u);
-  EXPECT_EQ(loaded->groups[0].ids, (Urls{"p", "gap", "c"}));
-  EXPECT_EQ(loaded->rootId, std::nullopt);
+TEST(UtxoLoader, ComposesConfirmedAndUnconfirmedMembersTogether) {
+  UtxoLoadResult loaded = same_in_every_order(listing(
+      {{"p", 0}, {"gap", 100}, {"x", 200}, {"c", 300}},
+      {{"spec p",
+        {{200, spec_body("p", {{"groups", {{"level", "a"}, {"group", "1"}, {"side", "+"}, {"childrenLevel", "b"}}}})}}},
+       {"spec gap", {{404, ""}}},
+       {"spec c",
+        {{200, spec_body("c", {{"groups", {{"level", "B"}, {"group", 4}, {"side", "+"}}},
+                               {"displayedContent", {{"direction", "-"}, {"offset", 1}}}})}}}}));
+  ASSERT_EQ(loaded.groups.size(), 1u);
+  EXPECT_EQ(loaded.groups[0].ids, (Urls{"p", "gap", "c"}));
+  EXPECT_EQ(loaded.rootId, std::nullopt);
 }
 
-TEST_F(UtxoLoader, DuplicateGroupsEndTheLoadWithTheirMessage) {
-  list({{"p", 0}, {"c1", 100}, {"c2", 200}});
+TEST(UtxoLoader, DuplicateGroupsEndTheLoadWithTheirMessage) {
   js::Json child = {{"groups", {{"level", "B"}, {"group", 2}, {"side", "+"}}},
                     {"displayedContent", {{"direction", "-"}, {"offset", 0}}}};
-  answer("/content-spec/p", 200,
-         spec_body("p", {{"groups", {{"level", "A"}, {"side", "+"}, {"childrenLevel", "B"}}}, {"slots", {1}}}));
-  answer("/content-spec/c1", 200, spec_body("c1", child));
-  answer("/content-spec/c2", 200, spec_body("c2", child));
-  ASSERT_EQ(finished, 1);
-  EXPECT_EQ(loaded->message, "Duplicate structural group B2");
-  EXPECT_TRUE(loaded->placements.empty());
-  EXPECT_EQ(loaded->rootId, std::nullopt);
+  UtxoLoadResult loaded = same_in_every_order(listing(
+      {{"p", 0}, {"c1", 100}, {"c2", 200}},
+      {{"spec p",
+        {{200, spec_body("p", {{"groups", {{"level", "A"}, {"side", "+"}, {"childrenLevel", "B"}}}, {"slots", {1}}})}}},
+       {"spec c1", {{200, spec_body("c1", child)}}},
+       {"spec c2", {{200, spec_body("c2", child)}}}}));
+  EXPECT_EQ(loaded.message, "Duplicate structural group B2");
+  EXPECT_TRUE(loaded.placements.empty());
+  EXPECT_EQ(loaded.rootId, std::nullopt);
 }
 
 struct PairCase {
   const char* name;
   std::vector<std::string> heads;  // one per item at the shared offset
   std::string retained;
-  std::optional<model::SidePair> pair;
+  std::optional<SidePair> pair;
 };
 
-class SharedOffset : public UtxoLoader, public testing::WithParamInterface<PairCase> {};
+class SharedOffset : public testing::TestWithParam<PairCase> {};
 
 TEST_P(SharedOffset, KeepsOneItem) {
   const auto& heads = GetParam().heads;
-  std::vector<std::pair<std::string, double>> entries;
-  for (std::size_t i = 0; i < heads.size(); ++i) entries.push_back({"i" + std::to_string(i), 42});
-  list(entries);
-  // Answered last to first: the outcome does not depend on the order of answers.
-  for (std::size_t i = heads.size(); i-- > 0;) answer("/inscription/i" + std::to_string(i) + "?", 206, heads[i]);
-  confirm_remaining_specs();
-  ASSERT_EQ(finished, 1);
-  EXPECT_EQ(retained_ids(), (Urls{GetParam().retained}));
-  EXPECT_EQ(loaded->pairs,
-            GetParam().pair ? std::vector<model::SidePair>{*GetParam().pair} : std::vector<model::SidePair>{});
+  Entries entries;
+  Script script;
+  for (std::size_t i = 0; i < heads.size(); ++i) {
+    entries.push_back({"i" + std::to_string(i), 42});
+    script["side i" + std::to_string(i)] = {{206, heads[i]}};
+  }
+  UtxoLoadResult loaded = same_in_every_order(listing(entries, script));
+  EXPECT_EQ(ids_of(loaded.placements), (Urls{GetParam().retained}));
+  EXPECT_EQ(loaded.pairs, GetParam().pair ? std::vector<SidePair>{*GetParam().pair} : std::vector<SidePair>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SharedOffset,
-    testing::Values(
-        PairCase{"UnmarkedThenBack", {"", marked_back}, "i0", model::SidePair{"i0", "i1", 42}},
-        PairCase{"BackThenUnmarked", {marked_back, ""}, "i1", model::SidePair{"i1", "i0", 42}},
-        PairCase{"UnmarkedThenFront", {"", marked_front}, "i0", std::nullopt},
-        PairCase{"FrontBackUnmarked", {marked_front, marked_back, ""}, "i0", model::SidePair{"i0", "i1", 42}},
-        PairCase{"UnmarkedBackFront", {"", marked_back, marked_front}, "i2", model::SidePair{"i2", "i1", 42}},
-        PairCase{"BackAndTwoUnmarked", {"", marked_back, ""}, "i0", std::nullopt},
-        PairCase{"TwoBacks", {marked_back, marked_back}, "i0", std::nullopt},
-        PairCase{"TwoFrontsOneBack", {marked_front, marked_front, marked_back}, "i0", std::nullopt},
-        PairCase{"NeitherMarked", {"", ""}, "i0", std::nullopt},
-        PairCase{"CapitalsAndMixedQuotes",
-                 {"", R"(<META NAME='VELKOR:SIDE' CONTENT="  BACK ">)"},
-                 "i0",
-                 model::SidePair{"i0", "i1", 42}}),
+    testing::Values(PairCase{"UnmarkedThenBack", {"", marked_back}, "i0", SidePair{"i0", "i1", 42}},
+                    PairCase{"BackThenUnmarked", {marked_back, ""}, "i1", SidePair{"i1", "i0", 42}},
+                    PairCase{"UnmarkedThenFront", {"", marked_front}, "i0", std::nullopt},
+                    PairCase{"FrontBackUnmarked", {marked_front, marked_back, ""}, "i0", SidePair{"i0", "i1", 42}},
+                    PairCase{"UnmarkedBackFront", {"", marked_back, marked_front}, "i2", SidePair{"i2", "i1", 42}},
+                    PairCase{"BackAndTwoUnmarked", {"", marked_back, ""}, "i0", std::nullopt},
+                    PairCase{"TwoBacks", {marked_back, marked_back}, "i0", std::nullopt},
+                    PairCase{"TwoFrontsOneBack", {marked_front, marked_front, marked_back}, "i0", std::nullopt},
+                    PairCase{"NeitherMarked", {"", ""}, "i0", std::nullopt},
+                    PairCase{"CapitalsAndMixedQuotes",
+                             {"", R"(<META NAME='VELKOR:SIDE' CONTENT="  BACK ">)"},
+                             "i0",
+                             SidePair{"i0", "i1", 42}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

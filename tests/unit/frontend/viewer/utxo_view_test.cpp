@@ -125,6 +125,28 @@ TEST_F(UtxoViewTest, ShowsTheLoadingBoxAndReportsAnEmptyRecordAtOnce) {
   EXPECT_EQ(app.dom.first_by_class("velkor-utxo-mode-bar"), 0u);
 }
 
+TEST_F(UtxoViewTest, TheLoadingBoxCountsTheAnswersOnceTheLoadKnowsItsSize) {
+  show(props());
+  auto box_text = [&] { return app.dom.text_content(app.dom.first_by_class("velkor-utxo-loading")); };
+  respond("/ord/output/", "{}");
+  app.flush();
+  EXPECT_EQ(box_text(), "Loading UTXO…");
+  respond("/content-offsets/", R"({"entries":[{"id":"a","offset":0},{"id":"b","offset":0},{"id":"c","offset":9}]})");
+  app.flush();
+  EXPECT_EQ(box_text(), "Loading UTXO… 0 / 4");  // two side reads and two specs
+  respond("/inscription/b?raw=1", marked_back);
+  app.flush();
+  EXPECT_EQ(box_text(), "Loading UTXO… 1 / 4");
+  respond("/inscription/a?raw=1", "");
+  respond("/content-spec/c", "{}");
+  app.flush();
+  EXPECT_EQ(box_text(), "Loading UTXO… 3 / 4");
+  respond("/content-spec/a", "{}");
+  app.flush();
+  EXPECT_EQ(app.dom.first_by_class("velkor-utxo-loading"), 0u);
+  EXPECT_EQ(framed(), (Ids{"a", "c"}));
+}
+
 TEST_F(UtxoViewTest, PlainInscriptionsFillTheDefaultGrid) {
   show(props());
   answer({{"a", 0}, {"b", 546}, {"c", 1092}});
@@ -275,10 +297,12 @@ TEST_F(UtxoViewTest, ANewUtxoDropsTheLoadInProgress) {
   show(props("new:1"));
   EXPECT_EQ(reports.back(), (model::InfoRecord{std::nullopt, std::nullopt, {}}));
   std::size_t reported = reports.size();
+  std::size_t sent = app.transport.requests().size();
   respond("/content-offsets/old", R"({"entries":[{"id":"stale","offset":0}]})");
-  respond("/content-spec/stale", "{}");
   app.flush();
-  EXPECT_NE(app.dom.first_by_class("velkor-utxo-loading"), 0u) << "the stale load leaves busy on";
+  EXPECT_EQ(app.transport.requests().size(), sent) << "the stale load sends nothing more";
+  EXPECT_EQ(app.dom.text_content(app.dom.first_by_class("velkor-utxo-loading")), "Loading UTXO…")
+      << "the stale load leaves busy on and shows no progress of its own";
   EXPECT_EQ(reports.size(), reported);
 
   answer({{"fresh", 0}});

@@ -1,0 +1,35 @@
+#include "viewer/request_queue.h"
+
+namespace velkor::viewer {
+
+std::shared_ptr<RequestQueue> RequestQueue::create(const api::ApiClient& api, std::size_t limit,
+                                                   ui::LoadTicket ticket) {
+  return std::shared_ptr<RequestQueue>(new RequestQueue(api, limit, std::move(ticket)));
+}
+
+void RequestQueue::push(std::string path, api::RequestOptions options, api::ApiCallback done) {
+  waiting_.push_back({std::move(path), std::move(options), std::move(done)});
+  start_waiting();
+}
+
+void RequestQueue::start_waiting() {
+  if (!current()) return forget_waiting();
+  while (in_flight_ < limit_ && next_ < waiting_.size()) {
+    Waiting next = std::move(waiting_[next_++]);
+    ++in_flight_;
+    api_.apiRequest(next.path, std::move(next.options),
+                    [self = shared_from_this(), done = std::move(next.done)](api::ApiResult answer) {
+                      --self->in_flight_;
+                      if (!self->current()) return self->forget_waiting();
+                      done(std::move(answer));
+                      self->start_waiting();
+                    });
+  }
+}
+
+void RequestQueue::forget_waiting() {
+  waiting_.clear();
+  next_ = 0;
+}
+
+}  // namespace velkor::viewer
