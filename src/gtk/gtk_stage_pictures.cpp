@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "gtk/web_view_snapshot.h"
+#include "gtk/web_view_picture.h"
 
 namespace velkor::gtk {
 namespace {
@@ -16,32 +16,23 @@ const char* default_folder() {
 
 }  // namespace
 
-GtkStagePictures::GtkStagePictures(WebKitWebView* view, GtkWindow* window)
-    : view_(view), window_(window), cancellable_(adopt(g_cancellable_new())) {}
-
 GtkStagePictures::~GtkStagePictures() {
-  g_cancellable_cancel(cancellable_.get());
-  close_dialog();
+  if (!open_) return;
+  g_signal_handlers_disconnect_by_data(open_->dialog.get(), this);
+  gtk_native_dialog_destroy(GTK_NATIVE_DIALOG(open_->dialog.get()));
 }
 
+// The picture is taken now, before the dialog covers anything.
 void GtkStagePictures::save(StageRect area, std::string file_name, SaveDone done) {
-  if (saving_) {
+  if (open_) {
     done(Error{"a picture is being saved already"});
     return;
   }
-  saving_ = true;
-  snapshot_area(view_, area, cancellable_.get(),
-                [this, file_name = std::move(file_name), done = std::move(done)](auto picture) mutable {
-                  if (!picture) {
-                    saving_ = false;
-                    done(picture.error());
-                    return;
-                  }
-                  ask_where(std::move(picture).value(), file_name, std::move(done));
-                });
-}
-
-void GtkStagePictures::ask_where(g_object_ptr<GdkPixbuf> picture, const std::string& file_name, SaveDone done) {
+  auto picture = picture_of_area(view_, area);
+  if (!picture) {
+    done(picture.error());
+    return;
+  }
   auto dialog =
       adopt(gtk_file_chooser_native_new("Save picture", window_, GTK_FILE_CHOOSER_ACTION_SAVE, "_Save", "_Cancel"));
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog.get());
@@ -50,7 +41,7 @@ void GtkStagePictures::ask_where(g_object_ptr<GdkPixbuf> picture, const std::str
   gtk_file_chooser_set_current_name(chooser, file_name.c_str());
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog.get()), TRUE);
   g_signal_connect(dialog.get(), "response", G_CALLBACK(on_response), this);
-  open_.emplace(OpenDialog{std::move(dialog), std::move(picture), std::move(done)});
+  open_.emplace(OpenDialog{std::move(dialog), std::move(picture).value(), std::move(done)});
   gtk_native_dialog_show(GTK_NATIVE_DIALOG(open_->dialog.get()));
 }
 
@@ -58,7 +49,6 @@ void GtkStagePictures::on_response(GtkNativeDialog*, int response, gpointer self
   auto& pictures = *static_cast<GtkStagePictures*>(self);
   OpenDialog open = std::move(*pictures.open_);
   pictures.open_.reset();
-  pictures.saving_ = false;
   g_signal_handlers_disconnect_by_data(open.dialog.get(), self);
   if (response != GTK_RESPONSE_ACCEPT) {
     open.done(std::optional<std::string>());
@@ -79,23 +69,15 @@ void GtkStagePictures::on_response(GtkNativeDialog*, int response, gpointer self
   open.done(std::optional<std::string>(shown.get()));
 }
 
-void GtkStagePictures::close_dialog() {
-  if (!open_) return;
-  g_signal_handlers_disconnect_by_data(open_->dialog.get(), this);
-  gtk_native_dialog_destroy(GTK_NATIVE_DIALOG(open_->dialog.get()));
-  open_.reset();
-}
-
 void GtkStagePictures::copy(StageRect area, CopyDone done) {
-  snapshot_area(view_, area, cancellable_.get(), [this, done = std::move(done)](auto picture) {
-    if (!picture) {
-      done(picture.error());
-      return;
-    }
-    gtk_clipboard_set_image(gtk_widget_get_clipboard(GTK_WIDGET(window_), GDK_SELECTION_CLIPBOARD),
-                            picture.value().get());
-    done(success());
-  });
+  auto picture = picture_of_area(view_, area);
+  if (!picture) {
+    done(picture.error());
+    return;
+  }
+  gtk_clipboard_set_image(gtk_widget_get_clipboard(GTK_WIDGET(window_), GDK_SELECTION_CLIPBOARD),
+                          picture.value().get());
+  done(success());
 }
 
 }  // namespace velkor::gtk

@@ -1,9 +1,12 @@
 #pragma once
-// Stage pictures on the GTK desktop: saved as PNG through GTK's file chooser (in the user's Pictures folder
-// at first) or put on the clipboard as an image.
+// Stage pictures on the GTK desktop, taken when asked for: saved as PNG through GTK's file chooser (in the
+// user's Pictures folder at first) or put on the clipboard as an image.
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
+
+#include <optional>
+#include <string>
 
 #include "gtk/g_object_ptr.h"
 #include "portable/stage_pictures.h"
@@ -12,8 +15,8 @@ namespace velkor::gtk {
 
 class GtkStagePictures final : public StagePictures {
  public:
-  GtkStagePictures(WebKitWebView* view, GtkWindow* window);
-  // Snapshots still running are cancelled and an open dialog goes, all without answers: the document goes too.
+  GtkStagePictures(WebKitWebView* view, GtkWindow* window) : view_(view), window_(window) {}
+  // An open dialog goes without an answer: the document goes too.
   ~GtkStagePictures() override;
 
   GtkStagePictures(const GtkStagePictures&) = delete;
@@ -29,15 +32,11 @@ class GtkStagePictures final : public StagePictures {
     SaveDone done;
   };
 
-  void ask_where(g_object_ptr<GdkPixbuf> picture, const std::string& file_name, SaveDone done);
   static void on_response(GtkNativeDialog* dialog, int response, gpointer self);
-  void close_dialog();
 
   WebKitWebView* view_;
   GtkWindow* window_;
-  g_object_ptr<GCancellable> cancellable_;
-  bool saving_ = false;  // from the snapshot until the dialog closes: one save at a time
-  std::optional<OpenDialog> open_;
+  std::optional<OpenDialog> open_;  // one save at a time
 };
 
 }  // namespace velkor::gtk

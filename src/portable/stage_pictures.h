@@ -16,7 +16,8 @@ struct StageRect {
   bool operator==(const StageRect&) const = default;
 };
 
-// Both complete later, on the thread's main loop.
+// The picture is taken when asked for; a save completes once the user has answered the dialog, on the thread's
+// main loop.
 class StagePictures {
  public:
   // The saved file's path; none when the user cancelled the dialog.
