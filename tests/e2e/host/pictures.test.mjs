@@ -4,13 +4,13 @@
 // the clipboard.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
-import { mkdir, stat, writeFile } from 'node:fs/promises';
+import { copyFile, mkdir, stat, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { promisify } from 'node:util';
 
 import { startStack } from '../browser/harness.mjs';
-import { delay, startDesktop, until } from './harness.mjs';
+import { artifactsDir, delay, startDesktop, until } from './harness.mjs';
 
 const run = promisify(execFile);
 const pair = 'ebbf281f9dde0759482751b1c343724221d242735819d4169aaf4a66803787b2:0';
@@ -62,13 +62,31 @@ async function pictureFacts(file, bytes) {
 
 const saved = (file) => until(() => stat(file).then((info) => info.size > 0), { what: `a picture at ${file}` });
 
-// Pixels of `file` that differ from the same rectangle of `screen`, beyond a shade of rounding.
-async function differingPixels(file, screen, { x, y, width, height }) {
-  const shown = `${file}.screen.png`;
-  await run('convert', [screen, '-crop', `${width}x${height}+${x}+${y}`, '+repage', shown]);
-  const compared = await run('compare', ['-metric', 'AE', '-fuzz', '3%', file, shown, 'null:'])
-    .catch((error) => error);
+// The stage's rectangle of a screenshot, as a picture of its own.
+async function stageOf(screen, { x, y, width, height }) {
+  const cropped = `${screen}.stage.png`;
+  await run('convert', [screen, '-crop', `${width}x${height}+${x}+${y}`, '+repage', cropped]);
+  return cropped;
+}
+
+// Pixels that differ between two pictures of one size, beyond a shade of rounding.
+async function differingPixels(a, b) {
+  const compared = await run('compare', ['-metric', 'AE', '-fuzz', '3%', a, b, 'null:']).catch((error) => error);
   return Number(compared.stderr.trim());
+}
+
+// A screenshot taken once the stage has stopped changing (a frame still loading or painting would differ).
+async function settledScreenshot(folder, stage) {
+  const [earlier, later] = [path.join(folder, 'screen-a.png'), path.join(folder, 'screen-b.png')];
+  await host.screenshot(earlier);
+  await until(async () => {
+    await delay(500);
+    await host.screenshot(later);
+    const settled = (await differingPixels(await stageOf(earlier, stage), await stageOf(later, stage))) === 0;
+    await copyFile(later, earlier);
+    return settled;
+  }, { what: 'the stage to settle', timeoutMs: 20000 });
+  return earlier;
 }
 
 test('the toolbar saves the stage as a PNG where the user picks, exactly as the screen shows it', async () => {
@@ -77,16 +95,20 @@ test('the toolbar saves the stage as a PNG where the user picks, exactly as the 
   const folder = path.join(desktop.dir, 'chosen');
   await mkdir(folder);
   const file = path.join(folder, 'stage.png');
-  const screen = path.join(folder, 'screen.png');
-  await host.screenshot(screen);
+  const screen = await settledScreenshot(desktop.dir, stage);
 
   await host.click('.viewer-toolbar button[title="Save picture"]');
   await desktop.answerFileChooser({ typed: file });
   await saved(file);
+  // Kept with the suites' artifacts, to be looked at.
+  await mkdir(artifactsDir, { recursive: true });
+  await copyFile(file, path.join(artifactsDir, 'host-picture-saved.png'));
+  await copyFile(screen, path.join(artifactsDir, 'host-picture-screen.png'));
+
   const picture = await pictureFacts(file);
   assert.deepEqual([picture.format, picture.width, picture.height], ['PNG', stage.width, stage.height]);
   assert.ok(picture.colours > 1, 'the picture is not all one colour');
-  assert.equal(await differingPixels(file, screen, stage), 0);
+  assert.equal(await differingPixels(file, await stageOf(screen, stage)), 0);
 });
 
 test('the dialog offers the input as the name, in the Pictures folder; cancelling it is no failure', async () => {
