@@ -30,9 +30,13 @@ const resolved = async (input) => (await stack.requests())
   .some((request) => request.path === '/api/viewer/resolve' && request.target.endsWith(`?input=${encodeURIComponent(input)}`));
 
 test('--help and --version print on standard output and exit 0, even without a display', async () => {
-  for (const [args, printed] of [[['--help'], usage], [['--version'], /^velkor-utxo-viewer 1\.0\.3\n$/]]) {
-    const run = await desktop.runHost(hostBinary(''), { args, display: false });
-    assert.equal(run.code, 0, args[0]);
+  const version = /^velkor-utxo-viewer 1\.0\.3\n$/;
+  // The test build also takes what WebKit's WebDriver passes to a browser it starts.
+  const cases = [[hostBinary(''), ['--help'], usage], [hostBinary(''), ['--version'], version],
+    [hostBinary(), ['--automation', '--version'], version]];
+  for (const [binary, args, printed] of cases) {
+    const run = await desktop.runHost(binary, { args, display: false });
+    assert.equal(run.code, 0, args.join(' '));
     assert.match(run.stdout, printed);
     assert.equal(run.stderr, '');
   }
@@ -41,6 +45,7 @@ test('--help and --version print on standard output and exit 0, even without a d
 test('usage errors and refused base URLs print on standard error and exit 2', async () => {
   const cases = [
     [['--bogus'], usage],
+    [['--automation'], usage],
     [['abc:0', 'def:1'], usage],
     [['--api-base-url'], usage],
     [['--api-base-url', 'ftp://127.0.0.1/'], refusedUrl],
