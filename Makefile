@@ -10,7 +10,7 @@ build: deps
 run: build
 	@scripts/run-app
 
-demo: deps
+demo: build
 	@scripts/run-demo
 
 test: build

@@ -1,3 +1,3 @@
 #include "lib/run.h"
 
-int main() { return velkor::run(); }
+int main(int argc, char** argv) { return velkor::run({argv, static_cast<std::size_t>(argc)}); }

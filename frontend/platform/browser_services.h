@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "core/js_value.h"
 #include "platform/browser_window.h"
@@ -51,8 +52,14 @@ class DesktopHostBridge final : public HostBridge {
   void unmaximize(std::function<void(HostResult<Done>)> done) override;
   void read_token(std::function<void(HostResult<std::optional<std::string>>)> done) override;
   void store_token(std::optional<std::string> token, std::function<void(HostResult<Done>)> done) override;
+  bool reachable() const override;
+  void take_launch_requests(std::function<void(LaunchRequest)> each) override;
+  void save_stage_picture(ui::Rect area, const std::string& name,
+                          std::function<void(HostResult<std::optional<std::string>>)> done) override;
+  void copy_stage_picture(ui::Rect area, std::function<void(HostResult<Done>)> done) override;
 
   void answer(const std::string& detail);
+  void launched(const std::string& detail);
 
  private:
   struct Answer {
@@ -68,6 +75,10 @@ class DesktopHostBridge final : public HostBridge {
   int next_id_ = 1;
   std::map<int, Reply> pending_;
   bool listening_ = false;
+  std::function<void(LaunchRequest)> launch_listener_;
+  // Pushed launches wait until the first start's request has been answered.
+  bool first_launch_answered_ = false;
+  std::vector<LaunchRequest> early_launches_;
 };
 
 class DocumentWindow final : public BrowserWindow {

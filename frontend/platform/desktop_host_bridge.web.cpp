@@ -1,5 +1,7 @@
 #include <emscripten/bind.h>
 
+#include <utility>
+
 #include "platform/browser_services.h"
 
 namespace velkor::platform {
@@ -10,6 +12,8 @@ namespace {
 
 void host_answered(std::string detail) { DesktopHostBridge::instance().answer(detail); }
 
+void host_launched(std::string detail) { DesktopHostBridge::instance().launched(detail); }
+
 bool inside_host() {
   val root = val::global("document")["documentElement"];
   return !root.isNull() && root.call<bool>("hasAttribute", std::string("data-velkor-host"));
@@ -17,9 +21,22 @@ bool inside_host() {
 
 const char* const window_label = "main";
 
+LaunchRequest launch_request_of(const js::Json& message) {
+  return {js::text_of(js::member(message, "input")), js::text_of(js::member(message, "apiBaseUrl"))};
+}
+
+js::Json area_params(const ui::Rect& area) {
+  return {{"window", window_label}, {"x", area.x}, {"y", area.y}, {"width", area.width}, {"height", area.height}};
+}
+
 }  // namespace
 
-EMSCRIPTEN_BINDINGS(velkor_host) { emscripten::function("velkorHostAnswer", &host_answered); }
+EMSCRIPTEN_BINDINGS(velkor_host) {
+  emscripten::function("velkorHostAnswer", &host_answered);
+  emscripten::function("velkorHostLaunch", &host_launched);
+}
+
+bool DesktopHostBridge::reachable() const { return inside_host(); }
 
 DesktopHostBridge& DesktopHostBridge::instance() {
   static DesktopHostBridge bridge;
@@ -100,6 +117,44 @@ void DesktopHostBridge::read_token(std::function<void(HostResult<std::optional<s
 void DesktopHostBridge::store_token(std::optional<std::string> token, std::function<void(HostResult<Done>)> done) {
   js::Json params = {{"token", token ? js::Json(*token) : js::Json(nullptr)}};
   call("storeToken", std::move(params), [done = std::move(done)](Answer answer) {
+    if (!answer.ok) return done(HostFailure{answer.error});
+    done(Done{});
+  });
+}
+
+void DesktopHostBridge::take_launch_requests(std::function<void(LaunchRequest)> each) {
+  if (!inside_host() || launch_listener_) return;
+  launch_listener_ = std::move(each);
+  val::module_property("velkorListenLaunches")();
+  call("takeLaunchRequest", js::Json::object(), [this](Answer answer) {
+    if (answer.ok && answer.result.is_object()) launch_listener_(launch_request_of(answer.result));
+    first_launch_answered_ = true;
+    for (LaunchRequest& early : std::exchange(early_launches_, {})) launch_listener_(std::move(early));
+  });
+}
+
+void DesktopHostBridge::launched(const std::string& detail) {
+  auto message = js::parse(detail);
+  if (!message || !message->is_object() || !launch_listener_) return;
+  if (first_launch_answered_) {
+    launch_listener_(launch_request_of(*message));
+  } else {
+    early_launches_.push_back(launch_request_of(*message));
+  }
+}
+
+void DesktopHostBridge::save_stage_picture(ui::Rect area, const std::string& name,
+                                           std::function<void(HostResult<std::optional<std::string>>)> done) {
+  js::Json params = area_params(area);
+  params["name"] = name;
+  call("saveStagePicture", std::move(params), [done = std::move(done)](Answer answer) {
+    if (!answer.ok) return done(HostFailure{answer.error});
+    done(answer.result.is_string() ? std::optional<std::string>(answer.result.get<std::string>()) : std::nullopt);
+  });
+}
+
+void DesktopHostBridge::copy_stage_picture(ui::Rect area, std::function<void(HostResult<Done>)> done) {
+  call("copyStagePicture", area_params(area), [done = std::move(done)](Answer answer) {
     if (!answer.ok) return done(HostFailure{answer.error});
     done(Done{});
   });

@@ -1,12 +1,15 @@
 #pragma once
-// The operations the desktop host offers the document: four on its window and
-// two on the stored API token. Each completes later; outside the host every
-// operation fails at once.
+// The operations the desktop host offers the document: four on its window,
+// two on the stored API token, the program's start requests, and pictures of
+// the stage. Each completes later; outside the host every operation fails at
+// once.
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <variant>
+
+#include "ui/dom.h"
 
 namespace velkor::platform {
 
@@ -19,6 +22,13 @@ using HostResult = std::variant<T, HostFailure>;
 
 struct Done {};
 
+// What a start of the program asks for: an input to submit, a provider for
+// this run (stored nowhere).
+struct LaunchRequest {
+  std::optional<std::string> input;
+  std::optional<std::string> apiBaseUrl;
+};
+
 class HostBridge {
  public:
   virtual ~HostBridge() = default;
@@ -29,6 +39,19 @@ class HostBridge {
   virtual void read_token(std::function<void(HostResult<std::optional<std::string>>)> done) = 0;
   // None removes the stored token.
   virtual void store_token(std::optional<std::string> token, std::function<void(HostResult<Done>)> done) = 0;
+
+  // Whether the document runs inside the host, so that its operations can work.
+  virtual bool reachable() const = 0;
+  // The first start's request once the host answers, then every later
+  // start's, in order. Nothing outside the host.
+  virtual void take_launch_requests(std::function<void(LaunchRequest)> each) = 0;
+  // A picture of `area` (CSS pixels of the viewport) saved where the user
+  // picks, offered under `name`; the saved file's path, or none when the user
+  // cancelled.
+  virtual void save_stage_picture(ui::Rect area, const std::string& name,
+                                  std::function<void(HostResult<std::optional<std::string>>)> done) = 0;
+  // The same picture on the clipboard.
+  virtual void copy_stage_picture(ui::Rect area, std::function<void(HostResult<Done>)> done) = 0;
 };
 
 }  // namespace velkor::platform

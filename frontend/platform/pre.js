@@ -97,6 +97,13 @@ Module['velkorListenHost'] = () => {
   });
 };
 
+// Later starts of the program, pushed by the host.
+Module['velkorListenLaunches'] = () => {
+  document.addEventListener('velkor:host-launch', (event) => {
+    if (typeof event.detail === 'string') Module['velkorHostLaunch'](event.detail);
+  });
+};
+
 // Wallet bridge: the module decides what to answer; here the message is read,
 // the provider is called and replies are posted, and every throw is caught.
 Module['velkorWalletListeners'] = new Map();

@@ -22,6 +22,7 @@ void ViewerShell::created() {
     if (guard) recompute_stage_size();
   });
   migrate_token();
+  take_launch_requests();
 }
 
 void ViewerShell::restore_settings() {
@@ -59,6 +60,44 @@ void ViewerShell::read_stored_token() {
     settings_->token_field = stored && *stored ? **stored : std::string();
     invalidate();
   });
+}
+
+// What the program was started with, and what later starts ask for: a
+// provider for this run (stored nowhere, shown by the settings dialog) and an
+// input submitted as if typed.
+void ViewerShell::take_launch_requests() {
+  context<Services>().host.take_launch_requests([this, guard = guard()](platform::LaunchRequest request) {
+    if (guard) launch(request);
+  });
+}
+
+void ViewerShell::launch(const platform::LaunchRequest& request) {
+  if (request.apiBaseUrl) {
+    context<Services>().api.updateSettings({api::provider_custom, *request.apiBaseUrl, std::nullopt});
+    settings_->provider = api::provider_custom;
+    settings_->base_url_field = *request.apiBaseUrl;
+  }
+  if (request.input) {
+    search_text_ = *request.input;
+    submit();
+  }
+  invalidate();
+}
+
+void ViewerShell::save_picture() { take_picture(PictureTarget::File); }
+
+void ViewerShell::copy_picture() { take_picture(PictureTarget::Clipboard); }
+
+void ViewerShell::take_picture(PictureTarget target) {
+  if (active_input_.empty() || !stage_ref_.node || !frame_ref_.node) return;
+  ui::NodeId drawing = dom().first_child(frame_ref_.node);
+  if (!drawing) return;
+  auto& services = context<Services>();
+  ui::Rect stage = dom().rect(stage_ref_.node);
+  ui::ScrollState scroll = dom().scroll(stage_ref_.node);
+  auto area = visible_stage_area(dom().rect(drawing), {stage.x, stage.y, scroll.client_width, scroll.client_height},
+                                 services.window.viewport());
+  if (area) take_stage_picture(services, *area, target, active_input_);
 }
 
 void ViewerShell::recompute_stage_size() {
@@ -197,6 +236,10 @@ Element ViewerShell::render_actions() {
                       invalidate();
                     })
                  .attr_if(active_input_.empty(), "disabled", ""))
+      .child(
+          context<Services>().host.reachable()
+              ? button("Save picture", "⇩", [this] { save_picture(); }).attr_if(active_input_.empty(), "disabled", "")
+              : ui::Element())
       .child(button("Toggle content info", "ⓘ",
                     [this] {
                       info_shown_ = !info_shown_;
@@ -214,7 +257,7 @@ Element ViewerShell::render_actions() {
 }
 
 Element ViewerShell::render_stage() {
-  Element stage = h("div").cls("viewer-stage");
+  Element stage = h("div").cls("viewer-stage").ref(&stage_ref_);
   if (active_input_.empty()) return std::move(stage).child(render_empty_view());
   viewer::ViewerControllerProps controller;
   controller.size = stage_size_;
@@ -229,8 +272,10 @@ Element ViewerShell::render_stage() {
   // A new key for every submission and reload: the old controller goes with
   // everything it shows, and none of its late results can arrive.
   std::string key = std::to_string(reload_count_) + ":" + active_input_;
-  Element frame =
-      h("div").cls("desktop-viewer-frame").child(ui::view<viewer::ViewerController>(std::move(controller), key));
+  Element frame = h("div")
+                      .cls("desktop-viewer-frame")
+                      .ref(&frame_ref_)
+                      .child(ui::view<viewer::ViewerController>(std::move(controller), key));
   if (!info_record_.contents.empty()) frame.child(render_offset_list());
   return std::move(stage).child(std::move(frame));
 }

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "model/info_record.h"
+#include "platform/host_bridge.h"
 #include "shell/settings_state.h"
+#include "shell/stage_picture.h"
 #include "ui/component.h"
 
 namespace velkor::shell {
@@ -19,8 +21,16 @@ class ViewerShell : public ui::View<ViewerShellProps> {
   void created() override;
   ui::Element render() override;
 
+  // A picture of the drawn stage, saved where the user picks or put on the
+  // clipboard; nothing while no input is shown.
+  void save_picture();
+  void copy_picture();
+
  private:
   void restore_settings();
+  void take_launch_requests();
+  void launch(const platform::LaunchRequest& request);
+  void take_picture(PictureTarget target);
   void migrate_token();
   void read_stored_token();
   void recompute_stage_size();
@@ -44,6 +54,8 @@ class ViewerShell : public ui::View<ViewerShellProps> {
   double stage_size_ = 500;
   model::InfoRecord info_record_;
   std::shared_ptr<SettingsState> settings_ = std::make_shared<SettingsState>();
+  ui::Ref stage_ref_;
+  ui::Ref frame_ref_;  // the frame whose first child is the controller's drawing
 };
 
 }  // namespace velkor::shell

@@ -1,5 +1,7 @@
 #include "testing/fake_platform.h"
 
+#include "core/js_value.h"
+
 namespace velkor::testkit {
 
 std::optional<std::string> MemoryStore::get(std::string_view key) const {
@@ -99,6 +101,48 @@ void ScriptedHost::store_token(std::optional<std::string> token,
     if (!available || fail_token_operations)
       return done(available ? platform::HostFailure{"keyring locked"} : unreachable());
     stored_token = token;
+    done(platform::Done{});
+  });
+}
+
+void ScriptedHost::take_launch_requests(std::function<void(platform::LaunchRequest)> each) {
+  if (!available) return;
+  calls.push_back("takeLaunchRequest");
+  launch_listener_ = std::move(each);
+  answer([this] {
+    launch_listener_(start_launch);
+    first_launch_answered_ = true;
+  });
+}
+
+void ScriptedHost::launch(platform::LaunchRequest later) {
+  if (first_launch_answered_) launch_listener_(std::move(later));
+}
+
+namespace {
+
+std::string area_text(const ui::Rect& area) {
+  return js::number_text(area.x) + "," + js::number_text(area.y) + "," + js::number_text(area.width) + "," +
+         js::number_text(area.height);
+}
+
+}  // namespace
+
+void ScriptedHost::save_stage_picture(ui::Rect area, const std::string& name,
+                                      std::function<void(platform::HostResult<std::optional<std::string>>)> done) {
+  calls.push_back("saveStagePicture");
+  pictures.push_back(area_text(area) + "|" + name);
+  answer([this, done] {
+    if (!available || fail_pictures) return done(available ? platform::HostFailure{"snapshot failed"} : unreachable());
+    done(saved_picture_path);
+  });
+}
+
+void ScriptedHost::copy_stage_picture(ui::Rect area, std::function<void(platform::HostResult<platform::Done>)> done) {
+  calls.push_back("copyStagePicture");
+  pictures.push_back(area_text(area));
+  answer([this, done] {
+    if (!available || fail_pictures) return done(available ? platform::HostFailure{"snapshot failed"} : unreachable());
     done(platform::Done{});
   });
 }

@@ -52,6 +52,10 @@ class ScriptedHost final : public platform::HostBridge {
   bool fail_window_operations = false;
   bool fail_token_operations = false;
   std::optional<std::string> stored_token;
+  platform::LaunchRequest start_launch;  // what takeLaunchRequest answers
+  bool fail_pictures = false;
+  std::optional<std::string> saved_picture_path = "/home/user/Pictures/picture.png";  // none: the user cancelled
+  std::vector<std::string> pictures;  // "x,y,width,height" and, for saves, "|name"
   bool hold = false;
   std::vector<std::string> calls;  // operation names in order
 
@@ -62,6 +66,14 @@ class ScriptedHost final : public platform::HostBridge {
   void read_token(std::function<void(platform::HostResult<std::optional<std::string>>)> done) override;
   void store_token(std::optional<std::string> token,
                    std::function<void(platform::HostResult<platform::Done>)> done) override;
+  bool reachable() const override { return available; }
+  void take_launch_requests(std::function<void(platform::LaunchRequest)> each) override;
+  void save_stage_picture(ui::Rect area, const std::string& name,
+                          std::function<void(platform::HostResult<std::optional<std::string>>)> done) override;
+  void copy_stage_picture(ui::Rect area, std::function<void(platform::HostResult<platform::Done>)> done) override;
+
+  // A later start of the program, pushed to the document once it took the first.
+  void launch(platform::LaunchRequest later);
 
   std::size_t held() const { return queue_.size(); }
   void release_one();
@@ -70,6 +82,8 @@ class ScriptedHost final : public platform::HostBridge {
  private:
   void answer(std::function<void()> reply);
   std::deque<std::function<void()>> queue_;
+  std::function<void(platform::LaunchRequest)> launch_listener_;
+  bool first_launch_answered_ = false;
 };
 
 class TestWindow final : public platform::BrowserWindow {

@@ -28,4 +28,9 @@ const char* const bridge_script = R"js((() => {
 })();
 )js";
 
+const char* const launch_script = R"js(
+  document.dispatchEvent(new CustomEvent('velkor:host-launch', {detail}));
+  return true;
+)js";
+
 }  // namespace velkor::gtk

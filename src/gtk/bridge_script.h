@@ -12,4 +12,8 @@ inline constexpr const char* bridge_handler = "velkorHost";
 // the handler and dispatches each answer as a "velkor:host-response" event (detail: JSON text).
 extern const char* const bridge_script;
 
+// The body of a function run in the bridge's world with the argument `detail` (JSON text): dispatches it as a
+// "velkor:host-launch" event, as answers are dispatched.
+extern const char* const launch_script;
+
 }  // namespace velkor::gtk

@@ -48,6 +48,17 @@ HostBridge::~HostBridge() {
   g_signal_handlers_disconnect_by_data(content_, this);
 }
 
+void HostBridge::push_launch(const std::string& detail) {
+  const char* shown = webkit_web_view_get_uri(view_);
+  if (!shown || !has_origin(shown, app_origin_)) return;
+  GVariantDict arguments;
+  g_variant_dict_init(&arguments, nullptr);
+  g_variant_dict_insert(&arguments, "detail", "s", detail.c_str());
+  // The event is all there is to it: the outcome is not awaited.
+  webkit_web_view_call_async_javascript_function(view_, launch_script, -1, g_variant_dict_end(&arguments), bridge_world,
+                                                 nullptr, nullptr, nullptr, nullptr);
+}
+
 gboolean HostBridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                                 gpointer self) {
   auto& bridge = *static_cast<HostBridge*>(self);

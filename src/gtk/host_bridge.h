@@ -5,6 +5,8 @@
 
 #include <webkit2/webkit2.h>
 
+#include <string>
+
 #include "portable/bridge_dispatcher.h"
 #include "portable/origin.h"
 
@@ -18,6 +20,9 @@ class HostBridge {
 
   HostBridge(const HostBridge&) = delete;
   HostBridge& operator=(const HostBridge&) = delete;
+
+  // Dispatches a later start's request to the app's document as a "velkor:host-launch" event.
+  void push_launch(const std::string& detail);
 
  private:
   static gboolean on_message(WebKitUserContentManager* content, JSCValue* message, WebKitScriptMessageReply* reply,

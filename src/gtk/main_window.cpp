@@ -28,7 +28,6 @@ g_object_ptr<GtkWindow> create_window(GtkApplication* application, const AppConf
   auto window = retain(GTK_WINDOW(widget));
   std::string title(config.window.title);
   gtk_window_set_title(window.get(), title.c_str());
-  gtk_window_set_default_size(window.get(), config.window.width, config.window.height);
   gtk_window_set_resizable(window.get(), TRUE);
 
   const WindowIcon& icon = config.icon;
@@ -41,13 +40,16 @@ g_object_ptr<GtkWindow> create_window(GtkApplication* application, const AppConf
 
 }  // namespace
 
-MainWindow::MainWindow(GtkApplication* application, const AppConfig& config)
+MainWindow::MainWindow(GtkApplication* application, const AppConfig& config, LaunchRequest start)
     : context_(web_context_for(config)),
       content_(adopt(webkit_user_content_manager_new())),
       view_(create_web_view(context_.get(), content_.get())),
       window_(create_window(application, config)),
+      state_keeper_(window_.get(), config.identity, config.window),
       window_operations_(window_.get()),
-      dispatcher_(config.permissions, window_operations_, tokens_),
+      pictures_(view_.get(), window_.get()),
+      launches_(std::move(start), [this](const LaunchRequest& later) { bridge_.push_launch(launch_text(later)); }),
+      dispatcher_(config.permissions, {window_operations_, tokens_, launches_, pictures_}),
       bridge_(content_.get(), view_.get(), config.content.origin, dispatcher_),
       guard_(context_.get(), view_.get(), window_.get(), config.content) {
   attach_view_flavor(context_.get(), view_.get());
@@ -55,6 +57,11 @@ MainWindow::MainWindow(GtkApplication* application, const AppConfig& config)
   gtk_widget_show_all(GTK_WIDGET(window_.get()));
   gtk_window_present(window_.get());
   webkit_web_view_load_uri(view_.get(), config.content.start_url.c_str());
+}
+
+void MainWindow::launch(LaunchRequest later) {
+  if (later.input || later.api_base_url) launches_.arrive(std::move(later));
+  gtk_window_present(window_.get());
 }
 
 }  // namespace velkor::gtk

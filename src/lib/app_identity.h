@@ -15,7 +15,7 @@ struct AppIdentity {
 inline constexpr AppIdentity app_identity{
     .product_name = "Velkor UTXO Viewer",
     .identifier = "io.velkor.utxoviewer",
-    .version = "1.0.3",
+    .version = VELKOR_VERSION,
     .description = "Velkor UTXO Viewer desktop application",
 };
 

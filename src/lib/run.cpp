@@ -32,7 +32,7 @@ int fatal(std::string_view message) {
 
 }  // namespace
 
-int run() {
+int run(std::span<char*> arguments) {
   std::optional<Result<AppConfig>> built;
   Status started = run_on_thread_and_wait(configuration_stack_bytes, [&built] {
     built.emplace(build_configuration({assets::embedded_assets(), embedded_window_icon(), dev_server_url}));
@@ -43,9 +43,9 @@ int run() {
     return configuration_failure_status;
   }
 
-  Status ran = run_window_shell(built->value());
+  Result<int> ran = run_window_shell(built->value(), arguments);
   if (!ran) return fatal(ran.error().message);
-  return 0;
+  return ran.value();
 }
 
 }  // namespace velkor

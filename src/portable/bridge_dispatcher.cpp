@@ -5,6 +5,7 @@
 
 #include "portable/bridge_request.h"
 #include "portable/bridge_response.h"
+#include "portable/picture_file_name.h"
 
 namespace velkor {
 
@@ -19,20 +20,20 @@ void BridgeDispatcher::handle(std::string_view request_text, Respond respond) {
 
   switch (request.operation) {
     case HostOperation::minimize:
-      window_.minimize();
+      services_.window.minimize();
       respond(success_response(id, nullptr));
       return;
-    case HostOperation::is_maximized: respond(success_response(id, window_.is_maximized())); return;
+    case HostOperation::is_maximized: respond(success_response(id, services_.window.is_maximized())); return;
     case HostOperation::maximize:
-      window_.maximize();
+      services_.window.maximize();
       respond(success_response(id, nullptr));
       return;
     case HostOperation::unmaximize:
-      window_.unmaximize();
+      services_.window.unmaximize();
       respond(success_response(id, nullptr));
       return;
     case HostOperation::read_token:
-      tokens_.read([id, respond = std::move(respond)](Result<std::optional<std::string>> token) {
+      services_.tokens.read([id, respond = std::move(respond)](Result<std::optional<std::string>> token) {
         if (!token) {
           respond(failure_response(id, token.error().message));
         } else if (token.value()) {
@@ -43,8 +44,26 @@ void BridgeDispatcher::handle(std::string_view request_text, Respond respond) {
       });
       return;
     case HostOperation::store_token:
-      tokens_.store(std::move(request.token), [id, respond = std::move(respond)](Status stored) {
+      services_.tokens.store(std::move(request.token), [id, respond = std::move(respond)](Status stored) {
         respond(stored ? success_response(id, nullptr) : failure_response(id, stored.error().message));
+      });
+      return;
+    case HostOperation::take_launch_request:
+      services_.launches.take([&](const LaunchRequest& start) { respond(success_response(id, launch_json(start))); });
+      return;
+    case HostOperation::save_stage_picture: {
+      PictureRequest& picture = *request.picture;
+      services_.pictures.save(picture.area, picture_file_name(picture.name),
+                              [id, respond = std::move(respond)](Result<std::optional<std::string>> saved) {
+                                if (!saved) return respond(failure_response(id, saved.error().message));
+                                const auto& path = saved.value();
+                                respond(success_response(id, path ? nlohmann::json(*path) : nlohmann::json(nullptr)));
+                              });
+      return;
+    }
+    case HostOperation::copy_stage_picture:
+      services_.pictures.copy(request.picture->area, [id, respond = std::move(respond)](Status copied) {
+        respond(copied ? success_response(id, nullptr) : failure_response(id, copied.error().message));
       });
       return;
   }

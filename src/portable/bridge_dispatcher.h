@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "portable/host_operation.h"
+#include "portable/launch_queue.h"
+#include "portable/stage_pictures.h"
 #include "portable/window_operations.h"
 #include "secrets/token_store.h"
 
@@ -16,8 +18,15 @@ class BridgeDispatcher {
   // Receives the answer's JSON text, possibly after `handle` has returned.
   using Respond = std::function<void(std::string)>;
 
-  BridgeDispatcher(const PermissionSet& permissions, WindowOperations& window, TokenStore& tokens)
-      : permissions_(permissions), window_(window), tokens_(tokens) {}
+  struct Services {
+    WindowOperations& window;
+    TokenStore& tokens;
+    LaunchQueue& launches;
+    StagePictures& pictures;
+  };
+
+  BridgeDispatcher(const PermissionSet& permissions, Services services)
+      : permissions_(permissions), services_(services) {}
 
   BridgeDispatcher(const BridgeDispatcher&) = delete;
   BridgeDispatcher& operator=(const BridgeDispatcher&) = delete;
@@ -26,8 +35,7 @@ class BridgeDispatcher {
 
  private:
   const PermissionSet& permissions_;
-  WindowOperations& window_;
-  TokenStore& tokens_;
+  Services services_;
 };
 
 }  // namespace velkor

@@ -1,5 +1,7 @@
 #include "portable/bridge_request.h"
 
+#include <cmath>
+
 namespace velkor {
 namespace {
 
@@ -13,23 +15,65 @@ bool has_exactly_keys(const json& object, std::initializer_list<std::string_view
   return true;
 }
 
+std::optional<std::string> check_window(const json& params, const PermissionSet& permissions) {
+  if (!params["window"].is_string()) return "window must be a label";
+  if (params["window"].get_ref<const std::string&>() != permissions.window_label) return "unknown window";
+  return std::nullopt;
+}
+
+bool finite_number(const json& value) { return value.is_number() && std::isfinite(value.get<double>()); }
+
+std::optional<std::string> check_area(const json& params) {
+  for (const char* key : {"x", "y", "width", "height"}) {
+    if (!finite_number(params[key]) || params[key].get<double>() < 0) return "x, y, width and height must be numbers";
+  }
+  double x = params["x"].get<double>(), y = params["y"].get<double>();
+  double width = params["width"].get<double>(), height = params["height"].get<double>();
+  if (width < 1 || height < 1) return "the rectangle must be at least 1 x 1";
+  if (x + width > max_stage_extent || y + height > max_stage_extent) return "the rectangle lies outside any viewport";
+  return std::nullopt;
+}
+
 std::optional<std::string> check_params(HostOperation operation, const json& params, const PermissionSet& permissions) {
   if (!params.is_object()) return "params must be an object";
-  if (acts_on_window(operation)) {
-    if (!has_exactly_keys(params, {"window"}) || !params["window"].is_string()) {
-      return "params must be {\"window\": <label>}";
+  switch (operation) {
+    case HostOperation::minimize:
+    case HostOperation::is_maximized:
+    case HostOperation::maximize:
+    case HostOperation::unmaximize:
+      if (!has_exactly_keys(params, {"window"})) return "params must be {\"window\": <label>}";
+      return check_window(params, permissions);
+    case HostOperation::store_token: {
+      if (!has_exactly_keys(params, {"token"})) return "params must be {\"token\": <text or null>}";
+      const json& token = params["token"];
+      if (!token.is_string() && !token.is_null()) return "token must be a text or null";
+      return std::nullopt;
     }
-    if (params["window"].get_ref<const std::string&>() != permissions.window_label) return "unknown window";
-    return std::nullopt;
+    case HostOperation::read_token:
+    case HostOperation::take_launch_request:
+      if (!params.empty()) return "params must be empty";
+      return std::nullopt;
+    case HostOperation::save_stage_picture:
+      if (!has_exactly_keys(params, {"window", "x", "y", "width", "height", "name"})) {
+        return "params must be {\"window\", \"x\", \"y\", \"width\", \"height\", \"name\"}";
+      }
+      if (!params["name"].is_string()) return "name must be a text";
+      if (auto problem = check_window(params, permissions)) return problem;
+      return check_area(params);
+    case HostOperation::copy_stage_picture:
+      if (!has_exactly_keys(params, {"window", "x", "y", "width", "height"})) {
+        return "params must be {\"window\", \"x\", \"y\", \"width\", \"height\"}";
+      }
+      if (auto problem = check_window(params, permissions)) return problem;
+      return check_area(params);
   }
-  if (operation == HostOperation::store_token) {
-    if (!has_exactly_keys(params, {"token"})) return "params must be {\"token\": <text or null>}";
-    const json& token = params["token"];
-    if (!token.is_string() && !token.is_null()) return "token must be a text or null";
-    return std::nullopt;
-  }
-  if (!params.empty()) return "params must be empty";
-  return std::nullopt;
+  return "unknown method";
+}
+
+PictureRequest picture_of(const json& params) {
+  StageRect area{params["x"].get<double>(), params["y"].get<double>(), params["width"].get<double>(),
+                 params["height"].get<double>()};
+  return {area, params.contains("name") ? params["name"].get<std::string>() : std::string()};
 }
 
 }  // namespace
@@ -52,9 +96,13 @@ std::variant<BridgeRequest, RefusedRequest> read_bridge_request(std::string_view
   if (!permissions.grants(*operation)) return RefusedRequest{id, "method not permitted"};
   if (auto problem = check_params(*operation, request["params"], permissions)) return RefusedRequest{id, *problem};
 
-  BridgeRequest accepted{id, *operation, std::nullopt};
-  if (*operation == HostOperation::store_token && request["params"]["token"].is_string()) {
-    accepted.token = request["params"]["token"].get<std::string>();
+  const json& params = request["params"];
+  BridgeRequest accepted{id, *operation, std::nullopt, std::nullopt};
+  if (*operation == HostOperation::store_token && params["token"].is_string()) {
+    accepted.token = params["token"].get<std::string>();
+  }
+  if (*operation == HostOperation::save_stage_picture || *operation == HostOperation::copy_stage_picture) {
+    accepted.picture = picture_of(params);
   }
   return accepted;
 }

@@ -7,13 +7,16 @@
 namespace velkor {
 namespace {
 
-constexpr std::array<std::pair<HostOperation, std::string_view>, 6> method_names{{
+constexpr std::array<std::pair<HostOperation, std::string_view>, 9> method_names{{
     {HostOperation::minimize, "minimize"},
     {HostOperation::is_maximized, "isMaximized"},
     {HostOperation::maximize, "maximize"},
     {HostOperation::unmaximize, "unmaximize"},
     {HostOperation::read_token, "readToken"},
     {HostOperation::store_token, "storeToken"},
+    {HostOperation::take_launch_request, "takeLaunchRequest"},
+    {HostOperation::save_stage_picture, "saveStagePicture"},
+    {HostOperation::copy_stage_picture, "copyStagePicture"},
 }};
 
 }  // namespace
@@ -23,10 +26,6 @@ std::optional<HostOperation> operation_named(std::string_view method) {
     if (name == method) return operation;
   }
   return std::nullopt;
-}
-
-bool acts_on_window(HostOperation operation) {
-  return operation != HostOperation::read_token && operation != HostOperation::store_token;
 }
 
 bool PermissionSet::grants(HostOperation operation) const {

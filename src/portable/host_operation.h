@@ -1,5 +1,5 @@
 #pragma once
-// The six operations the host offers to its document, and the permissions that grant them.
+// The operations the host offers to its document, and the permissions that grant them.
 
 #include <optional>
 #include <string_view>
@@ -7,13 +7,20 @@
 
 namespace velkor {
 
-enum class HostOperation { minimize, is_maximized, maximize, unmaximize, read_token, store_token };
+enum class HostOperation {
+  minimize,
+  is_maximized,
+  maximize,
+  unmaximize,
+  read_token,
+  store_token,
+  take_launch_request,
+  save_stage_picture,
+  copy_stage_picture,
+};
 
 // The operation a bridge method name ("minimize", "isMaximized", …) asks for.
 std::optional<HostOperation> operation_named(std::string_view method);
-
-// Window operations name the window they act on; token operations do not.
-bool acts_on_window(HostOperation operation);
 
 struct PermissionSet {
   std::string_view window_label;  // the only window a request may name

@@ -1,12 +1,17 @@
 #pragma once
-// The desktop window shell: opens the window `main` with its web view and serves events until it closes.
+// The desktop window shell: reads the command line, opens the window `main` with its web view (or hands the
+// command line to the window already open) and serves events until it closes.
+
+#include <span>
 
 #include "lib/app_config.h"
 #include "lib/result.h"
 
 namespace velkor {
 
-// Returns when the window has been closed; an error when the shell could not run.
-Status run_window_shell(const AppConfig& config);
+// `arguments` is the program's whole command line, its own name first. Returns the process's exit status once
+// the window has been closed, at once for a command line that only prints or that went to the open window; an
+// error when the shell could not run.
+Result<int> run_window_shell(const AppConfig& config, std::span<char*> arguments);
 
 }  // namespace velkor

@@ -5,6 +5,7 @@
 //   const desktop = await startDesktop();              // Xvfb + openbox + private D-Bus + unlocked gnome-keyring
 //                                                      // ({ keyring: false }: a session without a Secret Service)
 //   const host = await desktop.launchHost();           // test build of the host, WebDriver attached, document loaded
+//                                                      // ({ args: ['abc:0'] }: with a command line)
 //   await host.eval('return document.title');          // script in the document (arguments: ...args)
 //   await host.waitFor('return !!document.querySelector(".viewer-shell")');
 //   await host.useApi(stack.apiBase);                  // custom provider at that API, runtime objects on, reloaded
@@ -20,11 +21,16 @@
 //   await host.request('isMaximized', { window: 'main' });  // a bridge request from the document:
 //                                                      // { ok: true, result } or { ok: false, error }
 //   await host.windowState();                          // _NET_WM_STATE atoms of the window, e.g. ['MAXIMIZED_VERT', …]
+//   await host.geometry(); await host.position();      // its content's size, and where it sits on the screen
+//   await host.resizeTo(900, 650); await host.moveTo(120, 90); await host.active();
 //   const code = await host.close();                   // closes the window as a user does (Alt+F4), exit status
 //   const site = await desktop.serve({ '/page.html': '<p>hi</p>' });  // a second origin: site.origin, site.requests
 //   await desktop.secret('velkor:viewer-api-token');   // what the Secret Service holds under that name, or null
 //   await desktop.lockKeyring();                       // later reads need a prompt, which goes unanswered
 //   await desktop.openedUrls();                        // addresses handed to the system browser
+//   await desktop.runHost(hostBinary(''), { args: ['--help'] });  // to its end: { code, stdout, stderr, output }
+//   await desktop.answerFileChooser({ typed: '/tmp/x/stage.png' });  // GTK's file chooser: a path typed, Return
+//   await desktop.clipboard('image/png');              // what the clipboard offers as that type (a Buffer), or null
 //   await desktop.stop();
 //
 // Paths: VELKOR_NATIVE_BUILD (default build/native) holds the built host; the host's document is whatever its
@@ -76,14 +82,20 @@ function launch(command, args, { env, stdin = 'ignore', extraFds = [] } = {}) {
   const child = spawn(command, args, { env, stdio: [stdin, 'pipe', 'pipe', ...extraFds] });
   started.add(child);
   let output = '';
-  child.stdout.on('data', (chunk) => { output += chunk; });
-  child.stderr.on('data', (chunk) => { output += chunk; });
+  const streams = { stdout: '', stderr: '' };
+  for (const name of ['stdout', 'stderr']) {
+    child[name].on('data', (chunk) => {
+      output += chunk;
+      streams[name] += chunk;
+    });
+  }
   child.exited = new Promise((resolve) => child.on('exit', (code, signal) => {
     started.delete(child);
     resolve({ code, signal });
   }));
   child.closed = new Promise((resolve) => child.on('close', (code, signal) => resolve({ code, signal })));
   child.output = () => output;
+  child.streams = () => ({ ...streams });
   return child;
 }
 
@@ -230,13 +242,37 @@ async function startSession(dir, home, dirs, env, children, { keyring, keyringPa
       hosts.push(host);
       return host;
     },
-    // Runs a host build to its end without WebDriver (for start-up failures): { code, signal, output }.
-    runHost: async (binary, { timeoutMs = 20000, display = true } = {}) => {
-      const child = launch(binary, [], { env: display ? env : { ...env, DISPLAY: '' } });
+    // Runs a host build to its end without WebDriver (start-up failures, printing options, a second start):
+    // { code, signal, output, stdout, stderr }.
+    runHost: async (binary, { args = [], timeoutMs = 20000, display = true } = {}) => {
+      const child = launch(binary, args, { env: display ? env : { ...env, DISPLAY: '' } });
       const timer = setTimeout(() => child.kill('SIGKILL'), timeoutMs);
-      const result = await child.exited;
+      const result = await child.closed;
       clearTimeout(timer);
-      return { ...result, output: child.output() };
+      return { ...result, output: child.output(), ...child.streams() };
+    },
+    // Answers GTK's file chooser, open or about to open, as a user does: types `typed` (a full path; none keeps
+    // the offered name) into its name field, then presses `key` (Return saves, Escape cancels).
+    async answerFileChooser({ typed = null, key = 'Return', title = 'Save picture' } = {}) {
+      const dialog = await until(async () => (await run('xdotool', ['search', '--onlyvisible', '--name', `^${title}$`],
+        { env })).stdout.trim().split('\n')[0], { what: `the "${title}" dialog` });
+      await run('xdotool', ['windowactivate', '--sync', dialog], { env });
+      if (typed !== null) {
+        await run('xdotool', ['key', '--clearmodifiers', 'ctrl+a'], { env });
+        await run('xdotool', ['type', '--delay', '20', typed], { env });
+      }
+      await run('xdotool', ['key', '--clearmodifiers', key], { env });
+      await until(async () => !(await run('xdotool', ['search', '--onlyvisible', '--name', `^${title}$`], { env })
+        .catch(() => ({ stdout: '' }))).stdout.trim(), { what: `the "${title}" dialog to close` });
+    },
+    // What the clipboard offers as `type` (bytes), or null when it offers nothing of that type.
+    async clipboard(type) {
+      try {
+        return (await run('xclip', ['-selection', 'clipboard', '-t', type, '-o'],
+          { env, encoding: 'buffer', timeout: 5000 })).stdout;
+      } catch {
+        return null;
+      }
     },
     async secret(name) {
       try {
@@ -293,9 +329,9 @@ async function serve(files) {
 // the page over once the view runtime has given the shell a node id.
 const moduleReady = 'document.querySelector(".viewer-shell")?.__velkorId !== undefined';
 
-async function launchHost(env, { binary = hostBinary(), waitForDocument = true, sessionTimeoutMs = 60000 } = {}) {
+async function launchHost(env, { binary = hostBinary(), args = [], waitForDocument = true, sessionTimeoutMs = 60000 } = {}) {
   const inspectorPort = await freePort();
-  const child = launch(binary, [], { env: { ...env, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspectorPort}` } });
+  const child = launch(binary, args, { env: { ...env, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspectorPort}` } });
   const driverPort = await freePort();
   const driver = launch('WebKitWebDriver', [`--port=${driverPort}`, `--target=127.0.0.1:${inspectorPort}`], { env });
   const base = `http://127.0.0.1:${driverPort}`;
@@ -436,12 +472,28 @@ async function launchHost(env, { binary = hostBinary(), waitForDocument = true, 
       await x11('xdotool', 'mousemove', '--window', await host.windowId(), String(x), String(y),
         ...(ctrl ? ['keydown', 'ctrl'] : []), ...clicks, ...(ctrl ? ['keyup', 'ctrl'] : []));
     },
+    // Whether the window has the focus.
+    active: async () => (await x11('xdotool', 'getactivewindow')) === await host.windowId(),
+    // Resizes or moves the window as the window manager does for a user.
+    async resizeTo(width, height) {
+      await x11('xdotool', 'windowsize', '--sync', await host.windowId(), String(width), String(height));
+    },
+    async moveTo(x, y) {
+      await x11('xdotool', 'windowmove', '--sync', await host.windowId(), String(x), String(y));
+    },
     // An X property of the window as xprop prints it.
     windowProperty: async (name) => x11('xprop', '-id', await host.windowId(), name),
-    async geometry() {
+    // A number xwininfo prints for the window, by its label.
+    async windowInfo(label) {
       const info = await x11('xwininfo', '-id', await host.windowId());
-      const read = (label) => Number(info.match(new RegExp(`${label}:\\s+(-?\\d+)`))[1]);
-      return { width: read('Width'), height: read('Height') };
+      return Number(info.match(new RegExp(`${label}:\\s+(-?\\d+)`))[1]);
+    },
+    async geometry() {
+      return { width: await host.windowInfo('Width'), height: await host.windowInfo('Height') };
+    },
+    // Where the window's content sits on the screen.
+    async position() {
+      return { x: await host.windowInfo('Absolute upper-left X'), y: await host.windowInfo('Absolute upper-left Y') };
     },
     async windowState() {
       const atoms = (await x11('xprop', '-id', await host.windowId(), '_NET_WM_STATE')).split('=')[1] ?? '';

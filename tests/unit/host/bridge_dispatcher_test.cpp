@@ -46,6 +46,24 @@ class ScriptedTokenStore final : public TokenStore {
   std::vector<std::optional<std::string>> stored;
 };
 
+// Records what it was asked for and completes when the test says so, as the dialog and snapshot do later.
+class ScriptedPictures final : public StagePictures {
+ public:
+  void save(StageRect area, std::string file_name, SaveDone done) override {
+    saves.push_back({area, std::move(file_name)});
+    pending_saves.push_back(std::move(done));
+  }
+  void copy(StageRect area, CopyDone done) override {
+    copies.push_back(area);
+    pending_copies.push_back(std::move(done));
+  }
+
+  std::vector<std::pair<StageRect, std::string>> saves;
+  std::vector<StageRect> copies;
+  std::vector<SaveDone> pending_saves;
+  std::vector<CopyDone> pending_copies;
+};
+
 class Dispatcher : public ::testing::Test {
  protected:
   void send(const json& request) {
@@ -55,11 +73,17 @@ class Dispatcher : public ::testing::Test {
   PermissionSet permissions{
       .window_label = "main",
       .granted = {HostOperation::minimize, HostOperation::is_maximized, HostOperation::maximize,
-                  HostOperation::unmaximize, HostOperation::read_token, HostOperation::store_token},
+                  HostOperation::unmaximize, HostOperation::read_token, HostOperation::store_token,
+                  HostOperation::take_launch_request, HostOperation::save_stage_picture,
+                  HostOperation::copy_stage_picture},
   };
   RecordingWindow window;
   ScriptedTokenStore tokens;
-  BridgeDispatcher dispatcher{permissions, window, tokens};
+  std::vector<json> pushed;  // launches pushed to the document, as it reads them
+  LaunchQueue launches{{"abc:0", "http://127.0.0.1:8787"},
+                       [this](const LaunchRequest& later) { pushed.push_back(json::parse(launch_text(later))); }};
+  ScriptedPictures pictures;
+  BridgeDispatcher dispatcher{permissions, {window, tokens, launches, pictures}};
   std::vector<json> answers;
 };
 
@@ -86,13 +110,17 @@ TEST_F(Dispatcher, RefusedRequestsTouchNothing) {
   send(window_request(1, "minimize", "settings"));
   send({{"id", 2}, {"method", "close"}, {"params", {{"window", "main"}}}});
   send({{"id", 3}, {"method", "storeToken"}, {"params", {{"token", 42}}}});
+  send({{"id", 4},
+        {"method", "copyStagePicture"},
+        {"params", {{"window", "main"}, {"x", 0}, {"y", 0}, {"width", 0}, {"height", 10}}}});
   dispatcher.handle("{broken", [this](std::string text) { answers.push_back(json::parse(text)); });
 
   EXPECT_THAT(window.calls, IsEmpty());
   EXPECT_THAT(tokens.stored, IsEmpty());
   EXPECT_THAT(tokens.pending_reads, IsEmpty());
-  ASSERT_EQ(answers.size(), 4u);
-  const json expected_ids[] = {1, 2, 3, nullptr};
+  EXPECT_THAT(pictures.copies, IsEmpty());
+  ASSERT_EQ(answers.size(), 5u);
+  const json expected_ids[] = {1, 2, 3, 4, nullptr};
   for (std::size_t i = 0; i < answers.size(); ++i) {
     EXPECT_EQ(answers[i]["id"], expected_ids[i]);
     EXPECT_EQ(answers[i]["ok"], false);
@@ -139,6 +167,51 @@ TEST_F(Dispatcher, AnswersWithValidJsonWhateverTheStoredTokenHolds) {
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0]["ok"], true);
   EXPECT_TRUE(answers[0]["result"].is_string());
+}
+
+TEST_F(Dispatcher, HandsTheStartsRequestOverOnceThenPushesLaterOnesAfterIt) {
+  launches.arrive({"later:1", std::nullopt});  // a second start before the document took the first
+  EXPECT_THAT(pushed, IsEmpty());
+
+  send({{"id", 1}, {"method", "takeLaunchRequest"}, {"params", json::object()}});
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0],
+            (json{{"id", 1}, {"ok", true}, {"result", {{"input", "abc:0"}, {"apiBaseUrl", "http://127.0.0.1:8787"}}}}));
+  EXPECT_THAT(pushed, ElementsAre(json{{"input", "later:1"}, {"apiBaseUrl", nullptr}}));
+
+  // A document loaded again gets no input a second time, but the run's provider still.
+  send({{"id", 2}, {"method", "takeLaunchRequest"}, {"params", json::object()}});
+  EXPECT_EQ(answers[1]["result"], (json{{"input", nullptr}, {"apiBaseUrl", "http://127.0.0.1:8787"}}));
+
+  launches.arrive({std::nullopt, "https://api.example.org"});
+  EXPECT_EQ(pushed.back(), (json{{"input", nullptr}, {"apiBaseUrl", "https://api.example.org"}}));
+  EXPECT_EQ(pushed.size(), 2u);
+}
+
+TEST_F(Dispatcher, SavesPicturesUnderASafeNameAndAnswersWithThePathOrNull) {
+  json area{{"window", "main"}, {"x", 10}, {"y", 20.5}, {"width", 300}, {"height", 301}};
+  json named = area;
+  named["name"] = "txid:0/../x";
+  send({{"id", 1}, {"method", "saveStagePicture"}, {"params", named}});
+  send({{"id", 2}, {"method", "saveStagePicture"}, {"params", named}});
+  send({{"id", 3}, {"method", "saveStagePicture"}, {"params", named}});
+  send({{"id", 4}, {"method", "copyStagePicture"}, {"params", area}});
+  ASSERT_EQ(pictures.saves.size(), 3u);
+  EXPECT_EQ(pictures.saves[0].first, (StageRect{10, 20.5, 300, 301}));
+  EXPECT_EQ(pictures.saves[0].second, "txid-0-..-x.png");
+  ASSERT_EQ(pictures.copies.size(), 1u);
+  EXPECT_EQ(pictures.copies[0], (StageRect{10, 20.5, 300, 301}));
+  EXPECT_THAT(answers, IsEmpty());
+
+  pictures.pending_saves[0](std::optional<std::string>("/home/u/Pictures/txid-0.png"));
+  pictures.pending_saves[1](std::optional<std::string>());  // the user cancelled
+  pictures.pending_saves[2](Error{"No space left on device"});
+  pictures.pending_copies[0](success());
+  ASSERT_EQ(answers.size(), 4u);
+  EXPECT_EQ(answers[0], (json{{"id", 1}, {"ok", true}, {"result", "/home/u/Pictures/txid-0.png"}}));
+  EXPECT_EQ(answers[1], (json{{"id", 2}, {"ok", true}, {"result", nullptr}}));
+  EXPECT_EQ(answers[2], (json{{"id", 3}, {"ok", false}, {"error", "No space left on device"}}));
+  EXPECT_EQ(answers[3], (json{{"id", 4}, {"ok", true}, {"result", nullptr}}));
 }
 
 }  // namespace

@@ -12,8 +12,23 @@ using nlohmann::json;
 const PermissionSet all_granted{
     .window_label = "main",
     .granted = {HostOperation::minimize, HostOperation::is_maximized, HostOperation::maximize,
-                HostOperation::unmaximize, HostOperation::read_token, HostOperation::store_token},
+                HostOperation::unmaximize, HostOperation::read_token, HostOperation::store_token,
+                HostOperation::take_launch_request, HostOperation::save_stage_picture,
+                HostOperation::copy_stage_picture},
 };
+
+json area(json x, json y, json width, json height) {
+  return {{"window", "main"},
+          {"x", std::move(x)},
+          {"y", std::move(y)},
+          {"width", std::move(width)},
+          {"height", std::move(height)}};
+}
+
+json named(json params, json name) {
+  params["name"] = std::move(name);
+  return params;
+}
 
 std::string request(json id, json method, json params) {
   return json{{"id", std::move(id)}, {"method", std::move(method)}, {"params", std::move(params)}}.dump();
@@ -32,6 +47,9 @@ TEST(BridgeRequest, AcceptsEachOperationWithItsArguments) {
       {request(4, "unmaximize", main_window), HostOperation::unmaximize},
       {request(5, "readToken", json::object()), HostOperation::read_token},
       {request(6, "storeToken", {{"token", "abc"}}), HostOperation::store_token},
+      {request(7, "takeLaunchRequest", json::object()), HostOperation::take_launch_request},
+      {request(8, "saveStagePicture", named(area(0, 0, 1, 1), "abc:0")), HostOperation::save_stage_picture},
+      {request(9, "copyStagePicture", area(12.5, 60, 470, 470.25)), HostOperation::copy_stage_picture},
   };
   for (const Case& c : cases) {
     auto read = read_bridge_request(c.text, all_granted);
@@ -62,6 +80,16 @@ TEST(BridgeRequest, CarriesTheTokenOrItsRemoval) {
   }
 }
 
+TEST(BridgeRequest, CarriesThePicturesRectangleAndName) {
+  auto read =
+      read_bridge_request(request(1, "saveStagePicture", named(area(12.5, 60, 470, 470.25), "ключ/..")), all_granted);
+  ASSERT_TRUE(std::holds_alternative<BridgeRequest>(read));
+  const auto& picture = std::get<BridgeRequest>(read).picture;
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->area, (StageRect{12.5, 60, 470, 470.25}));
+  EXPECT_EQ(picture->name, "ключ/..");  // made safe where it becomes a file name
+}
+
 TEST(BridgeRequest, RefusesUnreadableRequestsWithoutAnId) {
   const std::string cases[] = {
       "",
@@ -75,6 +103,8 @@ TEST(BridgeRequest, RefusesUnreadableRequestsWithoutAnId) {
       R"({"id": null, "method": "readToken", "params": {}})",
       R"({"id": true, "method": "readToken", "params": {}})",
       R"({"id": 1, "method": "readToken", "params": {})",
+      // Numbers past a double's range never reach the picture's checks.
+      R"({"id": 1, "method": "copyStagePicture", "params": {"window": "main", "x": 0, "y": 0, "width": 1e400, "height": 5}})",
       std::string(max_request_bytes + 1, ' '),
   };
   for (const std::string& text : cases) {
@@ -115,6 +145,28 @@ TEST(BridgeRequest, RefusesWrongMethodsAndArgumentsKeepingTheId) {
       request(7, "storeToken", {{"token", json::object()}}),
       request(7, "storeToken", {{"token", json::array({"a"})}}),
       request(7, "storeToken", {{"token", "a"}, {"extra", 1}}),
+      // takeLaunchRequest takes nothing.
+      request(7, "takeLaunchRequest", {{"input", "x"}}),
+      request(7, "takeLaunchRequest", nullptr),
+      // Pictures: the window `main` and a rectangle of finite, non-negative numbers, at least 1 x 1, inside any
+      // viewport; saving also takes a name that is a text.
+      request(7, "saveStagePicture", area(0, 0, 10, 10)),
+      request(7, "saveStagePicture", named(area(0, 0, 10, 10), nullptr)),
+      request(7, "saveStagePicture", named(area(0, 0, 10, 10), 5)),
+      request(7, "copyStagePicture", named(area(0, 0, 10, 10), "x")),
+      request(7, "copyStagePicture", {{"window", "main"}, {"x", 0}, {"y", 0}, {"width", 10}}),
+      request(7, "copyStagePicture", {{"window", "other"}, {"x", 0}, {"y", 0}, {"width", 10}, {"height", 10}}),
+      request(7, "copyStagePicture", {{"x", 0}, {"y", 0}, {"width", 10}, {"height", 10}, {"w", "main"}}),
+      request(7, "copyStagePicture", area(-1, 0, 10, 10)),
+      request(7, "copyStagePicture", area(0, -0.5, 10, 10)),
+      request(7, "copyStagePicture", area(0, 0, 0, 10)),
+      request(7, "copyStagePicture", area(0, 0, 10, 0.5)),
+      request(7, "copyStagePicture", area("0", 0, 10, 10)),
+      request(7, "copyStagePicture", area(0, 0, true, 10)),
+      request(7, "copyStagePicture", area(0, 0, nullptr, 10)),
+      request(7, "copyStagePicture", area(0, 0, 10, json::array({10}))),
+      request(7, "copyStagePicture", area(32000, 0, 769, 10)),
+      request(7, "copyStagePicture", area(0, 0, 10, 1e9)),
       // Nothing beside id, method and params.
       R"({"id": 7, "method": "readToken", "params": {}, "extra": 1})",
       R"({"id": 7, "method": "readToken"})",

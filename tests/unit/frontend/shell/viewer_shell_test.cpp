@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "copied_markup.h"
+#include "shell/stage_picture.h"
 #include "shell/stage_size.h"
 #include "shell/viewer_shell.h"
 #include "testing/test_app.h"
@@ -40,6 +41,14 @@ struct ShellTest : ::testing::TestWithParam<Start> {
     app.dom.type_into(search_input(), text);
     app.dom.submit(app.dom.first_by_class("viewer-search"));
     app.flush();
+  }
+  std::string search_value() { return std::get<std::string>(*app.dom.property(search_input(), "value")); }
+  // Lays the stage out as a browser would: the stage's visible box and the controller's drawing in it.
+  void lay_out_stage(ui::Rect stage, double client_width, double client_height, ui::Rect drawing) {
+    ui::NodeId stage_node = app.dom.first_by_class("viewer-stage");
+    app.dom.set_rect(stage_node, stage);
+    app.dom.set_scroll(stage_node, {0, 0, client_width, client_height, client_width, client_height});
+    app.dom.set_rect(app.dom.first_by_class("velkor-viewer"), drawing);
   }
   std::vector<std::string> offset_rows() {
     std::vector<std::string> rows;
@@ -137,7 +146,7 @@ TEST_P(ShellTest, MovesALegacyTokenIntoTheHostOnlyWhenStored) {
   start();
   EXPECT_EQ(app.host.stored_token, "legacy");
   EXPECT_FALSE(app.storage.get("velkor:viewer-api-token"));
-  EXPECT_EQ(app.host.calls, (std::vector<std::string>{"storeToken", "readToken"}));
+  EXPECT_EQ(app.host.calls, (std::vector<std::string>{"storeToken", "readToken", "takeLaunchRequest"}));
 
   testkit::TestApp failing;
   failing.host.fail_token_operations = true;
@@ -225,4 +234,102 @@ TEST_P(ShellTest, WindowButtonsOutsideTheHostOnlyLog) {
   EXPECT_EQ(app.window.console_errors[0].rfind("Unable to minimize window", 0), 0u);
   EXPECT_EQ(app.window.console_errors[1].rfind("Unable to toggle maximize state", 0), 0u);
   EXPECT_TRUE(button("Maximize"));
+}
+
+TEST_F(ShellTest, StartsWithTheHostsLaunchRequestUsingItsProviderForThisRunOnly) {
+  app.storage.set("velkor:viewer-api-provider", "velkor");
+  app.host.start_launch = {"abc:0", "http://127.0.0.1:8787/p"};
+  start();
+  EXPECT_EQ(app.transport.urls(),
+            (std::vector<std::string>{"http://127.0.0.1:8787/p/api/viewer/resolve?input=abc%3A0"}));
+  EXPECT_EQ(search_value(), "abc:0");
+  EXPECT_EQ(app.storage.entries(),
+            (std::map<std::string, std::string, std::less<>>{{"velkor:viewer-api-provider", "velkor"}}));
+
+  // The settings dialog shows the provider the run uses.
+  app.dom.click(button("Settings"));
+  app.flush();
+  ui::NodeId select = app.dom.first_by_tag("select", app.dom.first_by_class("viewer-settings"));
+  EXPECT_EQ(std::get<std::string>(*app.dom.property(select, "value")), "custom");
+  auto url_fields = app.dom.all([&](ui::NodeId node) { return app.dom.attribute(node, "type") == "url"; });
+  ASSERT_EQ(url_fields.size(), 1u);
+  EXPECT_EQ(std::get<std::string>(*app.dom.property(url_fields[0], "value")), "http://127.0.0.1:8787/p");
+}
+
+TEST_F(ShellTest, LaterStartsSubmitTheirInputAndKeepOrChangeTheProvider) {
+  start();
+  EXPECT_TRUE(app.transport.requests().empty());
+  app.host.launch({"def:1", std::nullopt});
+  app.flush();
+  app.host.launch({std::nullopt, "https://api.example.org"});
+  app.flush();
+  app.host.launch({"  ghi:2 ", std::nullopt});
+  app.flush();
+  EXPECT_EQ(app.transport.urls(),
+            (std::vector<std::string>{"https://velkor.io/api/viewer-api/viewer/resolve?input=def%3A1",
+                                      "https://api.example.org/api/viewer/resolve?input=ghi%3A2"}));
+  EXPECT_EQ(search_value(), "  ghi:2 ");
+  EXPECT_TRUE(app.storage.entries().empty());
+}
+
+TEST_F(ShellTest, OutsideTheHostThereIsNoLaunchAndNoPictureButton) {
+  app.host.available = false;
+  app.host.start_launch = {"abc:0", "http://127.0.0.1:8787"};
+  start();
+  EXPECT_TRUE(app.transport.requests().empty());
+  EXPECT_EQ(app.api.getSettings().baseUrl, "https://velkor.io");
+  EXPECT_FALSE(button("Save picture"));
+  EXPECT_EQ(app.dom.by_class("viewer-icon-button").size(), 5u);
+}
+
+TEST_F(ShellTest, SavesAPictureOfTheDrawnStageNamedAfterTheInput) {
+  start();
+  ASSERT_TRUE(button("Save picture"));
+  EXPECT_TRUE(app.dom.attribute(button("Save picture"), "disabled"));
+  submit(" abc:0 ");
+  EXPECT_FALSE(app.dom.attribute(button("Save picture"), "disabled"));
+  // A drawing larger than the stage's visible box: the picture is the part that shows.
+  lay_out_stage({0, 52, 830, 748}, 815, 733, {18, 70, 650, 900});
+  app.dom.click(button("Save picture"));
+  app.flush();
+  EXPECT_EQ(app.host.pictures, (std::vector<std::string>{"18,70,650,715|abc:0"}));
+  EXPECT_TRUE(app.window.console_errors.empty());
+
+  app.host.fail_pictures = true;
+  app.dom.click(button("Save picture"));
+  app.flush();
+  EXPECT_EQ(app.window.console_errors, (std::vector<std::string>{"Unable to save picture: snapshot failed"}));
+}
+
+TEST(StagePicture, TheVisibleAreaIsTheDrawingCutToTheStageAndTheViewport) {
+  struct Case {
+    ui::Rect drawing, stage;
+    platform::Viewport viewport;
+    std::optional<ui::Rect> expected;
+  };
+  const Case cases[] = {
+      {{18, 70, 470, 470}, {0, 52, 830, 748}, {1200, 800}, ui::Rect{18, 70, 470, 470}},
+      {{18, 70, 650, 900}, {0, 52, 830, 748}, {1200, 800}, ui::Rect{18, 70, 650, 730}},
+      {{18, -200, 650, 900}, {0, 52, 830, 748}, {1200, 800}, ui::Rect{18, 52, 650, 648}},
+      {{700, 70, 650, 650}, {0, 52, 830, 748}, {800, 800}, ui::Rect{700, 70, 100, 650}},
+      {{18, 900, 470, 470}, {0, 52, 830, 748}, {1200, 800}, std::nullopt},
+      {{18, 70, 470, 0.5}, {0, 52, 830, 748}, {1200, 800}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    auto area = shell::visible_stage_area(c.drawing, c.stage, c.viewport);
+    ASSERT_EQ(area.has_value(), c.expected.has_value());
+    if (!area) continue;
+    EXPECT_EQ(std::vector<double>({area->x, area->y, area->width, area->height}),
+              std::vector<double>({c.expected->x, c.expected->y, c.expected->width, c.expected->height}));
+  }
+}
+
+TEST_F(ShellTest, CopiesAPictureToTheClipboardThroughTheHost) {
+  shell::take_stage_picture(app.services, {18, 70, 470, 470}, shell::PictureTarget::Clipboard, "abc:0");
+  EXPECT_EQ(app.host.pictures, (std::vector<std::string>{"18,70,470,470"}));
+  EXPECT_TRUE(app.window.console_errors.empty());
+  app.host.available = false;
+  shell::take_stage_picture(app.services, {18, 70, 470, 470}, shell::PictureTarget::Clipboard, "abc:0");
+  EXPECT_EQ(app.window.console_errors,
+            (std::vector<std::string>{"Unable to copy picture: The desktop host is not available"}));
 }

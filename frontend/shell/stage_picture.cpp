@@ -1,0 +1,35 @@
+#include "shell/stage_picture.h"
+
+#include <algorithm>
+
+namespace velkor::shell {
+
+std::optional<ui::Rect> visible_stage_area(const ui::Rect& drawing, const ui::Rect& stage_box,
+                                           platform::Viewport viewport) {
+  double left = std::max({drawing.x, stage_box.x, 0.0});
+  double top = std::max({drawing.y, stage_box.y, 0.0});
+  double right = std::min({drawing.x + drawing.width, stage_box.x + stage_box.width, viewport.width});
+  double bottom = std::min({drawing.y + drawing.height, stage_box.y + stage_box.height, viewport.height});
+  // The host takes nothing smaller than one pixel square.
+  if (right - left < 1 || bottom - top < 1) return std::nullopt;
+  return ui::Rect{left, top, right - left, bottom - top};
+}
+
+void take_stage_picture(Services& services, const ui::Rect& area, PictureTarget target, const std::string& name) {
+  auto& window = services.window;
+  if (target == PictureTarget::Clipboard) {
+    services.host.copy_stage_picture(area, [&window](platform::HostResult<platform::Done> result) {
+      if (auto* failure = std::get_if<platform::HostFailure>(&result)) {
+        window.console_error("Unable to copy picture", failure->description);
+      }
+    });
+    return;
+  }
+  services.host.save_stage_picture(area, name, [&window](platform::HostResult<std::optional<std::string>> result) {
+    if (auto* failure = std::get_if<platform::HostFailure>(&result)) {
+      window.console_error("Unable to save picture", failure->description);
+    }
+  });
+}
+
+}  // namespace velkor::shell

@@ -1,0 +1,47 @@
+#include "gtk/web_view_picture.h"
+
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace velkor::gtk {
+namespace {
+
+using surface_ptr = std::unique_ptr<cairo_surface_t, ReleaseWith<cairo_surface_destroy>>;
+using cairo_ptr = std::unique_ptr<cairo_t, ReleaseWith<cairo_destroy>>;
+
+int device_pixel(double css, double scale, int limit) {
+  return std::clamp(static_cast<int>(std::lround(css * scale)), 0, limit);
+}
+
+}  // namespace
+
+// WebKit's own snapshot (webkit_web_view_get_snapshot) paints the page again without its compositor: a turned
+// slab then shows its back face, mirrored, over the front. The widget's drawing is what the screen shows.
+Result<g_object_ptr<GdkPixbuf>> picture_of_area(WebKitWebView* view, StageRect area) {
+  GtkWidget* widget = GTK_WIDGET(view);
+  if (!gtk_widget_is_drawable(widget)) return Error{"the view is not shown"};
+  int scale = gtk_widget_get_scale_factor(widget);
+  int width = gtk_widget_get_allocated_width(widget) * scale;
+  int height = gtk_widget_get_allocated_height(widget) * scale;
+  surface_ptr drawn(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  cairo_surface_set_device_scale(drawn.get(), scale, scale);
+  gtk_widget_draw(widget, cairo_ptr(cairo_create(drawn.get())).get());
+  cairo_surface_flush(drawn.get());
+
+  double to_device = webkit_web_view_get_zoom_level(view) * scale;
+  int left = device_pixel(area.x, to_device, width);
+  int top = device_pixel(area.y, to_device, height);
+  int right = device_pixel(area.x + area.width, to_device, width);
+  int bottom = device_pixel(area.y + area.height, to_device, height);
+  if (right <= left || bottom <= top) return Error{"the rectangle lies outside the view"};
+  // Read in device pixels, one for one.
+  cairo_surface_set_device_scale(drawn.get(), 1, 1);
+  GdkPixbuf* picture = gdk_pixbuf_get_from_surface(drawn.get(), left, top, right - left, bottom - top);
+  if (!picture) return Error{"the view's drawing could not be read"};
+  return adopt(picture);
+}
+
+}  // namespace velkor::gtk

@@ -1,0 +1,62 @@
+// The window comes back as the user left it: its size and position (openbox keeps positions), and its
+// maximised state, kept in the user's config folder; a file it cannot read gives the first run's 800 × 600.
+import assert from 'node:assert/strict';
+import { readFile, writeFile } from 'node:fs/promises';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { startDesktop, until } from './harness.mjs';
+
+let desktop;
+let host;
+let stateFile;
+
+before(async () => {
+  desktop = await startDesktop({ keyring: false });
+  stateFile = path.join(desktop.env.XDG_CONFIG_HOME, 'io.velkor.utxoviewer/window-state.json');
+});
+
+after(async () => {
+  await desktop?.stop();
+});
+
+const sameJson = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+const waitForState = (expected) =>
+  until(async () => sameJson(await host.windowState(), expected), { what: `window state ${expected}` });
+
+test('its size and position come back after a restart', async () => {
+  host = await desktop.launchHost();
+  assert.deepEqual(await host.geometry(), { width: 800, height: 600 });
+  await host.resizeTo(900, 650);
+  await host.moveTo(120, 90);
+  await until(async () => sameJson(await host.geometry(), { width: 900, height: 650 }), { what: 'the new size' });
+  const place = await host.position();
+  assert.equal(await host.close(), 0);
+  assert.equal(JSON.parse(await readFile(stateFile, 'utf8')).width, 900);
+
+  host = await desktop.launchHost();
+  assert.deepEqual(await host.geometry(), { width: 900, height: 650 });
+  assert.deepEqual(await host.position(), place);
+});
+
+test('a maximised window comes back maximised, and restores to the size it had', async () => {
+  await host.request('maximize', { window: 'main' });
+  await waitForState(['MAXIMIZED_VERT', 'MAXIMIZED_HORZ']);
+  assert.equal(await host.close(), 0);
+
+  host = await desktop.launchHost();
+  await waitForState(['MAXIMIZED_VERT', 'MAXIMIZED_HORZ']);
+  assert.equal((await host.request('isMaximized', { window: 'main' })).result, true);
+  await host.request('unmaximize', { window: 'main' });
+  await waitForState([]);
+  await until(async () => sameJson(await host.geometry(), { width: 900, height: 650 }), { what: 'the kept size' });
+  assert.equal(await host.close(), 0);
+});
+
+test('a malformed file gives the first run\'s size', async () => {
+  await writeFile(stateFile, '{"width": 900, "height": "tall"');
+  host = await desktop.launchHost();
+  assert.deepEqual(await host.geometry(), { width: 800, height: 600 });
+  assert.deepEqual(await host.windowState(), []);
+  assert.equal(await host.close(), 0);
+});

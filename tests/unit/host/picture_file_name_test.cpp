@@ -1,0 +1,54 @@
+#include "portable/picture_file_name.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace velkor {
+namespace {
+
+TEST(PictureFileName, MakesOneSafeNameEndingInPng) {
+  struct Case {
+    std::string name;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"6fb976ab49dcec017f1e201e84395983204ae1a7c2abf7ced0a85d692e442799i0",
+       "6fb976ab49dcec017f1e201e84395983204ae1a7c2abf7ced0a85d692e442799i0.png"},
+      {"abc:0", "abc-0.png"},
+      {"abc:0:1200", "abc-0-1200.png"},
+      {"-42", "-42.png"},
+      {"../../etc/passwd", "-..-etc-passwd.png"},
+      {"/tmp/x", "-tmp-x.png"},
+      {"a\\b*c?d\"e<f>g|h", "a-b-c-d-e-f-g-h.png"},
+      {"line\nbreak\ttab\x7f", "line-break-tab-.png"},
+      {".hidden", "hidden.png"},
+      {"  spaced out  ", "spaced out.png"},
+      {"..", "velkor-picture.png"},
+      {"", "velkor-picture.png"},
+      {"   ", "velkor-picture.png"},
+      {"picture.PNG", "picture.PNG"},
+      {"picture.png.", "picture.png"},
+      {"ключ", "ключ.png"},
+      {"bad\xff\xfe"
+       "bytes",
+       "bad--bytes.png"},
+      {"\xc0\xaf", "--.png"},            // an overlong "/"
+      {"\xed\xa0\x80", "---.png"},       // a surrogate
+      {"\xe2\x82", "--.png"},            // a cut character
+      {"\xf4\x90\x80\x80", "----.png"},  // past U+10FFFF
+  };
+  for (const Case& c : cases) EXPECT_EQ(picture_file_name(c.name), c.expected) << c.name;
+}
+
+TEST(PictureFileName, CutsLongNamesAtACharactersBoundary) {
+  EXPECT_EQ(picture_file_name(std::string(300, 'a')), std::string(max_picture_name_bytes, 'a') + ".png");
+  // 59 two-byte characters and a half: the cut leaves no part of one.
+  std::string cyrillic;
+  for (int i = 0; i < 70; ++i) cyrillic += "ж";
+  std::string name = picture_file_name("a" + cyrillic);
+  EXPECT_EQ(name, "a" + cyrillic.substr(0, 118) + ".png");
+}
+
+}  // namespace
+}  // namespace velkor
