@@ -80,8 +80,7 @@ class LoadRun : public std::enable_shared_from_this<LoadRun> {
   }
 
   void read_side(const std::string& id, std::function<void(std::optional<Face>)> found) {
-    api_.apiRequest(api::raw_inscription_path(id, api::Encoding::AsIs),
-                    no_store({{"Range", std::string(api::side_read_range)}}),
+    api_.apiRequest(api::raw_inscription_path(id), no_store({{"Range", std::string(api::side_read_range)}}),
                     [found = std::move(found)](api::ApiResult answer) {
                       const auto* response = std::get_if<platform::HttpResponse>(&answer);
                       found(response && response->ok() ? find_side_marker(response->body) : std::nullopt);

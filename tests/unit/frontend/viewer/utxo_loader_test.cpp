@@ -198,6 +198,19 @@ TEST_F(UtxoLoader, DuplicatedEntriesOfOneIdShareAnOffsetWithoutAPair) {
   EXPECT_EQ(loaded->pairs, (std::vector<model::SidePair>{{"a", "a", 5}}));
 }
 
+TEST_F(UtxoLoader, IdsOfTheOffsetsStayOneSegmentOfTheirResource) {
+  const std::string hostile = "../../x?";
+  list({{hostile, 5}, {"b", 5}});
+  EXPECT_EQ(paths(), (Urls{"/api/viewer-api/ord/output/ab12%3A0", "/api/viewer-api/content-offsets/ab12%3A0",
+                           "/api/inscription/..%2F..%2Fx%3F?raw=1", "/api/inscription/b?raw=1"}));
+  answer("/inscription/..%2F", 206, marked_front);
+  answer("/inscription/b", 206, marked_back);
+  EXPECT_EQ(paths().back(), "/api/viewer-api/content-spec/..%2F..%2Fx%3F");
+  answer("/content-spec/", 200, spec_body(hostile));
+  ASSERT_EQ(finished, 1);
+  EXPECT_EQ(loaded->pairs, (std::vector<model::SidePair>{{hostile, "b", 5}}));
+}
+
 TEST_F(UtxoLoader, UnconfirmedOrMissingSpecsLeaveMembersWithoutSpec) {
   list({{"a", 0}, {"b", 100}, {"c", 200}, {"d", 300}, {"e", 400}});
   js::Json slotted{{"slots", {{{"x", 0}}}}};
@@ -212,6 +225,15 @@ TEST_F(UtxoLoader, UnconfirmedOrMissingSpecsLeaveMembersWithoutSpec) {
   ASSERT_TRUE(loaded->rootSpec);
   EXPECT_EQ(js::at_path(*loaded->rootSpec, "source.specId")->get<std::string>(), "e");
   EXPECT_EQ(loaded->placements.size(), 5u);
+}
+
+TEST_F(UtxoLoader, ASpecNestedDeeperThanAnyRecordIsNoSpec) {
+  list({{"a", 0}});
+  const std::string deep_slots = "[" + std::string(70, '[') + std::string(70, ']') + "]";
+  answer("/content-spec/a", 200, R"({"source":{"specId":"a"},"spec":{"slots":)" + deep_slots + "}}");
+  ASSERT_EQ(finished, 1);
+  EXPECT_EQ(loaded->rootId, std::nullopt);
+  EXPECT_EQ(retained_ids(), (Urls{"a"}));
 }
 
 struct RootCase {
