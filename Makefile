@@ -1,5 +1,5 @@
 # Thin wrappers; the scripts hold the logic.
-.PHONY: deps build run demo test bench clean
+.PHONY: deps build run demo test bench fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -18,6 +18,9 @@ test: build
 
 bench: build
 	@scripts/run-bench
+
+fuzz: deps
+	@scripts/run-fuzz
 
 clean:
 	rm -rf build dist

@@ -7,6 +7,7 @@
 //   await viewer.submit('<input>');            // types into the toolbar and presses View
 //   await stack.requests();                    // what the API received, in order
 //   await viewer.close(); await stack.stop();
+import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { mkdtemp, rm } from 'node:fs/promises';
@@ -57,7 +58,9 @@ export async function startStack({ latencyMs = 0, staticDir = distDir, extraArgs
   };
 }
 
-// A fresh Chromium profile with one page that records page errors and console errors.
+// A fresh Chromium profile with one page that records page errors and console errors, and the policy
+// violations of the page's own document: each breach of its Content Security Policy fails close() unless a
+// test took it with takeViolations().
 export async function launchPage({ viewport = { width: 1200, height: 800 } } = {}) {
   const profile = await mkdtemp(path.join(tmpdir(), 'velkor-e2e-'));
   const context = await chromium.launchPersistentContext(profile, {
@@ -65,17 +68,37 @@ export async function launchPage({ viewport = { width: 1200, height: 800 } } = {
   });
   const page = context.pages()[0] || (await context.newPage());
   const errors = [];
+  const violations = [];
+  const ownDocument = (url) => {
+    try {
+      return new URL(url).origin === new URL(page.mainFrame().url()).origin;
+    } catch {
+      return false;
+    }
+  };
   page.on('pageerror', (error) => errors.push(String(error)));
   page.on('console', (message) => {
-    // The browser logs failed loads on its own; the fixtures answer 404 and 500 on purpose.
-    if (message.type() === 'error' && !message.text().startsWith('Failed to load resource')) errors.push(message.text());
+    if (/Content Security Policy/i.test(message.text()) && ownDocument(message.location().url)) {
+      violations.push(message.text());
+    } else if (message.type() === 'error' && !message.text().startsWith('Failed to load resource')) {
+      // The browser logs failed loads on its own; the fixtures answer 404 and 500 on purpose.
+      errors.push(message.text());
+    }
   });
+  await context.exposeBinding('velkorPolicyViolation', ({ frame }, report) => {
+    if (frame === page.mainFrame()) violations.push(report);
+  });
+  await context.addInitScript(() => document.addEventListener('securitypolicyviolation', (event) => {
+    window.velkorPolicyViolation?.(`${event.effectiveDirective} refused ${event.blockedURI || 'inline'}`);
+  }));
   return {
     page,
     errors,
+    takeViolations: () => violations.splice(0),
     async close() {
       await context.close();
       await rm(profile, { recursive: true, force: true });
+      assert.deepEqual(violations, [], 'the document breached its own Content Security Policy');
     },
   };
 }

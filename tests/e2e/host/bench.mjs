@@ -2,11 +2,11 @@
 // harness's headless desktop: cold start (process start to first paint, median of N) and idle memory (summed
 // RSS of the process and its web processes). Prints figures; asserts nothing.
 import { spawn } from 'node:child_process';
-import { readdir, readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { createInterface } from 'node:readline';
 
 import { buildDir, delay, startDesktop } from './harness.mjs';
+import { descendants, rssKiB } from './process-memory.mjs';
 
 const runs = Number(process.env.VELKOR_BENCH_RUNS || 10);
 const idleMs = 3000;
@@ -14,25 +14,6 @@ const subjects = {
   host: path.join(buildDir, 'src/velkor-utxo-viewer-first-paint'),
   bare: path.join(buildDir, 'src/velkor-bench-bare-window'),
 };
-
-async function rssKiB(pid) {
-  const status = await readFile(`/proc/${pid}/status`, 'utf8').catch(() => '');
-  return Number(status.match(/VmRSS:\s+(\d+)/)?.[1] ?? 0);
-}
-
-async function descendants(root) {
-  const parents = new Map();
-  for (const entry of await readdir('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    const stat = await readFile(`/proc/${entry}/stat`, 'utf8').catch(() => null);
-    if (stat) parents.set(Number(entry), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
-  }
-  const found = [root];
-  for (let i = 0; i < found.length; ++i) {
-    for (const [pid, parent] of parents) if (parent === found[i]) found.push(pid);
-  }
-  return found;
-}
 
 const milestones = ['load-started', 'load-committed', 'load-finished', 'document-drawn', 'first-paint'];
 
