@@ -1,5 +1,5 @@
 # Thin wrappers; the scripts hold the logic.
-.PHONY: deps build run demo test bench package clean
+.PHONY: deps build run demo test bench fuzz package clean
 
 deps:
 	@scripts/install-deps
@@ -21,6 +21,9 @@ bench: build
 
 package: deps
 	@scripts/package
+
+fuzz: deps
+	@scripts/run-fuzz
 
 clean:
 	rm -rf build dist

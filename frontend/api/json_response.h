@@ -1,5 +1,7 @@
 #pragma once
-// Reading an API answer as JSON, before or without looking at its status.
+// The one reader of every API body: an answer read as JSON, before or without
+// looking at its status. Bodies nested deeper than any real record are refused
+// like bodies that are not JSON.
 
 #include <string>
 #include <variant>
@@ -15,7 +17,8 @@ struct JsonResponse {
   js::Json body;
 };
 
-// The failure's description (possibly empty) when the request failed or the body is not JSON.
+// The failure's description (possibly empty) when the request failed, or why
+// the body was refused.
 struct ReadFailure {
   std::string description;
 };

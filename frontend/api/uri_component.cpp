@@ -40,6 +40,11 @@ int hex_value(char c) {
 
 std::string encode_uri_component(std::string_view text) { return encode(text, "-_.!~*'()", false); }
 
+std::string encode_path_segment(std::string_view text) {
+  if (text == "." || text == "..") return text.size() == 1 ? "%252E" : "%252E%252E";
+  return encode_uri_component(text);
+}
+
 std::string encode_form_component(std::string_view text) { return encode(text, "*-._", true); }
 
 std::string decode_form_component(std::string_view text) {

@@ -1,12 +1,42 @@
 #include "core/js_value.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 namespace velkor::js {
 
+namespace {
+
+// The deepest nesting of lists and records in `text`, read as JSON would read
+// it (brackets inside texts do not count), without building anything.
+int nesting_depth(std::string_view text) {
+  int depth = 0, deepest = 0;
+  bool in_text = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_text) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        in_text = false;
+      }
+    } else if (c == '"') {
+      in_text = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+}  // namespace
+
 std::optional<Json> parse(std::string_view text) {
+  if (nesting_depth(text) > max_json_depth) return std::nullopt;
   Json value = Json::parse(text.begin(), text.end(), nullptr, false);
   if (value.is_discarded()) return std::nullopt;
   return value;
@@ -15,6 +45,7 @@ std::optional<Json> parse(std::string_view text) {
 std::string parse_failure(std::string_view text) {
   if (parse(text)) return {};
   if (trim(text).empty()) return "Unexpected end of JSON input";
+  if (nesting_depth(text) > max_json_depth) return "Response nests too deeply";
   return "Response is not valid JSON";
 }
 

@@ -13,10 +13,15 @@ namespace velkor::js {
 
 using Json = nlohmann::json;
 
-// Parses without exceptions; none when the text is not JSON.
+// Lists and records nest at most this deep in any text `parse` accepts. Copying,
+// printing and comparing values recurse, so a hostile "[[[[…" of a few hundred
+// kilobytes is refused before it is built.
+inline constexpr int max_json_depth = 64;
+
+// Parses without exceptions; none when the text is not JSON or nests deeper than `max_json_depth`.
 std::optional<Json> parse(std::string_view text);
 
-// The description of why `text` is not JSON (empty when it is).
+// The description of why `parse` refuses `text` (empty when it does not).
 std::string parse_failure(std::string_view text);
 
 // Present and not false, 0, NaN, an empty text or null.

@@ -36,6 +36,7 @@ class LocalStorage final : public KeyValueStore {
 
 class LocationAddress final : public DocumentAddress {
  public:
+  std::string origin() const override;
   std::string path() const override;
   std::string query() const override;
   void replace(const std::string& path_and_query) override;
@@ -88,6 +89,7 @@ class DocumentWindow final : public BrowserWindow {
   void on_resize(std::function<void()> listener) override;
   void open(const std::string& url, const std::string& features) override;
   void console_error(const std::string& message, const std::string& failure) override;
+  void console_warning(const std::string& message) override;
   void resized();
 
  private:

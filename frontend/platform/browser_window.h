@@ -20,6 +20,8 @@ class BrowserWindow {
   virtual void open(const std::string& url, const std::string& features) = 0;
   // An error entry on the document's console.
   virtual void console_error(const std::string& message, const std::string& failure) = 0;
+  // A warning entry on the document's console.
+  virtual void console_warning(const std::string& message) = 0;
 };
 
 }  // namespace velkor::platform

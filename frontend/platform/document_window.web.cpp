@@ -44,4 +44,6 @@ void DocumentWindow::console_error(const std::string& message, const std::string
   val::global("console").call<void>("error", message, failure);
 }
 
+void DocumentWindow::console_warning(const std::string& message) { val::global("console").call<void>("warn", message); }
+
 }  // namespace velkor::platform

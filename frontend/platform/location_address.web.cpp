@@ -4,6 +4,8 @@ namespace velkor::platform {
 
 using emscripten::val;
 
+std::string LocationAddress::origin() const { return val::global("location")["origin"].as<std::string>(); }
+
 std::string LocationAddress::path() const { return val::global("location")["pathname"].as<std::string>(); }
 
 std::string LocationAddress::query() const {

@@ -108,14 +108,21 @@ Module['velkorListenLaunches'] = () => {
 // the provider is called and replies are posted, and every throw is caught.
 Module['velkorWalletListeners'] = new Map();
 
-// Only the content window of a frame element in the document at this moment.
-Module['velkorWalletFromFrame'] = (source) => {
-  if (!source) return false;
+// The frame element in the document at this moment whose content window is
+// `source`, else null.
+Module['velkorWalletFrame'] = (source) => {
+  if (!source) return null;
   for (const frame of document.querySelectorAll('iframe, frame')) {
-    if (frame.contentWindow === source) return true;
+    if (frame.contentWindow === source) return frame;
   }
-  return false;
+  return null;
 };
+
+// Whether `frame` is still in the document, showing `source` at `address`:
+// frames are reused for the next inscription, whose content must not get the
+// reply to a request of the one before.
+Module['velkorWalletStillShows'] = (frame, source, address) =>
+  frame.isConnected && frame.contentWindow === source && frame.getAttribute('src') === address;
 
 Module['velkorWalletListen'] = (id) => {
   const listener = (event) => {
@@ -123,9 +130,11 @@ Module['velkorWalletListen'] = (id) => {
     try {
       const source = event.source;
       const data = event.data;
-      if (Module['velkorWalletFromFrame'](source) && typeof data === 'object' && data !== null) {
+      const frame = Module['velkorWalletFrame'](source);
+      if (frame && typeof data === 'object' && data !== null) {
         fields = {
-          source: source, type: data.type, requestId: data.requestId, psbt: data.psbt, signInputs: data.signInputs,
+          source: source, frame: frame, address: frame.getAttribute('src'),
+          type: data.type, requestId: data.requestId, psbt: data.psbt, signInputs: data.signInputs,
         };
       }
     } catch (error) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "api/json_response.h"
 #include "api/resource_paths.h"
 #include "core/css_units.h"
-#include "render/api_record.h"
 #include "render/case_surface.h"
 #include "render/json_colouring.h"
 #include "services/services.h"
@@ -28,13 +28,11 @@ struct Source {
 void take(Source& source, const api::ApiResult& result) {
   source.arrived = true;
   const auto* response = std::get_if<platform::HttpResponse>(&result);
-  if (!response) {
-    source.failed = true;
-  } else if (response->ok()) {
-    auto body = js::parse(response->body);
-    source.failed = !body || !within_record_depth(*body);
-    if (!source.failed) source.body = std::move(*body);
-  }
+  if (response && !response->ok()) return;
+  auto outcome = api::read_json(result);
+  auto* read = std::get_if<api::JsonResponse>(&outcome);
+  source.failed = !read;
+  if (read) source.body = std::move(read->body);
 }
 
 Element panel_line(std::string_view line, std::size_t index) {
@@ -88,11 +86,10 @@ void CaseBack::load() {
   };
   auto& api = context<Services>().api;
   const api::RequestOptions no_store{.cache = platform::CacheMode::NoStore};
-  api.apiRequest(api::content_info_path(contentId, api::Encoding::Component), no_store,
-                 [sources, settle](api::ApiResult result) mutable {
-                   take(sources->first, result);
-                   settle();
-                 });
+  api.apiRequest(api::content_info_path(contentId), no_store, [sources, settle](api::ApiResult result) mutable {
+    take(sources->first, result);
+    settle();
+  });
   api.apiRequest(api::collection_meta_path(contentId), no_store, [sources, settle](api::ApiResult result) mutable {
     take(sources->second, result);
     settle();

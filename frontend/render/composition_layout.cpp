@@ -1,9 +1,9 @@
 #include "render/composition_layout.h"
 
+#include "api/json_response.h"
 #include "api/resource_paths.h"
 #include "core/css_units.h"
 #include "model/spec_names.h"
-#include "render/api_record.h"
 #include "render/case_surface.h"
 #include "render/composition_geometry.h"
 #include "render/frame_cell.h"
@@ -52,7 +52,8 @@ void CompositionLayout::props_changed(const CompositionLayoutProps& old) {
 
 void CompositionLayout::load() {
   auto land = on_latest(loads_, [this](const api::ApiResult& result) {
-    auto response = read_record(result);
+    auto outcome = api::read_json(result);
+    auto* response = std::get_if<api::JsonResponse>(&outcome);
     fetched_spec_.reset();
     if (response) fetched_spec_ = std::move(response->body);
   });

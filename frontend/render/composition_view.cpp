@@ -1,7 +1,8 @@
 #include "render/composition_view.h"
 
+#include "api/json_response.h"
 #include "api/resource_paths.h"
-#include "render/api_record.h"
+#include "core/css_units.h"
 #include "render/composition_layout.h"
 #include "render/inscription_frame.h"
 #include "render/square_box.h"
@@ -19,7 +20,8 @@ void CompositionView::load() {
   context<Services>().api.apiRequest(
       api::content_composition_path(props().id), {}, on_latest(loads_, [this](const api::ApiResult& result) {
         // The body is used whatever the status.
-        auto response = read_record(result);
+        auto outcome = api::read_json(result);
+        auto* response = std::get_if<api::JsonResponse>(&outcome);
         record_ = response ? std::move(response->body) : js::Json{{"isComposition", false}};
       }));
 }

@@ -1,8 +1,8 @@
 #include "render/trait_label.h"
 
+#include "api/json_response.h"
 #include "api/resource_paths.h"
 #include "core/css_units.h"
-#include "render/api_record.h"
 #include "render/trait_label_text.h"
 #include "services/services.h"
 
@@ -31,7 +31,8 @@ void TraitLabel::props_changed(const TraitLabelProps& old) {
 
 void TraitLabel::load() {
   auto land = on_latest(loads_, [this](const api::ApiResult& result) {
-    auto response = read_record(result);
+    auto outcome = api::read_json(result);
+    auto* response = std::get_if<api::JsonResponse>(&outcome);
     summary_.reset();
     if (response && response->ok && !response->body.is_null()) summary_ = std::move(response->body);
   });

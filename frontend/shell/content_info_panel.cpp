@@ -75,8 +75,8 @@ void ContentInfoPanel::load_info(const std::string& key) {
   }
   loading_ = true;
   error_.reset();
-  context<Services>().api.apiRequest(api::content_info_path(key, api::Encoding::AsIs),
-                                     {.cache = platform::CacheMode::NoStore}, std::move(land));
+  context<Services>().api.apiRequest(api::content_info_path(key), {.cache = platform::CacheMode::NoStore},
+                                     std::move(land));
 }
 
 void ContentInfoPanel::load_root_spec(const Keys& keys) {

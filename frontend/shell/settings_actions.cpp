@@ -1,5 +1,6 @@
 #include "shell/settings_actions.h"
 
+#include "api/base_url_rule.h"
 #include "api/json_response.h"
 #include "api/resource_paths.h"
 #include "core/js_value.h"
@@ -22,11 +23,16 @@ void set_status(SettingsState& state, SettingsStatus status, std::string message
   state.message = std::move(message);
 }
 
-// The base URL to apply, or none after reporting that it is missing.
-std::optional<std::string> required_base_url(SettingsState& state, const api::ApiDefaults& defaults) {
-  std::string base_url = effective_base_url(state, defaults);
+// The base URL to apply, or none after reporting that it is missing or is no
+// web address of its own. The default provider's is the build's, not typed.
+std::optional<std::string> required_base_url(SettingsState& state, const Services& services) {
+  std::string base_url = effective_base_url(state, services.api.defaults());
   if (base_url.empty()) {
     set_status(state, SettingsStatus::Error, base_url_required);
+    return std::nullopt;
+  }
+  if (is_custom(state) && !api::acceptable_base_url(base_url, services.address.origin())) {
+    set_status(state, SettingsStatus::Error, std::string(api::base_url_refused));
     return std::nullopt;
   }
   return base_url;
@@ -72,7 +78,7 @@ void choose_provider(SettingsState& state, std::string_view value, const api::Ap
 
 void test_connection(const std::shared_ptr<SettingsState>& state, Services& services, const std::string& input,
                      StateChanged changed) {
-  auto base_url = required_base_url(*state, services.api.defaults());
+  auto base_url = required_base_url(*state, services);
   if (!base_url) return;
   apply_settings(*state, services.api, *base_url);
   set_status(*state, SettingsStatus::Testing, "Testing connection...");
@@ -90,7 +96,7 @@ void test_connection(const std::shared_ptr<SettingsState>& state, Services& serv
 }
 
 SaveResult save_settings(const std::shared_ptr<SettingsState>& state, Services& services, StateChanged changed) {
-  auto base_url = required_base_url(*state, services.api.defaults());
+  auto base_url = required_base_url(*state, services);
   if (!base_url) return SaveResult::Refused;
   apply_settings(*state, services.api, *base_url);
   services.storage.set(storage_keys::provider, state->provider);

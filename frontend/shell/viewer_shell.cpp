@@ -1,5 +1,6 @@
 #include "shell/viewer_shell.h"
 
+#include "api/base_url_rule.h"
 #include "core/js_value.h"
 #include "services/services.h"
 #include "shell/content_info_panel.h"
@@ -29,6 +30,11 @@ void ViewerShell::restore_settings() {
   auto& services = context<Services>();
   bool custom = services.storage.get(storage_keys::provider) == api::provider_custom;
   std::string stored_base = services.storage.get(storage_keys::base_url).value_or("");
+  // Written by an older build or by hand: left stored, but never used.
+  if (custom && !stored_base.empty() && !api::acceptable_base_url(stored_base, services.address.origin())) {
+    services.window.console_warning("Ignoring the stored custom provider: " + std::string(api::base_url_refused));
+    custom = false;
+  }
   if (custom && !stored_base.empty()) {
     services.api.updateSettings({api::provider_custom, stored_base, std::nullopt});
   } else {

@@ -28,6 +28,7 @@ class MemoryStore final : public platform::KeyValueStore {
 
 class TestAddress final : public platform::DocumentAddress {
  public:
+  std::string origin() const override { return origin_; }
   std::string path() const override { return path_; }
   std::string query() const override { return query_; }
   void replace(const std::string& path_and_query) override;
@@ -35,9 +36,11 @@ class TestAddress final : public platform::DocumentAddress {
     path_ = std::move(path);
     query_ = std::move(query);
   }
+  void set_origin(std::string origin) { origin_ = std::move(origin); }
   const std::vector<std::string>& replacements() const { return replacements_; }
 
  private:
+  std::string origin_ = "velkor://app";
   std::string path_ = "/";
   std::string query_;
   std::vector<std::string> replacements_;
@@ -91,6 +94,7 @@ class TestWindow final : public platform::BrowserWindow {
   platform::Viewport size{1200, 800};
   std::vector<std::string> opened;  // "url|features"
   std::vector<std::string> console_errors;
+  std::vector<std::string> console_warnings;
 
   platform::Viewport viewport() const override { return size; }
   void on_resize(std::function<void()> listener) override { listener_ = std::move(listener); }
@@ -98,6 +102,7 @@ class TestWindow final : public platform::BrowserWindow {
   void console_error(const std::string& message, const std::string& failure) override {
     console_errors.push_back(message + ": " + failure);
   }
+  void console_warning(const std::string& message) override { console_warnings.push_back(message); }
   void resize(double width, double height);
 
  private:

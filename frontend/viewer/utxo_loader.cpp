@@ -85,7 +85,7 @@ class LoadRun : public std::enable_shared_from_this<LoadRun> {
   }
 
   void read_side(std::size_t g, std::size_t item) {
-    requests_->push(api::raw_inscription_path(groups_[g].items[item].id, api::Encoding::AsIs),
+    requests_->push(api::raw_inscription_path(groups_[g].items[item].id),
                     no_store({{"Range", std::string(api::side_read_range)}}),
                     [self = shared_from_this(), g, item](api::ApiResult answer) {
                       const auto* response = std::get_if<platform::HttpResponse>(&answer);

@@ -9,7 +9,8 @@
 // The browser half lives in pre.js: it checks the sender, reads the message,
 // looks up the provider, calls it and posts replies, catching every throw.
 // Pending calls are kept here, apart from any bridge, because a call still
-// running when its bridge is removed is answered all the same.
+// running when its bridge is removed is answered all the same, as long as its
+// frame still shows what it showed when it asked.
 namespace velkor::viewer {
 
 using emscripten::val;
@@ -18,6 +19,8 @@ namespace {
 
 struct PendingCall {
   val source;
+  val frame;       // the frame element that showed `source`
+  val address;     // its src attribute then
   val request_id;  // the sender's own value, returned as it came
   WalletAction action;
 };
@@ -69,7 +72,7 @@ val provider_params(const WalletRequest& request, const val& sign_inputs) {
 void wallet_message(val fields) {
   auto request = wallet_request({text_of(fields["type"]), text_of(fields["requestId"]), text_of(fields["psbt"])});
   if (!request) return;
-  PendingCall call{fields["source"], fields["requestId"], request->action};
+  PendingCall call{fields["source"], fields["frame"], fields["address"], fields["requestId"], request->action};
   val provider = val::module_property("velkorWalletProvider")();
   if (auto refusal = wallet_refusal(*request, !provider.isNull())) {
     post_failure(call, *refusal);
@@ -88,6 +91,8 @@ void wallet_settled(int id, bool ok, val outcome) {
   if (it == pending_calls().end()) return;
   PendingCall call = std::move(it->second);
   pending_calls().erase(it);
+  // Gone, or showing another inscription: dropped quietly.
+  if (!val::module_property("velkorWalletStillShows")(call.frame, call.source, call.address).as<bool>()) return;
   if (!ok) {
     post_failure(call, wallet_failure(call.action, text_of(outcome).value_or("")));
     return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets/asset_decompression.h"
+#include "assets/response_headers.h"
 #include "assets/serving_rule.h"
 #include "gtk/g_object_ptr.h"
 #include "portable/origin.h"
@@ -27,12 +28,15 @@ void fail(WebKitURISchemeRequest* request, GIOErrorEnum code, const std::string&
 
 // The type goes into a header as well: scripts read it from responses (streaming WebAssembly compilation
 // requires "application/wasm" there).
-void respond(WebKitURISchemeRequest* request, GInputStream* body, gsize size, const std::string& content_type) {
+void respond(WebKitURISchemeRequest* request, GInputStream* body, gsize size, const assets::AssetEntry& entry) {
   auto response = adopt(webkit_uri_scheme_response_new(body, static_cast<gint64>(size)));
   webkit_uri_scheme_response_set_status(response.get(), 200, nullptr);
+  std::string content_type(entry.content_type);
   webkit_uri_scheme_response_set_content_type(response.get(), content_type.c_str());
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  soup_message_headers_append(headers, "Content-Type", content_type.c_str());
+  for (const auto& [name, value] : assets::response_headers(entry)) {
+    soup_message_headers_append(headers, std::string(name).c_str(), value.c_str());
+  }
   webkit_uri_scheme_response_set_http_headers(response.get(), headers);
   webkit_uri_scheme_request_finish_with_response(request, response.get());
 }
@@ -64,7 +68,7 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
       },
       bytes.release()));
   auto stream = adopt(g_memory_input_stream_new_from_bytes(body.get()));
-  respond(request, stream.get(), size, std::string(entry->content_type));
+  respond(request, stream.get(), size, *entry);
 }
 
 }  // namespace

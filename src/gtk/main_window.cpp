@@ -56,7 +56,7 @@ MainWindow::MainWindow(GtkApplication* application, const AppConfig& config, Lau
   gtk_container_add(GTK_CONTAINER(window_.get()), GTK_WIDGET(view_.get()));
   gtk_widget_show_all(GTK_WIDGET(window_.get()));
   gtk_window_present(window_.get());
-  webkit_web_view_load_uri(view_.get(), config.content.start_url.c_str());
+  guard_.load_app();
 }
 
 void MainWindow::launch(LaunchRequest later) {

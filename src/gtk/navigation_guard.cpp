@@ -6,6 +6,14 @@
 namespace velkor::gtk {
 namespace {
 
+NavigationStart start_of(WebKitNavigationAction* action) {
+  switch (webkit_navigation_action_get_navigation_type(action)) {
+    case WEBKIT_NAVIGATION_TYPE_RELOAD: return NavigationStart::reload;
+    case WEBKIT_NAVIGATION_TYPE_BACK_FORWARD: return NavigationStart::history;
+    default: return NavigationStart::page;
+  }
+}
+
 void refuse_download(WebKitWebContext*, WebKitDownload* download, gpointer) { webkit_download_cancel(download); }
 
 gboolean refuse_permission(WebKitWebView*, WebKitPermissionRequest* request, gpointer) {
@@ -43,9 +51,8 @@ gboolean NavigationGuard::on_decide_policy(WebKitWebView*, WebKitPolicyDecision*
       guard.decide_response(WEBKIT_RESPONSE_POLICY_DECISION(decision));
       return TRUE;
     case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION:
-      // Frames navigate freely inside their own sandbox; which document the top frame shows is decided when
-      // its response arrives, the first point where WebKit tells the top frame apart.
-      return FALSE;
+      guard.decide_navigation(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+      return TRUE;
   }
   return FALSE;
 }
@@ -66,13 +73,36 @@ void NavigationGuard::open_elsewhere(WebKitNavigationAction* action) {
   }
 }
 
+void NavigationGuard::load_app() {
+  host_load_pending_ = true;
+  webkit_web_view_load_uri(view_, start_url_.c_str());
+}
+
+void NavigationGuard::decide_navigation(WebKitNavigationPolicyDecision* decision) {
+  auto* policy = WEBKIT_POLICY_DECISION(decision);
+  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(decision);
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  NavigationStart start = start_of(action);
+  // The host's own load is the first navigation after it asks; nothing else is pending then.
+  if (host_load_pending_ && start == NavigationStart::page && has_origin(uri ? uri : "", app_origin_)) {
+    host_load_pending_ = false;
+    start = NavigationStart::host;
+  }
+  if (navigation_verdict(uri ? uri : "", app_origin_, start) == NavigationVerdict::allow) {
+    webkit_policy_decision_use(policy);
+  } else {
+    webkit_policy_decision_ignore(policy);
+  }
+}
+
 void NavigationGuard::decide_response(WebKitResponsePolicyDecision* decision) {
   auto* policy = WEBKIT_POLICY_DECISION(decision);
   const char* uri = webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(decision));
-  bool leaves_app = webkit_response_policy_decision_is_main_frame_main_resource(decision) &&
-                    top_frame_verdict(uri ? uri : "", app_origin_) == NavigationVerdict::refuse;
+  FrameKind frame =
+      webkit_response_policy_decision_is_main_frame_main_resource(decision) ? FrameKind::top : FrameKind::inner;
+  bool refused = document_verdict(uri ? uri : "", app_origin_, frame) == NavigationVerdict::refuse;
   // Content WebKit cannot show would become a download; frames get none.
-  if (leaves_app || !webkit_response_policy_decision_is_mime_type_supported(decision)) {
+  if (refused || !webkit_response_policy_decision_is_mime_type_supported(decision)) {
     webkit_policy_decision_ignore(policy);
   } else {
     webkit_policy_decision_use(policy);
@@ -83,12 +113,12 @@ void NavigationGuard::on_load_changed(WebKitWebView* view, WebKitLoadEvent event
   auto& guard = *static_cast<NavigationGuard*>(self);
   if (event != WEBKIT_LOAD_COMMITTED) return;
   const char* uri = webkit_web_view_get_uri(view);
-  if (top_frame_verdict(uri ? uri : "", guard.app_origin_) == NavigationVerdict::refuse) {
+  if (document_verdict(uri ? uri : "", guard.app_origin_, FrameKind::top) == NavigationVerdict::refuse) {
     // Back to the app's page, from the page cache when WebKit kept it, so its state survives.
     if (webkit_web_view_can_go_back(view)) {
       webkit_web_view_go_back(view);
     } else {
-      webkit_web_view_load_uri(view, guard.start_url_.c_str());
+      guard.load_app();
     }
   }
 }

@@ -4,8 +4,14 @@
 
 namespace velkor {
 
-NavigationVerdict top_frame_verdict(std::string_view uri, const Origin& app_origin) {
-  return has_origin(uri, app_origin) ? NavigationVerdict::allow : NavigationVerdict::refuse;
+NavigationVerdict document_verdict(std::string_view uri, const Origin& app_origin, FrameKind frame) {
+  const bool app = has_origin(uri, app_origin);
+  return app == (frame == FrameKind::top) ? NavigationVerdict::allow : NavigationVerdict::refuse;
+}
+
+NavigationVerdict navigation_verdict(std::string_view uri, const Origin& app_origin, NavigationStart start) {
+  if (!has_origin(uri, app_origin) || start != NavigationStart::page) return NavigationVerdict::allow;
+  return NavigationVerdict::refuse;
 }
 
 NavigationVerdict new_window_verdict(std::string_view uri, UserGesture gesture) {

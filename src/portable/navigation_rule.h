@@ -1,5 +1,5 @@
 #pragma once
-// What the window does with navigations: it only ever shows the app's document.
+// What the window does with navigations: it only ever shows the app's document, and only in its top frame.
 
 #include <string_view>
 
@@ -11,8 +11,20 @@ enum class NavigationVerdict { allow, refuse, open_in_system_browser };
 
 enum class UserGesture { no, yes };
 
-// A document about to replace the window's content.
-NavigationVerdict top_frame_verdict(std::string_view uri, const Origin& app_origin);
+// Which frame a document is about to load into.
+enum class FrameKind { top, inner };
+
+// How a navigation started. WebKit does not say which frame it is for, so the app's document may be asked for
+// only by the host's own loads and by the top frame's reloads and history steps: an inner frame never held it.
+enum class NavigationStart { host, reload, history, page };
+
+// A document about to replace a frame's content: the top frame shows only the app's origin, an inner frame
+// never does (inscription content that embeds the app would hold the app's document and reach what it may).
+NavigationVerdict document_verdict(std::string_view uri, const Origin& app_origin, FrameKind frame);
+
+// A navigation about to start in some frame. Everything but the app's origin goes ahead (frames navigate
+// freely inside their sandbox; the top frame is held by `document_verdict` once the response arrives).
+NavigationVerdict navigation_verdict(std::string_view uri, const Origin& app_origin, NavigationStart start);
 
 // A request for a new window: target "_blank" links, window.open, popups from frames. Never a window of
 // the host: web addresses the user's click asked for go to the system browser, everything else is refused.

@@ -7,6 +7,7 @@
 //   await viewer.submit('<input>');            // types into the toolbar and presses View
 //   await stack.requests();                    // what the API received, in order
 //   await viewer.close(); await stack.stop();
+import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { mkdtemp, rm } from 'node:fs/promises';
@@ -62,7 +63,9 @@ export async function startStack({ latencyMs = 0, staticDir = distDir, extraArgs
 }
 
 // A fresh Chromium profile with one page that records page errors and console errors, each also
-// with the address of the document or script it came from (`sourcedErrors`).
+// with the address of the document or script it came from (`sourcedErrors`), and the policy violations
+// of the page's own document: each breach of its Content Security Policy fails close() unless a test
+// took it with takeViolations().
 export async function launchPage({ viewport = { width: 1200, height: 800 } } = {}) {
   const profile = await mkdtemp(path.join(tmpdir(), 'velkor-e2e-'));
   const context = await chromium.launchPersistentContext(profile, {
@@ -71,23 +74,43 @@ export async function launchPage({ viewport = { width: 1200, height: 800 } } = {
   const page = context.pages()[0] || (await context.newPage());
   const errors = [];
   const sourcedErrors = [];
+  const violations = [];
+  const ownDocument = (url) => {
+    try {
+      return new URL(url).origin === new URL(page.mainFrame().url()).origin;
+    } catch {
+      return false;
+    }
+  };
   context.on('weberror', (webError) => {
     errors.push(String(webError.error()));
     sourcedErrors.push({ text: String(webError.error()), url: webError.location()?.url ?? '' });
   });
   page.on('console', (message) => {
+    if (/Content Security Policy/i.test(message.text()) && ownDocument(message.location().url)) {
+      violations.push(message.text());
+      return;
+    }
     // The browser logs failed loads on its own; the fixtures answer 404 and 500 on purpose.
     if (message.type() !== 'error' || message.text().startsWith('Failed to load resource')) return;
     errors.push(message.text());
     sourcedErrors.push({ text: message.text(), url: message.location().url ?? '' });
   });
+  await context.exposeBinding('velkorPolicyViolation', ({ frame }, report) => {
+    if (frame === page.mainFrame()) violations.push(report);
+  });
+  await context.addInitScript(() => document.addEventListener('securitypolicyviolation', (event) => {
+    window.velkorPolicyViolation?.(`${event.effectiveDirective} refused ${event.blockedURI || 'inline'}`);
+  }));
   return {
     page,
     errors,
     sourcedErrors,
+    takeViolations: () => violations.splice(0),
     async close() {
       await context.close();
       await rm(profile, { recursive: true, force: true });
+      assert.deepEqual(violations, [], 'the document breached its own Content Security Policy');
     },
   };
 }

@@ -173,6 +173,15 @@ test('a hostile case base document runs and loads nothing of its own', async () 
   assert.equal(await viewer.page.evaluate(() => window.__velkorHostile), undefined);
   assert.deepEqual(pageRequests.filter((url) => url.includes('hostile-beacon')), []);
   assert.deepEqual(viewer.errors, []);
+  // The policy refuses what the markup carries: its handlers, checked as the inert copy is parsed, and the
+  // javascript: layer, which the surface is handed as an image address.
+  const refused = viewer.takeViolations();
+  const expected = [
+    'Executing inline event handler', 'script-src-attr refused inline',
+    "Loading the image 'javascript:", 'img-src refused javascript',
+  ];
+  assert.ok(refused.includes('script-src-attr refused inline'), refused.join('\n'));
+  assert.deepEqual(refused.filter((report) => !expected.some((start) => report.startsWith(start))), []);
   const surface = await surfaceOf();
   assert.equal(surface.layers.length, 2);
   assert.equal(surface.layers[0].loaded, true);

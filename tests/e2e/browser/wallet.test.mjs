@@ -423,6 +423,36 @@ describe('wallet bridge', () => {
     assert.equal((await ask(frame, connect('still-there'))).ok, true);
   });
 
+  test('a reply goes only to the inscription that asked, not to the next one its frame shows', async () => {
+    const [first, second] = ['i0', 'i1'].map((index) => `2cc8fdd1fdd7bb53a1bf93e93098bc761bd4cc79845607039071254666ecfdd3${index}`);
+    await reset(() => window.wallet.use('slow', window.wallet.holds));
+    await showController(viewer, '2cc8fdd1fdd7bb53a1bf93e93098bc761bd4cc79845607039071254666ecfdd3:0');
+    await page.click('.velkor-utxo-mode >> text=Single');
+    const shown = async (id) => {
+      const element = await page.waitForSelector(`.velkor-utxo iframe[title="${id}"]`);
+      const content = await element.contentFrame();
+      await content.waitForFunction(() => document.readyState === 'complete');
+      await content.evaluate(recordReplies);
+      return { element, content };
+    };
+    const asking = await shown(first);
+    await asking.content.evaluate(() => window.send({ type: 'velkor:wallet-sign-psbt', requestId: 'late', psbt: 'cHNidP8=' }));
+    await page.waitForFunction(() => window.wallet.held.length === 1);
+
+    // The single view keeps its frame element and points it at the next inscription.
+    await page.click('.velkor-utxo-mode >> text=Next');
+    const next = await shown(second);
+    assert.ok(await next.element.evaluate((frame, old) => frame === old, asking.element));
+    await page.evaluate(() => window.wallet.held[0].resolve('signed-for-the-first'));
+    await page.waitForTimeout(300);
+    assert.deepEqual(await replies(next.content), []);
+
+    // The frame's own requests are answered as before.
+    await page.evaluate(() => window.wallet.use('bitcoin'));
+    assert.deepEqual(await ask(next.content, connect('own')),
+      success('velkor:wallet-connect-result', 'own', { from: 'bitcoin', method: 'getAccounts' }));
+  });
+
   test('the page raised no error', () => {
     // Failed resolves log failed loads; the harness's storage seeding cannot run in opaque frames.
     const expected = /Failed to load resource|Failed to read the 'sessionStorage' property/;

@@ -3,13 +3,14 @@
 // (process start to first paint, median of N) and idle memory (summed RSS of the process and its web
 // processes). Prints figures; asserts nothing.
 import { spawn } from 'node:child_process';
-import { mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
+import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { createInterface } from 'node:readline';
 
 import { writeStaticCopy } from '../../bench/static-copy.mjs';
 import { buildDir, delay, repo, startDesktop } from './harness.mjs';
+import { descendants, rssKiB } from './process-memory.mjs';
 
 const runs = Number(process.env.VELKOR_BENCH_RUNS || 10);
 const idleMs = 3000;
@@ -20,25 +21,6 @@ const subjects = {
   host: [path.join(buildDir, 'src/velkor-utxo-viewer-first-paint')],
   bare: [path.join(buildDir, 'src/velkor-bench-bare-window'), staticCopy],
 };
-
-async function rssKiB(pid) {
-  const status = await readFile(`/proc/${pid}/status`, 'utf8').catch(() => '');
-  return Number(status.match(/VmRSS:\s+(\d+)/)?.[1] ?? 0);
-}
-
-async function descendants(root) {
-  const parents = new Map();
-  for (const entry of await readdir('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    const stat = await readFile(`/proc/${entry}/stat`, 'utf8').catch(() => null);
-    if (stat) parents.set(Number(entry), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
-  }
-  const found = [root];
-  for (let i = 0; i < found.length; ++i) {
-    for (const [pid, parent] of parents) if (parent === found[i]) found.push(pid);
-  }
-  return found;
-}
 
 const milestones = ['load-started', 'load-committed', 'load-finished', 'document-drawn', 'first-paint'];
 

@@ -1,5 +1,5 @@
 // Inscription-like frames of another origin reach nothing of the host: not its operations, not the window's
-// address, not a window of their own, not a download.
+// address, not the app's document, not a window of their own, not a download.
 import assert from 'node:assert/strict';
 import { readdir } from 'node:fs/promises';
 import path from 'node:path';
@@ -90,17 +90,17 @@ test('a frame of another origin cannot call the host', async () => {
   assert.equal(await desktop.secret('velkor:viewer-api-token'), null);
 });
 
-test('a frame of the app\'s own origin gets no bridge either', async () => {
+test('the app\'s own frames cannot hold the app\'s document either', async () => {
   await host.eval(`
     const frame = document.createElement('iframe');
     frame.id = 'own';
     frame.src = '/index.html';
     document.body.append(frame);
   `);
-  const marked = await until(() => host.inFrame('#own', () =>
-    host.eval('return document.readyState === "complete" && [document.documentElement.hasAttribute("data-velkor-host")]')),
-  { what: 'the app frame' });
-  assert.deepEqual(marked, [false]);
+  await delay(1000);
+  const shown = await host.inFrame('#own', () =>
+    host.eval('return [location.href, !!document.querySelector(".viewer-shell"), document.documentElement.hasAttribute("data-velkor-host")]'));
+  assert.deepEqual(shown, ['about:blank', false, false]);
   await host.eval('document.getElementById("own").remove()');
 });
 

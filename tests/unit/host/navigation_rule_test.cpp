@@ -30,18 +30,46 @@ TEST(Origin, ReadsSchemeAndAuthority) {
   for (const Case& c : cases) EXPECT_EQ(origin_of(c.uri), c.origin) << c.uri;
 }
 
-TEST(NavigationRule, TheTopFrameStaysOnTheAppsOrigin) {
-  EXPECT_EQ(top_frame_verdict("velkor://app/index.html", app), NavigationVerdict::allow);
-  EXPECT_EQ(top_frame_verdict("velkor://app/", app), NavigationVerdict::allow);
-  const char* away[] = {"velkor://app.evil/index.html",
-                        "velkor://other/",
-                        "https://velkor.io/",
-                        "http://app/",
-                        "about:blank",
-                        "data:text/html,x",
-                        "blob:velkor://app/1234",
-                        ""};
-  for (const char* uri : away) EXPECT_EQ(top_frame_verdict(uri, app), NavigationVerdict::refuse) << uri;
+TEST(NavigationRule, TheAppsDocumentGoesIntoTheTopFrameOnly) {
+  const char* app_documents[] = {"velkor://app/index.html", "velkor://app/", "VELKOR://APP/index.html?x#y"};
+  for (const char* uri : app_documents) {
+    EXPECT_EQ(document_verdict(uri, app, FrameKind::top), NavigationVerdict::allow) << uri;
+    EXPECT_EQ(document_verdict(uri, app, FrameKind::inner), NavigationVerdict::refuse) << uri;
+  }
+  const char* others[] = {"velkor://app.evil/index.html",
+                          "velkor://other/",
+                          "https://velkor.io/",
+                          "http://app/",
+                          "about:blank",
+                          "data:text/html,x",
+                          "blob:velkor://app/1234",
+                          ""};
+  for (const char* uri : others) {
+    EXPECT_EQ(document_verdict(uri, app, FrameKind::top), NavigationVerdict::refuse) << uri;
+    EXPECT_EQ(document_verdict(uri, app, FrameKind::inner), NavigationVerdict::allow) << uri;
+  }
+}
+
+TEST(NavigationRule, OnlyTheHostAndTheTopFramesOwnStepsAskForTheAppsDocument) {
+  struct Case {
+    const char* uri;
+    NavigationStart start;
+    NavigationVerdict verdict;
+  };
+  const Case cases[] = {
+      {"velkor://app/index.html", NavigationStart::host, NavigationVerdict::allow},
+      {"velkor://app/index.html", NavigationStart::reload, NavigationVerdict::allow},
+      {"velkor://app/index.html", NavigationStart::history, NavigationVerdict::allow},
+      // A link, a form, a script or a frame's address, from whichever document: embedding the app.
+      {"velkor://app/index.html", NavigationStart::page, NavigationVerdict::refuse},
+      {"velkor://App/", NavigationStart::page, NavigationVerdict::refuse},
+      {"https://api.example/api/inscription/x?viewer=1&embed=1", NavigationStart::page, NavigationVerdict::allow},
+      {"about:blank", NavigationStart::page, NavigationVerdict::allow},
+      {"data:text/html,x", NavigationStart::page, NavigationVerdict::allow},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(navigation_verdict(c.uri, app, c.start), c.verdict) << c.uri << " " << static_cast<int>(c.start);
+  }
 }
 
 TEST(NavigationRule, NewWindowsOpenInTheSystemBrowserOnlyForClickedWebAddresses) {

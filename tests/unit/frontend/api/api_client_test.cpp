@@ -108,6 +108,45 @@ TEST(UriComponent, EncodesLikeEncodeUriComponent) {
   EXPECT_EQ(api::encode_uri_component("-_.!~*'()"), "-_.!~*'()");
   EXPECT_EQ(api::encode_uri_component("%41 \xc3\xbc/?#&="), "%2541%20%C3%BC%2F%3F%23%26%3D");
   EXPECT_EQ(api::resolve_path("a b"), "/api/viewer/resolve?input=a%20b");
-  EXPECT_EQ(api::content_offsets_path("tx:1"), "/api/content-offsets/tx%3A1");
-  EXPECT_EQ(api::content_spec_path("tx:1"), "/api/content-spec/tx:1");
+}
+
+TEST(UriComponent, AnIdIsOnePathSegmentWhateverItHolds) {
+  const std::string id = "2ed118db6eaef7e4a1b93a98bbf566919865d4a19245244ca25df2591fe8a06ai0";
+  struct Case {
+    std::string id;
+    std::string segment;
+  } cases[] = {
+      {id, id},  // a well-formed id is unchanged
+      {"tx:1", "tx%3A1"},
+      {"../../x?", "..%2F..%2Fx%3F"},
+      {"a/b#c%2F", "a%2Fb%23c%252F"},
+      {"..", "%252E%252E"},  // a dot segment, escaped or not, would climb a level
+      {".", "%252E"},
+      {"...", "..."},
+      {"%2e%2E", "%252e%252E"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(api::encode_path_segment(c.id), c.segment) << c.id;
+}
+
+TEST(ResourcePaths, EveryIdStaysInsideItsResource) {
+  const std::string hostile = "../../x?";
+  const std::string segment = "..%2F..%2Fx%3F";
+  struct Case {
+    std::string path;
+    std::string expected;
+  } cases[] = {
+      {api::content_info_path(hostile), "/api/content-info/" + segment},
+      {api::content_spec_path(hostile), "/api/content-spec/" + segment},
+      {api::content_summary_path(hostile), "/api/content-summary/" + segment},
+      {api::content_composition_path(hostile), "/api/content-composition/" + segment},
+      {api::content_offsets_path(hostile), "/api/content-offsets/" + segment},
+      {api::output_path(hostile), "/api/ord/output/" + segment},
+      {api::collection_meta_path(hostile), "/api/collection-meta/" + segment},
+      {api::raw_inscription_path(hostile), "/api/inscription/" + segment + "?raw=1"},
+      {api::case_base_path(hostile), "/api/inscription/" + segment + "?raw=1&base=1"},
+      {api::inscription_frame_path(hostile), "/api/inscription/" + segment + "?viewer=1&embed=1"},
+      {api::content_offsets_path("tx:1"), "/api/content-offsets/tx%3A1"},
+      {api::content_spec_path("tx:1"), "/api/content-spec/tx%3A1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.path, c.expected);
 }

@@ -81,6 +81,18 @@ TEST_F(CompositionLayoutTest, TheSpecRequestGoesOutEvenWithAnOwnSpecAndItsAnswer
   EXPECT_EQ(cell_box(0), (std::vector<std::string>{"31px", "31px", "352px", "352px"}));
 }
 
+TEST_F(CompositionLayoutTest, IdsOfTheRecordStayOneSegmentOfTheirResource) {
+  const std::string hostile = "../../x?";
+  Json info = info_with({Json{{"id", hostile}, {"slot", 1}}}, kFourSlots);
+  info["rootId"] = hostile;
+  show(info);
+  ASSERT_EQ(app.transport.requests().size(), 1u);
+  EXPECT_EQ(app.transport.requests()[0].request.url, "https://velkor.io/api/viewer-api/content-spec/..%2F..%2Fx%3F");
+  const std::string frame = "https://velkor.io/api/inscription/..%2F..%2Fx%3F?viewer=1&embed=1";
+  EXPECT_EQ(app.attribute(app.dom.first_by_tag("iframe", cells().at(0)), "src"), frame);
+  EXPECT_EQ(app.attribute(app.dom.first_by_class("velkor-composition-root"), "src"), frame);
+}
+
 TEST_F(CompositionLayoutTest, WithoutSlotsTheRootIsAPlainFrame) {
   show(info_with({kItemA}));
   // Until the content spec arrives.

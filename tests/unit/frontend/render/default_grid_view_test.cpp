@@ -87,9 +87,10 @@ TEST_F(DefaultGridView, TwentyIdsShowTheFirstSixteenWithSlotTwelveOffset) {
   EXPECT_EQ(cell_style(7, "left"), "75.48828125%");
 }
 
-TEST_F(DefaultGridView, IdsGoIntoFrameAddressesUnescaped) {
+TEST_F(DefaultGridView, IdsGoIntoFrameAddressesAsOnePathSegment) {
   show({"a b/c?d", "e"});
-  EXPECT_EQ(app.attribute(app.frames().front(), "src"), "https://velkor.io/api/inscription/a b/c?d?viewer=1&embed=1");
+  EXPECT_EQ(app.attribute(app.frames().front(), "src"),
+            "https://velkor.io/api/inscription/a%20b%2Fc%3Fd?viewer=1&embed=1");
 }
 
 TEST_F(DefaultGridView, FramesKeepTheirDocumentsWhileIdAndPositionStay) {

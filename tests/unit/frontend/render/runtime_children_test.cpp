@@ -72,7 +72,8 @@ TEST(RuntimeAsset, AddressesByKindOfReference) {
       {"http://cdn.example/a.png", "http://cdn.example/a.png"},
       {"/content/lid.png", "https://api.example/content/lid.png"},
       {"abc123i0", "https://api.example/api/inscription/abc123i0?raw=1"},
-      {"a b", "https://api.example/api/inscription/a b?raw=1"},  // ids go in unchanged
+      {"a b", "https://api.example/api/inscription/a%20b?raw=1"},  // one path segment, whatever it holds
+      {"../../x?", "https://api.example/api/inscription/..%2F..%2Fx%3F?raw=1"},
   };
   for (const auto& [reference, address] : cases) EXPECT_EQ(runtime_asset_address(app.api, reference), address);
 }

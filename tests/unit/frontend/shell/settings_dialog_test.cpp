@@ -415,21 +415,41 @@ TEST_F(SettingsDialogTest, TypedValuesSurviveClosingAndReopening) {
   EXPECT_TRUE(app.storage.entries().empty());
 }
 
-TEST_F(SettingsDialogTest, OddBaseUrlsAndTokensAreCarriedAsTypedWithoutCrashing) {
-  custom_provider("not a url");
+TEST_F(SettingsDialogTest, OddTokensAreCarriedAsTyped) {
+  custom_provider("http://api.test");
   type(token(), "\u00a0 t\u00f6k en \u2603 \u3000");
   press("Test Connection");
-  EXPECT_EQ(app.transport.requests().at(0).request.url.rfind("not a url/api/viewer/resolve?input=", 0), 0u);
   EXPECT_EQ(authorization(0), "Bearer t\u00f6k en \u2603");
-  app.transport.fail(0, "Failed to execute 'fetch': Invalid URL");
-  app.flush();
-  EXPECT_TRUE(status_has("is-error"));
-
   press("Save");
   EXPECT_EQ(app.host.stored_token, "t\u00f6k en \u2603");
-  EXPECT_EQ(app.storage.entries(),
-            (std::map<std::string, std::string, std::less<>>{{"velkor:viewer-api-base-url", "not a url"},
-                                                             {"velkor:viewer-api-provider", "custom"}}));
+}
+
+TEST_F(SettingsDialogTest, ABaseUrlThatIsNoWebAddressOfItsOwnIsRefusedAndNothingIsStored) {
+  app.address.set_origin("http://127.0.0.1:5173");
+  app.storage.set(shell::storage_keys::provider, "custom");
+  app.storage.set(shell::storage_keys::base_url, "http://kept.example");
+  const auto stored = app.storage.entries();
+  const auto before = app.api.getSettings();
+  for (std::string typed :
+       {"not a url", " javascript:alert(document.domain)//", "data:text/html,<p>x</p>", "velkor://app",
+        "ftp://api.test", "//api.test", "http:/api.test", "http://", "https:///api", "http://127.0.0.1:5173",
+        "HTTP://User@127.0.0.1:5173/api/", "http://127.0.0.1:5173\\@api.test"}) {
+    SCOPED_TRACE(typed);
+    custom_provider(typed);
+    for (std::string_view action : {"Test Connection", "Save"}) {
+      state->message.clear();
+      press(action);
+      EXPECT_EQ(status_line(), "Base URL must start with http:// or https://.");
+      EXPECT_TRUE(status_has("is-error"));
+    }
+    EXPECT_EQ(state->base_url_field, typed);  // the field keeps what was typed
+  }
+  EXPECT_TRUE(app.transport.requests().empty());
+  EXPECT_EQ(app.storage.entries(), stored);
+  EXPECT_TRUE(app.host.calls.empty());
+  EXPECT_EQ(app.api.getSettings().provider, before.provider);
+  EXPECT_EQ(app.api.getSettings().baseUrl, before.baseUrl);
+  EXPECT_EQ(reloads, 0);
 }
 
 }  // namespace

@@ -138,6 +138,31 @@ TEST_P(ShellTest, RestoresTheApiSettings) {
     EXPECT_EQ(fresh.api.getSettings().provider, c.api_provider);
     EXPECT_EQ(fresh.api.getSettings().baseUrl, c.api_base);
     EXPECT_EQ(fresh.api.getSettings().token, "");
+    EXPECT_TRUE(fresh.window.console_warnings.empty());
+  }
+}
+
+TEST_F(ShellTest, AStoredBaseUrlThatIsNoWebAddressOfItsOwnIsIgnoredWithAWarning) {
+  for (std::string stored : {"javascript:alert(1)//", "data:text/html,<p>x</p>", "velkor://app/", "ftp://x.example",
+                             "http://", "http://127.0.0.1:5173/api"}) {
+    SCOPED_TRACE(stored);
+    testkit::TestApp fresh;
+    fresh.address.set_origin("http://127.0.0.1:5173");
+    fresh.storage.set("velkor:viewer-api-provider", "custom");
+    fresh.storage.set("velkor:viewer-api-base-url", stored);
+    fresh.render(ui::view<shell::ViewerShell>({}));
+    fresh.flush();
+    EXPECT_EQ(fresh.api.getSettings().provider, "velkor");
+    EXPECT_EQ(fresh.api.getSettings().baseUrl, "https://velkor.io");
+    EXPECT_EQ(fresh.window.console_warnings,
+              (std::vector<std::string>{
+                  "Ignoring the stored custom provider: Base URL must start with http:// or https://."}));
+    // Left stored as it was, and the dialog offers the default provider.
+    EXPECT_EQ(fresh.storage.get("velkor:viewer-api-base-url"), stored);
+    fresh.dom.click(fresh.dom.by_text("\u2699"));
+    fresh.flush();
+    ui::NodeId select = fresh.dom.first_by_tag("select", fresh.dom.first_by_class("viewer-settings"));
+    EXPECT_EQ(std::get<std::string>(*fresh.dom.property(select, "value")), "velkor");
   }
 }
 

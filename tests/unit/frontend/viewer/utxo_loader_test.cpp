@@ -341,6 +341,22 @@ TEST(UtxoLoader, DuplicatedEntriesOfOneIdShareAnOffsetWithoutAPair) {
   EXPECT_EQ(loaded.pairs, (std::vector<SidePair>{{"a", "a", 5}}));
 }
 
+TEST(UtxoLoader, IdsOfTheOffsetsStayOneSegmentOfTheirResource) {
+  const std::string hostile = "../../x?";
+  Load load;
+  load.start();
+  load.app.transport.respond("/ord/output/", 200, "{}");
+  load.app.transport.respond("/content-offsets/", 200, offsets_body({{hostile, 5}, {"b", 5}}));
+  EXPECT_EQ(load.paths(), (Urls{"/api/viewer-api/ord/output/ab12%3A0", "/api/viewer-api/content-offsets/ab12%3A0",
+                                "/api/inscription/..%2F..%2Fx%3F?raw=1", "/api/inscription/b?raw=1"}));
+  load.app.transport.respond("/inscription/..%2F", 206, marked_front);
+  load.app.transport.respond("/inscription/b", 206, marked_back);
+  EXPECT_EQ(load.paths().back(), "/api/viewer-api/content-spec/..%2F..%2Fx%3F");
+  load.app.transport.respond("/content-spec/", 200, spec_body(hostile));
+  ASSERT_EQ(load.finished, 1);
+  EXPECT_EQ(load.result->pairs, (std::vector<SidePair>{{hostile, "b", 5}}));
+}
+
 TEST(UtxoLoader, UnconfirmedOrMissingSpecsLeaveMembersWithoutSpec) {
   js::Json slotted{{"slots", {{{"x", 0}}}}};
   UtxoLoadResult loaded = same_in_every_order(listing(
@@ -355,6 +371,15 @@ TEST(UtxoLoader, UnconfirmedOrMissingSpecsLeaveMembersWithoutSpec) {
   ASSERT_TRUE(loaded.rootSpec);
   EXPECT_EQ(js::at_path(*loaded.rootSpec, "source.specId")->get<std::string>(), "e");
   EXPECT_EQ(loaded.placements.size(), 5u);
+}
+
+TEST_F(UtxoLoader, ASpecNestedDeeperThanAnyRecordIsNoSpec) {
+  list({{"a", 0}});
+  const std::string deep_slots = "[" + std::string(70, '[') + std::string(70, ']') + "]";
+  answer("/content-spec/a", 200, R"({"source":{"specId":"a"},"spec":{"slots":)" + deep_slots + "}}");
+  ASSERT_EQ(finished, 1);
+  EXPECT_EQ(loaded->rootId, std::nullopt);
+  EXPECT_EQ(retained_ids(), (Urls{"a"}));
 }
 
 struct RootCase {

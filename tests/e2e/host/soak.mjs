@@ -1,0 +1,99 @@
+// Soak of the real host window: 300 consecutive loads from the sample API, cycling through every input it
+// resolves (grids, slabs, suitcases, albums, compositions and failures). Prints the resident memory of the
+// host and of its web processes after 50 and after 300 loads, and fails on a page error or policy violation
+// of the document, a load that never settles or a crash.
+import { execFile } from 'node:child_process';
+import path from 'node:path';
+import { promisify } from 'node:util';
+
+import { startStack } from '../browser/harness.mjs';
+import { buildDir, delay, startDesktop } from './harness.mjs';
+import { rssByName } from './process-memory.mjs';
+
+const loads = 300;
+const firstMark = 50;
+const settleMs = 3000;
+const growthGoal = 0.10;
+
+// Every input the sample API resolves, but the one held back on purpose.
+async function fixtureInputs() {
+  const binary = path.join(buildDir, 'tools/sample-api/velkor-sample-api');
+  const { stdout } = await promisify(execFile)(binary, ['--list-fixtures']);
+  const section = stdout.split(/^resolve:$/m)[1].split(/^\S/m)[0];
+  return section.split('\n').map((line) => line.trim()).filter((input) => input && input !== 'slow');
+}
+
+// Runs in the document: shows `input` and resolves once the new controller has settled (no resolving, loading
+// or waiting box left) and painted, or with a failure after 20 s.
+function loadInDocument(input) {
+  return new Promise((resolve) => {
+    const before = document.querySelector('.velkor-viewer');
+    const field = document.querySelector('.viewer-search input');
+    field.value = input;
+    field.dispatchEvent(new Event('input', { bubbles: true }));
+    const settled = () => {
+      const viewer = document.querySelector('.velkor-viewer');
+      return viewer && viewer !== before && !viewer.querySelector(
+        '.velkor-viewer-state, .velkor-utxo-loading, .velkor-composition-loading');
+    };
+    const started = performance.now();
+    const check = () => {
+      if (settled()) return requestAnimationFrame(() => resolve({ ok: true }));
+      if (performance.now() - started > 20000) return resolve({ ok: false, html: document.body.innerHTML.slice(0, 400) });
+      setTimeout(check, 20);
+    };
+    document.querySelector('.viewer-primary-button').click();
+    check();
+  });
+}
+
+const callAsync = (fn) => `const done = arguments[arguments.length - 1];
+  (${fn})(...[...arguments].slice(0, -1)).then(done);`;
+
+function memoryLine(label, byName) {
+  const host = Object.entries(byName).filter(([name]) => name.startsWith('velkor-')).reduce((sum, [, v]) => sum + v, 0);
+  const web = byName.WebKitWebProcess ?? 0;
+  const network = byName.WebKitNetworkProcess ?? 0;
+  console.log(`  after ${label} loads: host ${host.toFixed(1)} MiB, web processes ${web.toFixed(1)} MiB, ` +
+    `network process ${network.toFixed(1)} MiB, together ${(host + web + network).toFixed(1)} MiB`);
+  return host + web + network;
+}
+
+const stack = await startStack();
+const desktop = await startDesktop();
+let failed = false;
+try {
+  const inputs = await fixtureInputs();
+  const host = await desktop.launchHost();
+  await host.useApi(stack.apiBase);
+  await host.eval(`window.soakErrors = [];
+    addEventListener('error', (event) => soakErrors.push(String(event.message)));
+    addEventListener('unhandledrejection', (event) => soakErrors.push(String(event.reason)));
+    document.addEventListener('securitypolicyviolation',
+      (event) => soakErrors.push(event.effectiveDirective + ' refused ' + event.blockedURI));`);
+
+  console.log(`soak: ${loads} consecutive loads in the host window, cycling through ${inputs.length} inputs`);
+  const marks = {};
+  for (let load = 1; load <= loads; ++load) {
+    const input = inputs[(load - 1) % inputs.length];
+    const outcome = await host.evalAsync(callAsync(loadInDocument), input);
+    if (!outcome.ok) throw new Error(`load ${load} (${input}) did not settle: ${outcome.html}`);
+    if (load === firstMark || load === loads) {
+      await delay(settleMs);
+      marks[load] = await rssByName(host.process.pid);
+    }
+  }
+  const errors = await host.eval('return window.soakErrors');
+  const first = memoryLine(String(firstMark), marks[firstMark]);
+  const last = memoryLine(String(loads), marks[loads]);
+  const growth = (last - first) / first;
+  console.log(`  growth from ${firstMark} to ${loads} loads: ${(growth * 100).toFixed(1)} % ` +
+    `(goal <= ${growthGoal * 100} %)`);
+  console.log(`  page errors: ${errors.length}${errors.length ? ` (${errors.slice(0, 3).join('; ')})` : ''}`);
+  if (!(await host.eval('return !!document.querySelector(".viewer-shell")'))) throw new Error('the document is gone');
+  failed = errors.length > 0;
+} finally {
+  await desktop.stop();
+  await stack.stop();
+}
+if (failed) process.exit(1);

@@ -1,0 +1,40 @@
+// The reader of every API body and the value helpers every view reads records with.
+#include <functional>
+
+#include "api/json_response.h"
+#include "core/js_value.h"
+#include "fuzz_input.h"
+
+namespace {
+
+using velkor::js::Json;
+namespace js = velkor::js;
+
+void read_value(const Json& value) {
+  js::truthy(value);
+  js::number_or_none(&value);
+  const double number = js::to_number(&value);
+  js::number_text(number);
+  js::to_text(value);
+  if (auto text = js::text_of(&value)) {
+    js::trim(*text);
+    js::lower(*text);
+  }
+  js::first_present(value, {"a", "a.b", "spec.slots", "head.number"});
+  if (value.is_structured()) {
+    for (const Json& item : value) read_value(item);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text = velkor::fuzz::text_of(data, size);
+  auto outcome = velkor::api::read_json(velkor::platform::HttpResponse{200, {}, std::string(text)});
+  if (auto* response = std::get_if<velkor::api::JsonResponse>(&outcome)) {
+    read_value(response->body);
+    Json copy = response->body;
+    copy.dump();
+  }
+  return 0;
+}

@@ -1,0 +1,51 @@
+#include "api/json_response.h"
+
+#include <gtest/gtest.h>
+
+using namespace velkor;
+
+namespace {
+
+std::string nested(int depth) {
+  return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
+}
+
+api::JsonOutcome read(int status, std::string body) {
+  return api::read_json(platform::HttpResponse{status, {}, std::move(body)});
+}
+
+std::string failure_of(const api::JsonOutcome& outcome) {
+  const auto* failure = std::get_if<api::ReadFailure>(&outcome);
+  return failure ? failure->description : "(read)";
+}
+
+}  // namespace
+
+TEST(JsonResponse, ReadsBodiesWhateverTheirStatus) {
+  auto missing = read(404, R"({"error": "not found"})");
+  ASSERT_TRUE(std::holds_alternative<api::JsonResponse>(missing));
+  const auto& response = std::get<api::JsonResponse>(missing);
+  EXPECT_FALSE(response.ok);
+  EXPECT_EQ(response.status, 404);
+  EXPECT_EQ(response.body["error"], "not found");
+  EXPECT_TRUE(std::holds_alternative<api::JsonResponse>(read(200, "null")));
+  EXPECT_TRUE(std::holds_alternative<api::JsonResponse>(read(200, nested(64))));
+  // Brackets inside texts are no nesting.
+  EXPECT_TRUE(std::holds_alternative<api::JsonResponse>(read(200, R"({"a": ")" + std::string(500, '[') + R"(\""})")));
+}
+
+TEST(JsonResponse, RefusedBodiesSayWhy) {
+  struct Case {
+    std::string body;
+    std::string description;
+  } cases[] = {
+      {"", "Unexpected end of JSON input"},
+      {"<html>", "Response is not valid JSON"},
+      {"{\"a\": ", "Response is not valid JSON"},
+      {nested(65), "Response nests too deeply"},
+      {R"({"spec": {"slots": )" + nested(200000) + "}}", "Response nests too deeply"},
+      {R"({"a": [{"b": )" + nested(63) + "}]}", "Response nests too deeply"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(failure_of(read(200, c.body)), c.description) << c.body.substr(0, 20);
+  EXPECT_EQ(failure_of(api::read_json(platform::TransportFailure{"offline"})), "offline");
+}
