@@ -116,8 +116,7 @@ ui::Element SuitcaseRuntime::shelf_button(int direction) {
       .on("click",
           [this, direction](ui::Event& e) {
             e.stop_propagation();
-            // The buttons can outlast a closing shelf; they then do nothing.
-            if (shelf_.node) dom().scroll_by(shelf_.node, direction * shelf_pitch, 0, ui::ScrollBehavior::Smooth);
+            scroll_shelf(direction);
           })
       .text(next ? "›" : "‹");
 }
@@ -169,6 +168,21 @@ void SuitcaseRuntime::turn_lid(LidState next) {
     invalidate();
   } else {
     show_lid_angle();
+  }
+}
+
+void SuitcaseRuntime::scroll_shelf(int direction) {
+  // The buttons can outlast a closing shelf; they then do nothing.
+  if (shelf_.node) dom().scroll_by(shelf_.node, direction * shelf_pitch, 0, ui::ScrollBehavior::Smooth);
+}
+
+void SuitcaseRuntime::shown() {
+  show_lid_angle();
+  if (!shelf_.node) {
+    arrow_keys_.reset();
+  } else if (!arrow_keys_) {
+    arrow_keys_ = context<Services>().arrows.claim(
+        [this](StepDirection direction) { scroll_shelf(direction == StepDirection::Next ? +1 : -1); });
   }
 }
 

@@ -12,6 +12,7 @@
 #include "render/runtime_child.h"
 #include "render/runtime_props.h"
 #include "render/suitcase_parameters.h"
+#include "services/arrow_keys.h"
 #include "ui/component.h"
 
 namespace velkor::render {
@@ -19,8 +20,8 @@ namespace velkor::render {
 class SuitcaseRuntime : public ui::View<RuntimeProps> {
  public:
   ui::Element render() override;
-  void mounted() override { show_lid_angle(); }
-  void updated() override { show_lid_angle(); }
+  void mounted() override { shown(); }
+  void updated() override { shown(); }
 
  protected:
   void props_changed(const RuntimeProps& old) override;
@@ -44,6 +45,8 @@ class SuitcaseRuntime : public ui::View<RuntimeProps> {
   void scrolled();
   void turn_lid(LidState next);
   void show_lid_angle();
+  void shown();
+  void scroll_shelf(int direction);
 
   SuitcaseParameters parameters_;                      // as read at the latest drawing
   std::optional<std::vector<RuntimeChild>> children_;  // rebuilt when the props change
@@ -53,6 +56,7 @@ class SuitcaseRuntime : public ui::View<RuntimeProps> {
   ui::Ref lid_node_;
   ui::Ref overlay_;
   ui::Ref shelf_;
+  std::optional<ArrowKeys::Claim> arrow_keys_;  // the shelf's arrows, while the shelf is shown
 };
 
 }  // namespace velkor::render
