@@ -19,7 +19,7 @@ TEST(RecentInputs, NewestFirstDistinctAndAtMostTwenty) {
   ASSERT_EQ(inputs.size(), 20u);
   EXPECT_EQ(inputs[0], "input 10");
   EXPECT_EQ(inputs[1], "input 24");
-  EXPECT_EQ(inputs.back(), "input 6");
+  EXPECT_EQ(inputs.back(), "input 5");
   EXPECT_EQ(std::count(inputs.begin(), inputs.end(), "input 10"), 1);
   EXPECT_EQ(shell::recent_inputs(storage), inputs);  // kept across runs
 
