@@ -48,14 +48,16 @@ Element content_card(const InfoCardsModel& model) {
   if (model.loading) return shown.child(note("Loading\u2026", "velkor-info-note"));
   if (model.error) return shown.child(note(*model.error, "velkor-info-error"));
   const js::Json* info = model.info;
+  shown.child(row("Name", info_value(js::at_path(info, "summary.name"))))
+      .child(row("Collection", info_value(js::at_path(info, "summary.collection"))))
+      .child(row("Inscription", info_value(js::at_path(info, "head.number"))))
+      .child(id_row("ID", model.inscription_key, Font::Monospace));
+  // Last, so the rows keep their place in the card.
   if (info) {
     shown.child(
         h("div").cls("velkor-info-actions").child(ui::view<CopyButton>({record_json(model), "Copy record as JSON"})));
   }
-  return shown.child(row("Name", info_value(js::at_path(info, "summary.name"))))
-      .child(row("Collection", info_value(js::at_path(info, "summary.collection"))))
-      .child(row("Inscription", info_value(js::at_path(info, "head.number"))))
-      .child(id_row("ID", model.inscription_key, Font::Monospace));
+  return shown;
 }
 
 Element chain_card(const js::Json* info) {
