@@ -19,8 +19,9 @@ ui::Root& root() {
   static platform::LocationAddress address;
   static api::ApiClient api(platform::FetchTransport::instance(), platform::DesktopHostBridge::instance(),
                             {build::default_api_base_url, build::test_input});
-  static Services services{api, storage, address, platform::DesktopHostBridge::instance(),
-                           platform::DocumentWindow::instance()};
+  static ArrowKeys arrows;
+  static Services services{
+      api, storage, address, platform::DesktopHostBridge::instance(), platform::DocumentWindow::instance(), arrows};
   static ui::Root instance(
       platform::BrowserDom::instance(),
       platform::BrowserDom::instance().adopt(val::global("document").call<val>("getElementById", std::string("root"))),

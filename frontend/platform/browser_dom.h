@@ -40,6 +40,8 @@ class BrowserDom final : public ui::Dom {
   void scroll_by(ui::NodeId node, double dx, double dy, ui::ScrollBehavior behavior) override;
   void set_pointer_capture(ui::NodeId node, int pointer_id) override;
   void release_pointer_capture(ui::NodeId node, int pointer_id) override;
+  void focus(ui::NodeId node, ui::FocusText text) override;
+  void blur(ui::NodeId node) override;
 
  private:
   ui::NodeId add(emscripten::val node);

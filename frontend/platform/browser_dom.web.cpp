@@ -241,4 +241,12 @@ void BrowserDom::release_pointer_capture(ui::NodeId node, int pointer_id) {
   val::module_property("velkorTry")(element, std::string("releasePointerCapture"), pointer_id);
 }
 
+void BrowserDom::focus(ui::NodeId node, ui::FocusText text) {
+  val& element = at(node);
+  element.call<void>("focus");
+  if (text == ui::FocusText::Select && !element["select"].isUndefined()) element.call<void>("select");
+}
+
+void BrowserDom::blur(ui::NodeId node) { at(node).call<void>("blur"); }
+
 }  // namespace velkor::platform

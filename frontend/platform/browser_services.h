@@ -90,11 +90,25 @@ class DocumentWindow final : public BrowserWindow {
   void open(const std::string& url, const std::string& features) override;
   void console_error(const std::string& message, const std::string& failure) override;
   void console_warning(const std::string& message) override;
+  void on_key(std::function<bool(const KeyPress&)> listener) override;
+  void on_navigation_button(std::function<void(NavigationButton)> listener) override;
+  void after(int milliseconds, std::function<void()> callback) override;
+  void copy_text(const std::string& text, std::function<void(bool)> done) override;
+  void toggle_fullscreen() override;
+
   void resized();
+  bool key_pressed(const KeyPress& press);
+  void navigation_button(NavigationButton button);
+  void settle(int id, bool outcome);
 
  private:
   std::function<void()> listener_;
   bool listening_ = false;
+  std::function<bool(const KeyPress&)> key_listener_;
+  std::function<void(NavigationButton)> button_listener_;
+  // Timers and clipboard writes that have not come back yet, by id.
+  int next_id_ = 1;
+  std::map<int, std::function<void(bool)>> pending_;
 };
 
 }  // namespace velkor::platform

@@ -61,6 +61,15 @@ void AlbumRuntime::step(int direction) {
   invalidate();
 }
 
+void AlbumRuntime::claim_arrow_keys() {
+  if (!state_.open) {
+    arrow_keys_.reset();
+  } else if (!arrow_keys_) {
+    arrow_keys_ = context<Services>().arrows.claim(
+        [this](StepDirection direction) { step(direction == StepDirection::Next ? +1 : -1); });
+  }
+}
+
 void AlbumRuntime::toggle_cover() {
   state_ = toggle_album_cover(children(), state_);
   invalidate();

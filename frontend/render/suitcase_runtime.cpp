@@ -114,10 +114,7 @@ ui::Element SuitcaseRuntime::shelf_button(int direction) {
       .on("click",
           [this, direction](ui::Event& e) {
             e.stop_propagation();
-            // The buttons can outlast a closing shelf; they then do nothing.
-            if (shelf_.node && shelf_shown(*lid_)) {
-              dom().scroll_by(shelf_.node, direction * shelf_pitch, 0, ui::ScrollBehavior::Smooth);
-            }
+            scroll_shelf(direction);
           })
       .text(next ? "›" : "‹");
 }
@@ -180,12 +177,35 @@ void SuitcaseRuntime::show_lid() {
   show_shelf();
 }
 
+void SuitcaseRuntime::scroll_shelf(int direction) {
+  // The buttons can outlast a closing shelf; they then do nothing.
+  if (shelf_.node) dom().scroll_by(shelf_.node, direction * shelf_pitch, 0, ui::ScrollBehavior::Smooth);
+}
+
+void SuitcaseRuntime::shown() {
+  show_lid_angle();
+  if (!shelf_.node) {
+    arrow_keys_.reset();
+  } else if (!arrow_keys_) {
+    arrow_keys_ = context<Services>().arrows.claim(
+        [this](StepDirection direction) { scroll_shelf(direction == StepDirection::Next ? +1 : -1); });
+  }
+}
+
 void SuitcaseRuntime::show_lid_angle() {
   if (lid_node_.node) dom().set_style(lid_node_.node, "transform", "rotateX(" + number_text(lid_->angle) + "deg)");
 }
 
+// The arrow keys scroll the shelf while it shows.
 void SuitcaseRuntime::show_shelf() {
-  if (shelf_.node) dom().set_style(shelf_.node, "visibility", shelf_shown(*lid_) ? "" : "hidden");
+  bool shown = shelf_.node && shelf_shown(*lid_);
+  if (shelf_.node) dom().set_style(shelf_.node, "visibility", shown ? "" : "hidden");
+  if (!shown) {
+    arrow_keys_.reset();
+  } else if (!arrow_keys_) {
+    arrow_keys_ = context<Services>().arrows.claim(
+        [this](StepDirection direction) { scroll_shelf(direction == StepDirection::Next ? +1 : -1); });
+  }
 }
 
 // A shelf that goes away takes its scroll offset with it; the next one starts at 0.

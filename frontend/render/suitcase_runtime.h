@@ -14,6 +14,7 @@
 #include "render/runtime_child.h"
 #include "render/runtime_props.h"
 #include "render/suitcase_parameters.h"
+#include "services/arrow_keys.h"
 #include "ui/component.h"
 
 namespace velkor::render {
@@ -50,6 +51,7 @@ class SuitcaseRuntime : public ui::View<RuntimeProps> {
   void show_lid_angle();
   void show_shelf();
   void forget_shelf_scroll();
+  void scroll_shelf(int direction);
 
   SuitcaseParameters parameters_;                      // as read at the latest drawing
   std::optional<std::vector<RuntimeChild>> children_;  // rebuilt when the props change
@@ -59,6 +61,7 @@ class SuitcaseRuntime : public ui::View<RuntimeProps> {
   ui::Ref lid_node_;
   ui::Ref overlay_;
   ui::Ref shelf_;
+  std::optional<ArrowKeys::Claim> arrow_keys_;  // the shelf's arrows, while the shelf is shown
 };
 
 }  // namespace velkor::render

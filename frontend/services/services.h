@@ -7,6 +7,7 @@
 #include "platform/document_address.h"
 #include "platform/host_bridge.h"
 #include "platform/key_value_store.h"
+#include "services/arrow_keys.h"
 
 namespace velkor {
 
@@ -16,6 +17,7 @@ struct Services {
   platform::DocumentAddress& address;
   platform::HostBridge& host;
   platform::BrowserWindow& window;
+  ArrowKeys& arrows;
 };
 
 }  // namespace velkor

@@ -1,5 +1,6 @@
 #include "shell/content_info_cards.h"
 
+#include "shell/copy_button.h"
 #include "shell/info_value.h"
 
 namespace velkor::shell {
@@ -18,12 +19,28 @@ Element row(const char* label, std::string value, Font font = Font::Inherited) {
   return h("div").cls("velkor-info-row").child(h("div").cls("velkor-info-label").text(label)).child(std::move(shown));
 }
 
+// An identifier's row, with a button that copies it when it has a value.
+Element id_row(const char* label, std::string shown, Font font) {
+  bool copyable = shown != no_value && shown != "-";
+  Element line = row(label, shown, font);
+  if (!copyable) return line;
+  return std::move(line).cls("has-copy").child(ui::view<CopyButton>({std::move(shown), std::string("Copy ") + label}));
+}
+
 Element card(const char* title) {
   return h("section").cls("velkor-info-card").child(h("div").cls("velkor-info-title").text(title));
 }
 
 // The note's colour comes from the style sheet: it must read on the panel's dark surface.
 Element note(std::string text, const char* kind) { return h("div").cls(kind).text(std::move(text)); }
+
+// Everything the panel shows, as one JSON text.
+std::string record_json(const InfoCardsModel& model) {
+  js::Json record = {{"id", model.inscription_key},
+                     {"contentInfo", model.info ? *model.info : js::Json()},
+                     {"spec", model.spec_wrapper ? *model.spec_wrapper : js::Json()}};
+  return record.dump(2, ' ', false, js::Json::error_handler_t::replace);
+}
 
 Element content_card(const InfoCardsModel& model) {
   Element shown = card("Content Info");
@@ -33,10 +50,16 @@ Element content_card(const InfoCardsModel& model) {
   if (model.loading) return shown.child(note("Loading\u2026", "velkor-info-note"));
   if (model.error) return shown.child(note(*model.error, "velkor-info-error"));
   const js::Json* info = model.info;
-  return shown.child(row("Name", info_value(js::at_path(info, "summary.name"))))
+  shown.child(row("Name", info_value(js::at_path(info, "summary.name"))))
       .child(row("Collection", info_value(js::at_path(info, "summary.collection"))))
       .child(row("Inscription", info_value(js::at_path(info, "head.number"))))
-      .child(row("ID", model.inscription_key, Font::Monospace));
+      .child(id_row("ID", model.inscription_key, Font::Monospace));
+  // Last, so the rows keep their place in the card.
+  if (info) {
+    shown.child(
+        h("div").cls("velkor-info-actions").child(ui::view<CopyButton>({record_json(model), "Copy record as JSON"})));
+  }
+  return shown;
 }
 
 Element chain_card(const js::Json* info) {
@@ -45,17 +68,17 @@ Element chain_card(const js::Json* info) {
       .child(row("Type", info_value(js::at_path(info, "summary.kind"))))
       .child(row("Postage", info_value(js::at_path(info, "summary.postage"))))
       .child(row("Content type", info_value(js::at_path(info, "summary.content_type"))))
-      .child(row("UTXO / Output", info_value(js::at_path(info, "head.utxo"))))
+      .child(id_row("UTXO / Output", info_value(js::at_path(info, "head.utxo")), Font::Inherited))
       .child(row("Owner", info_value(js::at_path(info, "head.owner"))))
       .child(row("Height", info_value(js::at_path(info, "head.height"))))
       .child(row("Timestamp", info_value(js::at_path(info, "head.timestamp"))))
-      .child(row("Satpoint", js::present(satpoint) ? info_value(satpoint) : "-", Font::Monospace));
+      .child(id_row("Satpoint", js::present(satpoint) ? info_value(satpoint) : "-", Font::Monospace));
 }
 
 Element spec_card(const std::string& spec_key, const js::Json* wrapper) {
   const js::Json* spec = js::member(wrapper, "spec");
   return card("Velkor Spec")
-      .child(row("Root ID", spec_key.empty() ? no_value : spec_key, Font::Monospace))
+      .child(id_row("Root ID", spec_key.empty() ? no_value : spec_key, Font::Monospace))
       .child(row("Detected", js::truthy(js::member(wrapper, "detected")) ? "yes" : "no"))
       .child(row("Type", info_value(js::first_present(wrapper, {"meta.type", "spec.type"}))))
       .child(row("Serial", info_value(js::first_present(wrapper, {"meta.serial", "spec.serial"}))))

@@ -56,6 +56,10 @@ void ContentInfoPanel::props_changed(const ContentInfoPanelProps& old) {
   if (current.inscription != old_inscription || current.spec != old_spec) load_root_spec(current);
 }
 
+void ContentInfoPanel::show_number(std::optional<double> number) {
+  if (props().numberShown) props().numberShown(number);
+}
+
 void ContentInfoPanel::load_info(const std::string& key) {
   auto land = on_latest(info_loads_, [this](const api::ApiResult& result) {
     auto outcome = api::read_json(result);
@@ -66,7 +70,9 @@ void ContentInfoPanel::load_info(const std::string& key) {
       error_ = info_failure(outcome);
     }
     loading_ = false;
+    show_number(js::number_or_none(js::at_path(info_ ? &*info_ : nullptr, "head.number")));
   });
+  show_number(std::nullopt);
   if (!is_inscription_id(key)) {
     info_.reset();
     error_.reset();

@@ -1,6 +1,7 @@
 #pragma once
 // The side panel describing one inscription: content info, on-chain data and spec.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,8 @@ namespace velkor::shell {
 struct ContentInfoPanelProps {
   std::optional<std::string> id;
   std::optional<std::string> specId;
+  // The inscription number of the described inscription, whenever what is described changes.
+  std::function<void(std::optional<double>)> numberShown;
 };
 
 class ContentInfoPanel : public ui::View<ContentInfoPanelProps> {
@@ -30,6 +33,7 @@ class ContentInfoPanel : public ui::View<ContentInfoPanelProps> {
   Keys keys();
   const std::string& address_id();
   void load_info(const std::string& key);
+  void show_number(std::optional<double> number);
   void load_root_spec(const Keys& keys);
   const js::Json* shown_spec(const Keys& keys) const;
 

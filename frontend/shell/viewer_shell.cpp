@@ -4,6 +4,10 @@
 #include "core/js_value.h"
 #include "services/services.h"
 #include "shell/content_info_panel.h"
+#include "shell/copy_button.h"
+#include "shell/key_help.h"
+#include "shell/recent_inputs.h"
+#include "shell/search_field.h"
 #include "shell/settings_dialog.h"
 #include "shell/stage_size.h"
 #include "shell/storage_keys.h"
@@ -18,9 +22,15 @@ void ViewerShell::created() {
   auto& services = context<Services>();
   runtime_enabled_ = services.storage.get(storage_keys::runtime_enabled) == "1";
   restore_settings();
+  recent_ = recent_inputs(services.storage);
   recompute_stage_size();
   services.window.on_resize([this, guard = guard()] {
     if (guard) recompute_stage_size();
+  });
+  services.window.on_key(
+      [this, guard = guard()](const platform::KeyPress& press) { return guard && handle_key(press); });
+  services.window.on_navigation_button([this, guard = guard()](platform::NavigationButton button) {
+    if (guard) step_history(button == platform::NavigationButton::Back ? history_.back() : history_.forward());
   });
   migrate_token();
   take_launch_requests();
@@ -115,10 +125,30 @@ void ViewerShell::recompute_stage_size() {
 
 void ViewerShell::submit() {
   std::string trimmed = js::trim(search_text_);
-  if (trimmed.empty()) return;
+  if (!trimmed.empty()) show(trimmed, Visit::New);
+}
+
+void ViewerShell::show(const std::string& input, Visit visit) {
   info_record_ = {};
-  active_input_ = std::move(trimmed);
+  focused_number_.reset();
+  active_input_ = input;
   ++reload_count_;
+  if (visit == Visit::New) {
+    history_.visit(input);
+    recent_ = remember_input(context<Services>().storage, input);
+  }
+  invalidate();
+}
+
+void ViewerShell::reload() {
+  if (active_input_.empty()) return;
+  ++reload_count_;
+  invalidate();
+}
+
+void ViewerShell::toggle_info() {
+  info_shown_ = !info_shown_;
+  recompute_stage_size();
   invalidate();
 }
 
@@ -157,11 +187,16 @@ void ViewerShell::toggle_maximize() {
 Element ViewerShell::render() {
   Element workspace = h("section").cls("viewer-workspace").child(render_stage());
   if (info_shown_) {
-    workspace.child(h("aside")
-                        .cls("viewer-info-panel")
-                        .child(h("div")
-                                   .cls("viewer-info-scroll")
-                                   .child(ui::view<ContentInfoPanel>({info_record_.id, info_record_.specId}))));
+    workspace.child(
+        h("aside")
+            .cls("viewer-info-panel")
+            .child(h("div")
+                       .cls("viewer-info-scroll")
+                       .child(ui::view<ContentInfoPanel>({info_record_.id, info_record_.specId,
+                                                          [this, guard = guard()](std::optional<double> number) {
+                                                            // Read when a key asks for it; nothing drawn depends on it.
+                                                            if (guard) focused_number_ = number;
+                                                          }}))));
   }
   Element shell =
       h("main").cls("viewer-shell").cls_if(info_shown_, "has-info").child(render_toolbar()).child(std::move(workspace));
@@ -191,6 +226,13 @@ Element ViewerShell::render() {
     };
     shell.child(ui::view<SettingsDialog>(std::move(dialog), "settings"));
   }
+  if (help_open_) {
+    shell.child(key_help(context<Services>().host.reachable(), [this, guard = guard()] {
+      if (!guard) return;
+      help_open_ = false;
+      invalidate();
+    }));
+  }
   return shell;
 }
 
@@ -201,25 +243,34 @@ Element ViewerShell::render_toolbar() {
                  .cls("viewer-brand")
                  .child(h("img").cls("viewer-brand-logo").attr("src", "/brand/minihero.webp").attr("alt", "Velkor"))
                  .child(h("div").cls("viewer-brand-title").text("UTXO Viewer")))
-      .child(h("form")
-                 .cls("viewer-search")
-                 .on("submit",
-                     [this](ui::Event& event) {
-                       event.prevent_default();
-                       submit();
-                     })
-                 .child(h("input")
-                            .attr("type", "text")
-                            .attr("placeholder", "Inscription ID, number, UTXO or satpoint")
-                            .attr("spellcheck", "false")
-                            .attr("autocomplete", "off")
-                            .prop("value", search_text_)
-                            .on("input",
-                                [this](ui::Event& event) {
-                                  search_text_ = event.value;
-                                  invalidate();
-                                }))
-                 .child(h("button").cls("viewer-primary-button").attr("type", "submit").text("View")))
+      .child(ui::view<SearchField>({
+          .value = search_text_,
+          .recent = recent_,
+          .focus_requests = search_focus_requests_,
+          .typed =
+              [this, guard = guard()](std::string text) {
+                if (!guard) return;
+                search_text_ = std::move(text);
+                invalidate();
+              },
+          .submitted =
+              [this, guard = guard()] {
+                if (guard) submit();
+              },
+          .chosen =
+              [this, guard = guard()](std::string input) {
+                if (!guard) return;
+                search_text_ = input;
+                show(input, Visit::New);
+              },
+          .clear_recent =
+              [this, guard = guard()] {
+                if (!guard) return;
+                forget_recent_inputs(context<Services>().storage);
+                recent_.clear();
+                invalidate();
+              },
+      }))
       .child(render_actions());
 }
 
@@ -235,24 +286,12 @@ Element ViewerShell::render_actions() {
   };
   return h("div")
       .cls("viewer-toolbar-actions")
-      .child(button("Reload", "↻",
-                    [this] {
-                      if (active_input_.empty()) return;
-                      ++reload_count_;
-                      invalidate();
-                    })
-                 .attr_if(active_input_.empty(), "disabled", ""))
+      .child(button("Reload", "↻", [this] { reload(); }).attr_if(active_input_.empty(), "disabled", ""))
       .child(
           context<Services>().host.reachable()
               ? button("Save picture", "⇩", [this] { save_picture(); }).attr_if(active_input_.empty(), "disabled", "")
               : ui::Element())
-      .child(button("Toggle content info", "ⓘ",
-                    [this] {
-                      info_shown_ = !info_shown_;
-                      recompute_stage_size();
-                      invalidate();
-                    })
-                 .cls_if(info_shown_, "is-active"))
+      .child(button("Toggle content info", "ⓘ", [this] { toggle_info(); }).cls_if(info_shown_, "is-active"))
       .child(button("Settings", "⚙",
                     [this] {
                       settings_open_ = true;
@@ -292,8 +331,11 @@ Element ViewerShell::render_offset_list() {
     std::string offset = entry.offset ? js::number_text(*entry.offset) : "—";
     rows.push_back(h("div")
                        .cls("desktop-offset-row")
+                       .cls("has-copy")
+                       .key(entry.id)
                        .child(h("strong").text("Offset " + offset))
-                       .child(h("span").attr("title", entry.id).text(entry.id)));
+                       .child(h("span").attr("title", entry.id).text(entry.id))
+                       .child(ui::view<CopyButton>({entry.id, "Copy inscription ID"})));
   }
   return h("section").cls("desktop-offset-list").children(std::move(rows));
 }

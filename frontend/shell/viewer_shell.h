@@ -4,10 +4,14 @@
 // the settings dialog.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "model/info_record.h"
+#include "platform/browser_window.h"
 #include "platform/host_bridge.h"
+#include "shell/input_history.h"
 #include "shell/settings_state.h"
 #include "shell/stage_picture.h"
 #include "ui/component.h"
@@ -35,8 +39,18 @@ class ViewerShell : public ui::View<ViewerShellProps> {
   void read_stored_token();
   void recompute_stage_size();
   void submit();
+  // Shows `input` on the stage: a new view of it, or a step back or forward through what was viewed.
+  enum class Visit { New, HistoryStep };
+  void show(const std::string& input, Visit visit);
+  void reload();
+  void toggle_info();
   void minimize();
   void toggle_maximize();
+
+  // The document's keys and the mouse's back and forward buttons (viewer_shell_keys.cpp).
+  bool handle_key(const platform::KeyPress& press);
+  void step_history(std::optional<std::string> input);
+  bool step_number(double delta);
 
   ui::Element render_toolbar();
   ui::Element render_actions();
@@ -53,6 +67,11 @@ class ViewerShell : public ui::View<ViewerShellProps> {
   bool runtime_enabled_ = false;
   double stage_size_ = 500;
   model::InfoRecord info_record_;
+  InputHistory history_;
+  std::vector<std::string> recent_;
+  int search_focus_requests_ = 0;
+  bool help_open_ = false;
+  std::optional<double> focused_number_;  // of the inscription the info panel describes
   std::shared_ptr<SettingsState> settings_ = std::make_shared<SettingsState>();
   ui::Ref stage_ref_;
   ui::Ref frame_ref_;  // the frame whose first child is the controller's drawing

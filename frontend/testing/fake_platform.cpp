@@ -152,4 +152,28 @@ void TestWindow::resize(double width, double height) {
   if (listener_) listener_();
 }
 
+void TestWindow::after(int milliseconds, std::function<void()> callback) {
+  timers_.emplace(now_ + milliseconds, std::move(callback));
+}
+
+void TestWindow::copy_text(const std::string& text, std::function<void(bool)> done) {
+  if (!clipboard_refuses) clipboard.push_back(text);
+  if (done) done(!clipboard_refuses);
+}
+
+bool TestWindow::press(platform::KeyPress press) { return key_listener_ && key_listener_(press); }
+
+void TestWindow::navigation_button(platform::NavigationButton button) {
+  if (button_listener_) button_listener_(button);
+}
+
+void TestWindow::advance(int milliseconds) {
+  now_ += milliseconds;
+  while (!timers_.empty() && timers_.begin()->first <= now_) {
+    auto callback = std::move(timers_.begin()->second);
+    timers_.erase(timers_.begin());
+    callback();
+  }
+}
+
 }  // namespace velkor::testkit

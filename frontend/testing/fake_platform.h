@@ -103,10 +103,31 @@ class TestWindow final : public platform::BrowserWindow {
     console_errors.push_back(message + ": " + failure);
   }
   void console_warning(const std::string& message) override { console_warnings.push_back(message); }
+  void on_key(std::function<bool(const platform::KeyPress&)> listener) override { key_listener_ = std::move(listener); }
+  void on_navigation_button(std::function<void(platform::NavigationButton)> listener) override {
+    button_listener_ = std::move(listener);
+  }
+  void after(int milliseconds, std::function<void()> callback) override;
+  void copy_text(const std::string& text, std::function<void(bool)> done) override;
+  void toggle_fullscreen() override { ++fullscreen_toggles; }
+
   void resize(double width, double height);
+  // Presses a key in the document; true when the shell used it.
+  bool press(platform::KeyPress press);
+  void navigation_button(platform::NavigationButton button);
+  // Runs the timers that are due by then, in order; time starts at 0.
+  void advance(int milliseconds);
+
+  bool clipboard_refuses = false;
+  std::vector<std::string> clipboard;  // every text copied, in order
+  int fullscreen_toggles = 0;
 
  private:
   std::function<void()> listener_;
+  std::function<bool(const platform::KeyPress&)> key_listener_;
+  std::function<void(platform::NavigationButton)> button_listener_;
+  int now_ = 0;
+  std::multimap<int, std::function<void()>> timers_;
 };
 
 }  // namespace velkor::testkit

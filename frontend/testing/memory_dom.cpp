@@ -128,6 +128,7 @@ void MemoryDom::release(NodeId node) {
   Node& n = at(node);
   n.released = true;
   n.handlers.clear();
+  if (focused_ == node) focused_ = 0;
 }
 
 ui::ExistingNode MemoryDom::existing(NodeId node) const {
@@ -150,6 +151,16 @@ void MemoryDom::set_pointer_capture(NodeId node, int pointer_id) { at(node).capt
 
 void MemoryDom::release_pointer_capture(NodeId node, int pointer_id) {
   if (at(node).captured_pointer == pointer_id) at(node).captured_pointer.reset();
+}
+
+void MemoryDom::focus(NodeId node, ui::FocusText text) {
+  at(node);
+  focused_ = node;
+  text_selected_ = text == ui::FocusText::Select;
+}
+
+void MemoryDom::blur(NodeId node) {
+  if (focused_ == node) focused_ = 0;
 }
 
 void MemoryDom::collect(NodeId node, const std::function<bool(NodeId)>& match, std::vector<NodeId>& out) const {

@@ -39,6 +39,8 @@ class MemoryDom final : public ui::Dom {
   void scroll_by(NodeId node, double dx, double dy, ui::ScrollBehavior behavior) override;
   void set_pointer_capture(NodeId node, int pointer_id) override;
   void release_pointer_capture(NodeId node, int pointer_id) override;
+  void focus(NodeId node, ui::FocusText text) override;
+  void blur(NodeId node) override;
 
   // Hand out the ids of released nodes again, as the browser backend does.
   bool reuse_released_ids = false;
@@ -87,6 +89,9 @@ class MemoryDom final : public ui::Dom {
   };
   const std::vector<ScrollCall>& scroll_calls() const { return scroll_calls_; }
   std::optional<int> captured_pointer(NodeId node) const;
+  // The focused node (0: none) and whether its text was selected when it got focus.
+  NodeId focused() const { return focused_; }
+  bool text_selected() const { return text_selected_; }
 
   // The structural changes made so far ("insert 5 into 2 before 0", "remove 5"), for reconciler tests.
   const std::vector<std::string>& operations() const { return operations_; }
@@ -117,6 +122,8 @@ class MemoryDom final : public ui::Dom {
   NodeId body_;
   std::vector<std::string> operations_;
   std::vector<ScrollCall> scroll_calls_;
+  NodeId focused_ = 0;
+  bool text_selected_ = false;
 };
 
 }  // namespace velkor::testkit

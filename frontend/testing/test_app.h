@@ -19,7 +19,8 @@ struct TestApp {
   TestAddress address;
   TestWindow window;
   api::ApiClient api{transport, host, {build::default_api_base_url, build::test_input}};
-  Services services{api, storage, address, host, window};
+  ArrowKeys arrows;
+  Services services{api, storage, address, host, window, arrows};
   ui::Root root{dom, dom.body()};
 
   TestApp() { root.set_context(&services); }

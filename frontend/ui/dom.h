@@ -17,6 +17,8 @@ using PropValue = std::variant<std::string, bool, double>;
 
 enum class Namespace { Html, Svg };
 enum class ScrollBehavior { Instant, Smooth };
+// Whether focusing a text field also selects its text.
+enum class FocusText { Keep, Select };
 
 struct Rect {
   double x = 0, y = 0, width = 0, height = 0;
@@ -89,6 +91,8 @@ class Dom {
   virtual void scroll_by(NodeId node, double dx, double dy, ScrollBehavior behavior) = 0;
   virtual void set_pointer_capture(NodeId node, int pointer_id) = 0;
   virtual void release_pointer_capture(NodeId node, int pointer_id) = 0;
+  virtual void focus(NodeId node, FocusText text) = 0;
+  virtual void blur(NodeId node) = 0;
 };
 
 }  // namespace velkor::ui

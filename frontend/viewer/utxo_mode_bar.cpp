@@ -25,6 +25,11 @@ std::string caption(std::optional<std::size_t> selection, const std::vector<mode
 
 }  // namespace
 
+std::size_t stepped_selection(std::size_t at, std::size_t count, StepDirection direction) {
+  if (direction == StepDirection::Previous) return at == 0 ? 0 : at - 1;
+  return std::min(count == 0 ? 0 : count - 1, at + 1);
+}
+
 ui::Element utxo_mode_bar(std::optional<std::size_t> selection, const std::vector<model::Placement>& placements,
                           SelectionChange select) {
   if (selection && *selection >= placements.size()) selection.reset();
@@ -35,9 +40,10 @@ ui::Element utxo_mode_bar(std::optional<std::size_t> selection, const std::vecto
       .cls("velkor-utxo-mode-bar")
       .child(mode_button("Grid", false, [select] { select(std::nullopt); }).style("font-weight", grid ? "700" : "400"))
       .child(mode_button("Single", count == 0, [select] { select(0); }).style("font-weight", grid ? "400" : "700"))
-      .child(mode_button("Prev", grid || at == 0, [select, at] { select(at == 0 ? 0 : at - 1); }))
+      .child(mode_button("Prev", grid || at == 0,
+                         [select, at, count] { select(stepped_selection(at, count, StepDirection::Previous)); }))
       .child(mode_button("Next", grid || at + 1 >= count,
-                         [select, at, count] { select(std::min(count == 0 ? 0 : count - 1, at + 1)); }))
+                         [select, at, count] { select(stepped_selection(at, count, StepDirection::Next)); }))
       .child(ui::h("span").cls("velkor-utxo-caption").text(caption(selection, placements)));
 }
 

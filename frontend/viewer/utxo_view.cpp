@@ -40,9 +40,28 @@ ui::Element composition_of(const std::string& id, double size, bool isPreview, s
 
 void UtxoView::created() { load(); }
 
-void UtxoView::mounted() { report(Report::Always); }
+void UtxoView::mounted() {
+  report(Report::Always);
+  claim_arrow_keys();
+}
 
-void UtxoView::updated() { report(Report::WhenChanged); }
+void UtxoView::updated() {
+  report(Report::WhenChanged);
+  claim_arrow_keys();
+}
+
+void UtxoView::claim_arrow_keys() {
+  bool stepping = selection_ && !busy_ && !results_.message && !props().isPreview && !props().viewerOnly;
+  if (!stepping) {
+    arrow_keys_.reset();
+  } else if (!arrow_keys_) {
+    arrow_keys_ = context<Services>().arrows.claim([this](StepDirection direction) {
+      if (!selection_) return;
+      selection_ = stepped_selection(*selection_, results_.placements.size(), direction);
+      invalidate();
+    });
+  }
+}
 
 void UtxoView::props_changed(const UtxoViewProps& old) {
   if (old.utxo != props().utxo) load();

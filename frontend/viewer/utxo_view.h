@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/info_record.h"
+#include "services/arrow_keys.h"
 #include "ui/component.h"
 #include "viewer/utxo_derived_values.h"
 #include "viewer/utxo_loader.h"
@@ -48,6 +49,8 @@ class UtxoView : public ui::View<UtxoViewProps> {
   void load();
   enum class Report { Always, WhenChanged };
   void report(Report when);
+  // Single mode steps with the arrow keys while the mode bar is shown.
+  void claim_arrow_keys();
   ReportKey report_key(const UtxoDerivedValues& derived) const;
 
   ui::Element render_loaded();
@@ -61,6 +64,7 @@ class UtxoView : public ui::View<UtxoViewProps> {
   std::optional<std::size_t> selection_;
   ui::LoadSequence loads_;
   std::optional<ReportKey> reported_;
+  std::optional<ArrowKeys::Claim> arrow_keys_;
 };
 
 }  // namespace velkor::viewer

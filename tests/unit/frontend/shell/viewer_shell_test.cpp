@@ -1,65 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "copied_markup.h"
+#include "shell/shell_fixture.h"
 #include "shell/stage_picture.h"
 #include "shell/stage_size.h"
-#include "shell/viewer_shell.h"
-#include "testing/test_app.h"
 
 using namespace velkor;
 
-namespace {
+using testkit::ShellStartTest;
+using testkit::ShellTest;
+using testkit::Start;
 
-// The document starts over the first view that the build drew into the page, and must behave as one that
-// draws the shell afresh.
-enum class Start { Fresh, OverFirstView };
-
-void start_shell(testkit::TestApp& app, Start how) {
-  if (how == Start::OverFirstView) {
-    testkit::TestApp build_time;  // nothing stored, as at build time
-    build_time.render(ui::view<shell::ViewerShell>({}));
-    copied_markup::copy(build_time.dom, build_time.dom.body(), app.dom, app.dom.body());
-    app.root.adopt(ui::view<shell::ViewerShell>({}));
-  } else {
-    app.render(ui::view<shell::ViewerShell>({}));
-  }
-  app.flush();
-}
-
-struct ShellTest : ::testing::TestWithParam<Start> {
-  testkit::TestApp app;
-
-  void start() { start_shell(app, GetParam()); }
-  ui::NodeId search_input() { return app.dom.first_by_tag("input", app.dom.first_by_class("viewer-search")); }
-  ui::NodeId button(const std::string& title) {
-    for (ui::NodeId node : app.dom.by_class("viewer-icon-button")) {
-      if (app.dom.attribute(node, "title") == title) return node;
-    }
-    return 0;
-  }
-  void submit(const std::string& text) {
-    app.dom.type_into(search_input(), text);
-    app.dom.submit(app.dom.first_by_class("viewer-search"));
-    app.flush();
-  }
-  std::string search_value() { return std::get<std::string>(*app.dom.property(search_input(), "value")); }
-  // Lays the stage out as a browser would: the stage's visible box and the controller's drawing in it.
-  void lay_out_stage(ui::Rect stage, double client_width, double client_height, ui::Rect drawing) {
-    ui::NodeId stage_node = app.dom.first_by_class("viewer-stage");
-    app.dom.set_rect(stage_node, stage);
-    app.dom.set_scroll(stage_node, {0, 0, client_width, client_height, client_width, client_height});
-    app.dom.set_rect(app.dom.first_by_class("velkor-viewer"), drawing);
-  }
-  std::vector<std::string> offset_rows() {
-    std::vector<std::string> rows;
-    for (ui::NodeId row : app.dom.by_class("desktop-offset-row")) rows.push_back(app.dom.text_content(row));
-    return rows;
-  }
-};
-
-}  // namespace
-
-TEST_P(ShellTest, StartsEmptyWithReloadDisabled) {
+TEST_P(ShellStartTest, StartsEmptyWithReloadDisabled) {
   start();
   EXPECT_TRUE(app.dom.first_by_class("viewer-empty"));
   EXPECT_TRUE(app.dom.attribute(button("Reload"), "disabled"));
@@ -68,7 +19,7 @@ TEST_P(ShellTest, StartsEmptyWithReloadDisabled) {
   EXPECT_TRUE(app.transport.requests().empty());
 }
 
-TEST_P(ShellTest, WhitespaceSubmitsNothingAndSameInputRebuildsTheController) {
+TEST_P(ShellStartTest, WhitespaceSubmitsNothingAndSameInputRebuildsTheController) {
   start();
   submit("   ");
   EXPECT_TRUE(app.dom.first_by_class("viewer-empty"));
@@ -103,7 +54,7 @@ TEST(StageSize, FollowsTheViewportAndThePanel) {
   EXPECT_EQ(shell::stage_size({500, 400}, false), 280);
 }
 
-TEST_P(ShellTest, StageSizeReachesTheControllerOnResizeAndPanelToggle) {
+TEST_P(ShellStartTest, StageSizeReachesTheControllerOnResizeAndPanelToggle) {
   app.window.size = {1000, 1200};
   start();
   submit("x");
@@ -118,7 +69,7 @@ TEST_P(ShellTest, StageSizeReachesTheControllerOnResizeAndPanelToggle) {
   EXPECT_EQ(state_width(), "450px");
 }
 
-TEST_P(ShellTest, RestoresTheApiSettings) {
+TEST_P(ShellStartTest, RestoresTheApiSettings) {
   struct Case {
     std::optional<std::string> provider, base;
     const char* api_provider;
@@ -166,7 +117,7 @@ TEST_F(ShellTest, AStoredBaseUrlThatIsNoWebAddressOfItsOwnIsIgnoredWithAWarning)
   }
 }
 
-TEST_P(ShellTest, MovesALegacyTokenIntoTheHostOnlyWhenStored) {
+TEST_P(ShellStartTest, MovesALegacyTokenIntoTheHostOnlyWhenStored) {
   app.storage.set("velkor:viewer-api-token", "legacy");
   start();
   EXPECT_EQ(app.host.stored_token, "legacy");
@@ -180,7 +131,7 @@ TEST_P(ShellTest, MovesALegacyTokenIntoTheHostOnlyWhenStored) {
   EXPECT_EQ(failing.storage.get("velkor:viewer-api-token"), "legacy");
 }
 
-TEST_P(ShellTest, TheStoredTokenFillsTheTokenFieldUnlessTheUserTyped) {
+TEST_P(ShellStartTest, TheStoredTokenFillsTheTokenFieldUnlessTheUserTyped) {
   app.host.stored_token = "kept";
   app.storage.set("velkor:runtime-enabled", "1");
   app.storage.set("velkor:viewer-api-provider", "custom");
@@ -199,7 +150,7 @@ TEST_P(ShellTest, TheStoredTokenFillsTheTokenFieldUnlessTheUserTyped) {
   EXPECT_EQ(std::get<bool>(*app.dom.property(field("checkbox"), "checked")), true);
 }
 
-TEST_P(ShellTest, TheInfoPanelLoadsTheInscriptionOfTheAddress) {
+TEST_P(ShellStartTest, TheInfoPanelLoadsTheInscriptionOfTheAddress) {
   const std::string id = std::string(64, 'a') + "i0";
   app.address.set("/", "id=" + id);
   start();
@@ -210,7 +161,7 @@ TEST_P(ShellTest, TheInfoPanelLoadsTheInscriptionOfTheAddress) {
   EXPECT_EQ(app.dom.by_text("Enter an inscription ID to load metadata.", panel), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, ShellTest, testing::Values(Start::Fresh, Start::OverFirstView),
+INSTANTIATE_TEST_SUITE_P(Starts, ShellStartTest, testing::Values(Start::Fresh, Start::OverFirstView),
                          [](const auto& info) { return info.param == Start::Fresh ? "Fresh" : "OverFirstView"; });
 
 TEST(FirstView, IsAdoptedWholeWhateverIsStored) {
@@ -233,7 +184,7 @@ TEST(FirstView, IsAdoptedWholeWhateverIsStored) {
   EXPECT_EQ(app.host.stored_token, "legacy");
 }
 
-TEST_P(ShellTest, MaximizeAsksTheHostFirst) {
+TEST_P(ShellStartTest, MaximizeAsksTheHostFirst) {
   start();
   app.host.maximized = true;  // maximised by the title bar
   app.dom.click(button("Maximize"));
@@ -249,7 +200,7 @@ TEST_P(ShellTest, MaximizeAsksTheHostFirst) {
   EXPECT_EQ(app.dom.text_content(button("Restore")), "▣");
 }
 
-TEST_P(ShellTest, WindowButtonsOutsideTheHostOnlyLog) {
+TEST_P(ShellStartTest, WindowButtonsOutsideTheHostOnlyLog) {
   app.host.available = false;
   start();
   app.dom.click(button("Minimize"));

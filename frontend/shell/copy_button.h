@@ -1,0 +1,27 @@
+#pragma once
+// A small button that puts a text on the clipboard and says "Copied" for a
+// moment afterwards.
+
+#include <string>
+
+#include "ui/component.h"
+
+namespace velkor::shell {
+
+struct CopyButtonProps {
+  std::string text;
+  std::string title = "Copy";
+};
+
+class CopyButton : public ui::View<CopyButtonProps> {
+ public:
+  ui::Element render() override;
+
+ private:
+  void copy();
+
+  bool copied_ = false;
+  ui::LoadSequence copies_;
+};
+
+}  // namespace velkor::shell
