@@ -85,13 +85,12 @@ class LoadRun : public std::enable_shared_from_this<LoadRun> {
   }
 
   void read_side(std::size_t g, std::size_t item) {
-    requests_->push(api::raw_inscription_path(groups_[g].items[item].id),
-                    no_store({{"Range", std::string(api::side_read_range)}}),
-                    [self = shared_from_this(), g, item](api::ApiResult answer) {
-                      const auto* response = std::get_if<platform::HttpResponse>(&answer);
-                      self->take_side(g, item,
-                                      response && response->ok() ? find_side_marker(response->body) : std::nullopt);
-                    });
+    requests_->push(
+        api::raw_inscription_path(groups_[g].items[item].id), no_store({{"Range", std::string(api::side_read_range)}}),
+        [self = shared_from_this(), g, item](api::ApiResult answer) {
+          const auto* response = std::get_if<platform::HttpResponse>(&answer);
+          self->take_side(g, item, response && response->ok() ? find_side_marker(response->body) : std::nullopt);
+        });
   }
 
   void take_side(std::size_t g, std::size_t item, std::optional<Face> face) {
