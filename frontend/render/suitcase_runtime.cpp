@@ -179,16 +179,8 @@ void SuitcaseRuntime::show_lid() {
 
 void SuitcaseRuntime::scroll_shelf(int direction) {
   // The buttons can outlast a closing shelf; they then do nothing.
-  if (shelf_.node) dom().scroll_by(shelf_.node, direction * shelf_pitch, 0, ui::ScrollBehavior::Smooth);
-}
-
-void SuitcaseRuntime::shown() {
-  show_lid_angle();
-  if (!shelf_.node) {
-    arrow_keys_.reset();
-  } else if (!arrow_keys_) {
-    arrow_keys_ = context<Services>().arrows.claim(
-        [this](StepDirection direction) { scroll_shelf(direction == StepDirection::Next ? +1 : -1); });
+  if (shelf_.node && shelf_shown(*lid_)) {
+    dom().scroll_by(shelf_.node, direction * shelf_pitch, 0, ui::ScrollBehavior::Smooth);
   }
 }
 

@@ -13,20 +13,22 @@ namespace velkor::testkit {
 // draws the shell afresh.
 enum class Start { Fresh, OverFirstView };
 
-struct ShellTest : ::testing::Test {
-  testkit::TestApp app;
-
-  void start(Start how = Start::Fresh) {
-    if (how == Start::OverFirstView) {
-      testkit::TestApp build_time;  // nothing stored, as at build time
-      build_time.render(ui::view<shell::ViewerShell>({}));
-      copied_markup::copy(build_time.dom, build_time.dom.body(), app.dom, app.dom.body());
-      app.root.adopt(ui::view<shell::ViewerShell>({}));
-    } else {
-      app.render(ui::view<shell::ViewerShell>({}));
-    }
-    app.flush();
+inline void start_shell(TestApp& app, Start how) {
+  if (how == Start::OverFirstView) {
+    TestApp build_time;  // nothing stored, as at build time
+    build_time.render(ui::view<shell::ViewerShell>({}));
+    copied_markup::copy(build_time.dom, build_time.dom.body(), app.dom, app.dom.body());
+    app.root.adopt(ui::view<shell::ViewerShell>({}));
+  } else {
+    app.render(ui::view<shell::ViewerShell>({}));
   }
+  app.flush();
+}
+
+struct ShellTest : ::testing::Test {
+  TestApp app;
+
+  void start(Start how = Start::Fresh) { start_shell(app, how); }
   ui::NodeId search_input() { return app.dom.first_by_tag("input", app.dom.first_by_class("viewer-search")); }
   ui::NodeId button(const std::string& title) {
     for (ui::NodeId node : app.dom.by_class("viewer-icon-button")) {

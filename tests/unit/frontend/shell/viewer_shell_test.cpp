@@ -9,6 +9,7 @@ using namespace velkor;
 using testkit::ShellStartTest;
 using testkit::ShellTest;
 using testkit::Start;
+using testkit::start_shell;
 
 TEST_P(ShellStartTest, StartsEmptyWithReloadDisabled) {
   start();
@@ -219,8 +220,10 @@ TEST_F(ShellTest, StartsWithTheHostsLaunchRequestUsingItsProviderForThisRunOnly)
   EXPECT_EQ(app.transport.urls(),
             (std::vector<std::string>{"http://127.0.0.1:8787/p/api/viewer/resolve?input=abc%3A0"}));
   EXPECT_EQ(search_value(), "abc:0");
+  // The input joins the recent ones; the run's provider is not saved.
   EXPECT_EQ(app.storage.entries(),
-            (std::map<std::string, std::string, std::less<>>{{"velkor:viewer-api-provider", "velkor"}}));
+            (std::map<std::string, std::string, std::less<>>{{"velkor:recent-inputs", R"(["abc:0"])"},
+                                                             {"velkor:viewer-api-provider", "velkor"}}));
 
   // The settings dialog shows the provider the run uses.
   app.dom.click(button("Settings"));
@@ -245,7 +248,8 @@ TEST_F(ShellTest, LaterStartsSubmitTheirInputAndKeepOrChangeTheProvider) {
             (std::vector<std::string>{"https://velkor.io/api/viewer-api/viewer/resolve?input=def%3A1",
                                       "https://api.example.org/api/viewer/resolve?input=ghi%3A2"}));
   EXPECT_EQ(search_value(), "  ghi:2 ");
-  EXPECT_TRUE(app.storage.entries().empty());
+  EXPECT_EQ(app.storage.entries(),
+            (std::map<std::string, std::string, std::less<>>{{"velkor:recent-inputs", R"(["ghi:2","def:1"])"}}));
 }
 
 TEST_F(ShellTest, OutsideTheHostThereIsNoLaunchAndNoPictureButton) {

@@ -373,13 +373,12 @@ TEST(UtxoLoader, UnconfirmedOrMissingSpecsLeaveMembersWithoutSpec) {
   EXPECT_EQ(loaded.placements.size(), 5u);
 }
 
-TEST_F(UtxoLoader, ASpecNestedDeeperThanAnyRecordIsNoSpec) {
-  list({{"a", 0}});
+TEST(UtxoLoader, ASpecNestedDeeperThanAnyRecordIsNoSpec) {
   const std::string deep_slots = "[" + std::string(70, '[') + std::string(70, ']') + "]";
-  answer("/content-spec/a", 200, R"({"source":{"specId":"a"},"spec":{"slots":)" + deep_slots + "}}");
-  ASSERT_EQ(finished, 1);
-  EXPECT_EQ(loaded->rootId, std::nullopt);
-  EXPECT_EQ(retained_ids(), (Urls{"a"}));
+  UtxoLoadResult loaded = same_in_every_order(
+      listing({{"a", 0}}, {{"spec a", {{200, R"({"source":{"specId":"a"},"spec":{"slots":)" + deep_slots + "}}"}}}}));
+  EXPECT_EQ(loaded.rootId, std::nullopt);
+  EXPECT_EQ(ids_of(loaded.placements), (Urls{"a"}));
 }
 
 struct RootCase {
