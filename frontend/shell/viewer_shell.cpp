@@ -287,10 +287,11 @@ Element ViewerShell::render_actions() {
   return h("div")
       .cls("viewer-toolbar-actions")
       .child(button("Reload", "↻", [this] { reload(); }).attr_if(active_input_.empty(), "disabled", ""))
-      .child(
-          context<Services>().host.reachable()
-              ? button("Save picture", "⇩", [this] { save_picture(); }).attr_if(active_input_.empty(), "disabled", "")
-              : ui::Element())
+      // Drawn everywhere, so the build's first view fits the window and the browser alike; the style sheet
+      // hides it, and the window's own sheet shows it.
+      .child(button("Save picture", "⇩", [this] { save_picture(); })
+                 .cls("viewer-host-only")
+                 .attr_if(active_input_.empty(), "disabled", ""))
       .child(button("Toggle content info", "ⓘ", [this] { toggle_info(); }).cls_if(info_shown_, "is-active"))
       .child(button("Settings", "⚙",
                     [this] {

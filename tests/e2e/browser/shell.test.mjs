@@ -26,6 +26,7 @@ test('starts with the empty view and a disabled reload button', async () => {
   assert.equal(await page.textContent('.viewer-empty h1'), 'UTXO Viewer');
   assert.equal(await page.getAttribute('.viewer-brand-logo', 'src'), '/brand/minihero.webp');
   assert.equal(await page.isDisabled('button[title="Reload"]'), true);
+  assert.equal(await page.isVisible('button[title="Save picture"]'), false, 'a picture needs the desktop window');
   assert.equal(await page.getAttribute('.viewer-search input', 'placeholder'), 'Inscription ID, number, UTXO or satpoint');
 });
 

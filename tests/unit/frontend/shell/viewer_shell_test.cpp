@@ -252,14 +252,14 @@ TEST_F(ShellTest, LaterStartsSubmitTheirInputAndKeepOrChangeTheProvider) {
             (std::map<std::string, std::string, std::less<>>{{"velkor:recent-inputs", R"(["ghi:2","def:1"])"}}));
 }
 
-TEST_F(ShellTest, OutsideTheHostThereIsNoLaunchAndNoPictureButton) {
+TEST_F(ShellTest, OutsideTheHostThereIsNoLaunchAndThePictureButtonIsTheHostsOnly) {
   app.host.available = false;
   app.host.start_launch = {"abc:0", "http://127.0.0.1:8787"};
   start();
   EXPECT_TRUE(app.transport.requests().empty());
   EXPECT_EQ(app.api.getSettings().baseUrl, "https://velkor.io");
-  EXPECT_FALSE(button("Save picture"));
-  EXPECT_EQ(app.dom.by_class("viewer-icon-button").size(), 5u);
+  // Drawn as in the window, so that the page's first view fits both; the style sheet hides it here.
+  EXPECT_TRUE(app.dom.has_class(button("Save picture"), "viewer-host-only"));
 }
 
 TEST_F(ShellTest, SavesAPictureOfTheDrawnStageNamedAfterTheInput) {
