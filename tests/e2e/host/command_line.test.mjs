@@ -65,7 +65,9 @@ test('INPUT is submitted at start, against the --api-base-url provider, which is
   await until(() => resolved(inscription), { what: 'the resolve request of INPUT', timeoutMs: 20000 });
   assert.equal(await searchText(), inscription);
   await host.waitFor('return !!document.querySelector(".desktop-viewer-frame iframe")', { timeoutMs: 20000 });
-  assert.deepEqual(await host.eval('return Object.keys(localStorage).filter((key) => key.startsWith("velkor:"))'), []);
+  // The input joins the recent ones; no provider setting is stored.
+  assert.deepEqual(await host.eval('return Object.keys(localStorage).filter((key) => key.startsWith("velkor:"))'),
+    ['velkor:recent-inputs']);
 
   await host.click('.viewer-toolbar button[title="Settings"]');
   assert.deepEqual(await host.eval(`return [document.querySelector('.viewer-settings select').value,

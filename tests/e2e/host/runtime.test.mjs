@@ -39,7 +39,10 @@ const waitFor = (script, ...args) =>
   until(() => host.eval(script, ...args), { timeoutMs: 15000, what: script });
 
 async function show(utxo, selector) {
-  await host.eval('document.querySelector(".viewer-search input").value = ""');
+  // Emptied as a user empties it: the field hears of it.
+  await host.eval(`const field = document.querySelector(".viewer-search input");
+    field.value = "";
+    field.dispatchEvent(new Event("input", { bubbles: true }));`);
   await host.type('.viewer-search input', utxo);
   await host.click('.viewer-primary-button');
   await waitFor('return !!document.querySelector(arguments[0])', selector);
