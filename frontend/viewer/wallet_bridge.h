@@ -12,7 +12,7 @@ class WalletBridge {
   WalletBridge& operator=(const WalletBridge&) = delete;
 
  private:
-  int listener_ = 0;
+  [[maybe_unused]] int listener_ = 0;  // the page listener of the web build; natively there is none
 };
 
 }  // namespace velkor::viewer

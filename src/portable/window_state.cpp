@@ -50,9 +50,9 @@ std::string write_window_state(const WindowState& state) {
 
 WindowState on_screen(WindowState state, std::span<const ScreenArea> monitors) {
   if (!state.position) return state;
-  const auto [x, y] = *state.position;
-  bool shown = std::ranges::any_of(monitors, [x, y](const ScreenArea& area) {
-    return x >= area.x && y >= area.y && x < area.x + area.width && y < area.y + area.height;
+  const WindowPosition at = *state.position;
+  bool shown = std::ranges::any_of(monitors, [at](const ScreenArea& area) {
+    return at.x >= area.x && at.y >= area.y && at.x < area.x + area.width && at.y < area.y + area.height;
   });
   if (!shown) state.position.reset();
   return state;
