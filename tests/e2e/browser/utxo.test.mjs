@@ -105,10 +105,12 @@ describe('case pairs', () => {
       const { page } = viewer;
       await stack.clearRequests();
       await show(viewer, `${tx.CP}:0`);
-      // The root's composition view asks for the root's spec again afterwards. The two side reads
-      // are sent together and may reach the server in either order.
+      // The root's composition view asks for the root's spec again afterwards. The two side reads are
+      // sent together, and so are the two specs: each pair may reach the server in either order.
       const sent = (await loaderPaths()).slice(0, 6);
-      sent.splice(2, 2, ...sent.slice(2, 4).sort((a, b) => a.target.localeCompare(b.target)));
+      const byTarget = (a, b) => a.target.localeCompare(b.target);
+      sent.splice(2, 2, ...sent.slice(2, 4).sort(byTarget));
+      sent.splice(4, 2, ...sent.slice(4, 6).sort(byTarget));
       assert.deepEqual(sent, [
         { target: `/api/ord/output/${tx.CP}%3A0`, range: undefined },
         { target: `/api/content-offsets/${tx.CP}%3A0`, range: undefined },

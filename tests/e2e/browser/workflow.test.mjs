@@ -39,6 +39,9 @@ async function waitFor(condition, timeoutMs = 10000) {
   throw new Error('the condition never held');
 }
 
+// The field changes before its resolve request reaches the API: wait for the request.
+const resolvedAs = (input) => waitFor(async () => (await resolved()) === input);
+
 // Leaves any field, so the keys go to the document.
 const blur = () => page().evaluate(() => document.activeElement?.blur());
 
@@ -93,14 +96,14 @@ test('brackets step the inscription number, and back and forward return', async 
 
   await page().keyboard.press('Alt+ArrowLeft');
   await page().waitForFunction(() => document.querySelector('.viewer-search input').value === '7410501');
-  assert.equal(await resolved(), '7410501');
+  await resolvedAs('7410501');
   // The mouse's forward button, as the browser's input layer sends it.
   const cdp = await page().context().newCDPSession(page());
   for (const type of ['mousePressed', 'mouseReleased']) {
     await cdp.send('Input.dispatchMouseEvent', { type, x: 5, y: 300, button: 'forward', clickCount: 1 });
   }
   await page().waitForFunction(() => document.querySelector('.viewer-search input').value === '7410502');
-  assert.equal(await resolved(), '7410502');
+  await resolvedAs('7410502');
   await cdp.detach();
 });
 
@@ -147,7 +150,7 @@ test('recent inputs are offered newest first, walked with the keys, chosen and c
   await page().keyboard.press('ArrowDown');
   await page().keyboard.press('Enter');
   await page().waitForFunction(() => document.querySelector('.viewer-search input').value === '7410401');
-  assert.equal(await resolved(), '7410401');
+  await resolvedAs('7410401');
 
   await page().fill('.viewer-search input', '');
   await page().click('.viewer-search input');
