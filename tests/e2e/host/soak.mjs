@@ -1,7 +1,8 @@
 // Soak of the real host window: 300 consecutive loads from the sample API, cycling through every input it
 // resolves (grids, slabs, suitcases, albums, compositions and failures). Prints the resident memory of the
-// host and of its web processes after 50 and after 300 loads, and fails on a page error or policy violation
-// of the document, a load that never settles or a crash.
+// host and of its web processes after 50 and after 300 loads, and fails on a page error of the document, a
+// load that never settles or a crash. Refusals of the document's policy are counted, not failed: the hostile
+// fixtures carry markup the policy is there to refuse (the browser suites fail the document's own breaches).
 import { execFile } from 'node:child_process';
 import path from 'node:path';
 import { promisify } from 'node:util';
@@ -23,8 +24,8 @@ async function fixtureInputs() {
   return section.split('\n').map((line) => line.trim()).filter((input) => input && input !== 'slow');
 }
 
-// Runs in the document: shows `input` and resolves once the new controller has settled (no resolving, loading
-// or waiting box left) and painted, or with a failure after 20 s.
+// Runs in the document: shows `input` and resolves once the new controller has settled (its failure message
+// shown, or no resolving, loading or waiting box left) and painted, or with a failure after 20 s.
 function loadInDocument(input) {
   return new Promise((resolve) => {
     const before = document.querySelector('.velkor-viewer');
@@ -33,8 +34,8 @@ function loadInDocument(input) {
     field.dispatchEvent(new Event('input', { bubbles: true }));
     const settled = () => {
       const viewer = document.querySelector('.velkor-viewer');
-      return viewer && viewer !== before && !viewer.querySelector(
-        '.velkor-viewer-state, .velkor-utxo-loading, .velkor-composition-loading');
+      return viewer && viewer !== before && (viewer.querySelector('.velkor-viewer-error') || !viewer.querySelector(
+        '.velkor-viewer-state, .velkor-utxo-loading, .velkor-composition-loading'));
     };
     const started = performance.now();
     const check = () => {
@@ -51,9 +52,12 @@ const callAsync = (fn) => `const done = arguments[arguments.length - 1];
   (${fn})(...[...arguments].slice(0, -1)).then(done);`;
 
 function memoryLine(label, byName) {
-  const host = Object.entries(byName).filter(([name]) => name.startsWith('velkor-')).reduce((sum, [, v]) => sum + v, 0);
-  const web = byName.WebKitWebProcess ?? 0;
-  const network = byName.WebKitNetworkProcess ?? 0;
+  // Process names are cut to 15 characters ("WebKitWebProces").
+  const named = (prefix) => Object.entries(byName).filter(([name]) => name.startsWith(prefix))
+    .reduce((sum, [, v]) => sum + v, 0);
+  const host = named('velkor-');
+  const web = named('WebKitWebProc');
+  const network = named('WebKitNetwork');
   console.log(`  after ${label} loads: host ${host.toFixed(1)} MiB, web processes ${web.toFixed(1)} MiB, ` +
     `network process ${network.toFixed(1)} MiB, together ${(host + web + network).toFixed(1)} MiB`);
   return host + web + network;
@@ -67,10 +71,11 @@ try {
   const host = await desktop.launchHost();
   await host.useApi(stack.apiBase);
   await host.eval(`window.soakErrors = [];
+    window.soakRefusals = [];
     addEventListener('error', (event) => soakErrors.push(String(event.message)));
     addEventListener('unhandledrejection', (event) => soakErrors.push(String(event.reason)));
     document.addEventListener('securitypolicyviolation',
-      (event) => soakErrors.push(event.effectiveDirective + ' refused ' + event.blockedURI));`);
+      (event) => soakRefusals.push(event.effectiveDirective + ' refused ' + (event.blockedURI || 'inline')));`);
 
   console.log(`soak: ${loads} consecutive loads in the host window, cycling through ${inputs.length} inputs`);
   const marks = {};
@@ -84,12 +89,15 @@ try {
     }
   }
   const errors = await host.eval('return window.soakErrors');
+  const refusals = await host.eval('return window.soakRefusals');
   const first = memoryLine(String(firstMark), marks[firstMark]);
   const last = memoryLine(String(loads), marks[loads]);
   const growth = (last - first) / first;
   console.log(`  growth from ${firstMark} to ${loads} loads: ${(growth * 100).toFixed(1)} % ` +
     `(goal <= ${growthGoal * 100} %)`);
   console.log(`  page errors: ${errors.length}${errors.length ? ` (${errors.slice(0, 3).join('; ')})` : ''}`);
+  console.log(`  policy refusals of hostile content: ${refusals.length}` +
+    `${refusals.length ? ` (${[...new Set(refusals)].slice(0, 3).join('; ')})` : ''}`);
   if (!(await host.eval('return !!document.querySelector(".viewer-shell")'))) throw new Error('the document is gone');
   failed = errors.length > 0;
 } finally {
