@@ -18,8 +18,11 @@ std::string text_field(const val& object, const char* name) {
   return field.isString() ? field.as<std::string>() : std::string();
 }
 
-void dispatch_event(int node, std::string type, val event) {
-  BrowserDom::instance().dispatch(static_cast<ui::NodeId>(node), type, event);
+// Strings come in as JS values, converted here. This emscripten's bindings keep the marshalled arguments of
+// a bound function in one shared place per function, so a string argument of a call made again from within
+// itself (a handler that focuses or blurs dispatches at once) was freed twice and the outer one leaked.
+void dispatch_event(int node, val type, val event) {
+  BrowserDom::instance().dispatch(static_cast<ui::NodeId>(node), type.as<std::string>(), event);
 }
 
 }  // namespace

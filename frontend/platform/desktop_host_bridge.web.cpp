@@ -10,9 +10,10 @@ using emscripten::val;
 
 namespace {
 
-void host_answered(std::string detail) { DesktopHostBridge::instance().answer(detail); }
+// Strings come in as JS values (see dispatch_event in browser_dom.web.cpp).
+void host_answered(val detail) { DesktopHostBridge::instance().answer(detail.as<std::string>()); }
 
-void host_launched(std::string detail) { DesktopHostBridge::instance().launched(detail); }
+void host_launched(val detail) { DesktopHostBridge::instance().launched(detail.as<std::string>()); }
 
 bool inside_host() {
   val root = val::global("document")["documentElement"];

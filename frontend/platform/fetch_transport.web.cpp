@@ -8,17 +8,18 @@ using emscripten::val;
 
 namespace {
 
-void fetch_done(int id, int status, val pairs, std::string body) {
+// Strings come in as JS values (see dispatch_event in browser_dom.web.cpp).
+void fetch_done(int id, int status, val pairs, val body) {
   Headers headers;
   int length = pairs["length"].as<int>();
   for (int i = 0; i + 1 < length; i += 2) {
     headers.emplace_back(pairs[i].as<std::string>(), pairs[i + 1].as<std::string>());
   }
-  FetchTransport::instance().complete(id, HttpResponse{status, std::move(headers), std::move(body)});
+  FetchTransport::instance().complete(id, HttpResponse{status, std::move(headers), body.as<std::string>()});
 }
 
-void fetch_failed(int id, std::string description) {
-  FetchTransport::instance().complete(id, TransportFailure{std::move(description)});
+void fetch_failed(int id, val description) {
+  FetchTransport::instance().complete(id, TransportFailure{description.as<std::string>()});
 }
 
 }  // namespace
