@@ -56,8 +56,9 @@ Element content_card(const InfoCardsModel& model) {
       .child(id_row("ID", model.inscription_key, Font::Monospace));
   // Last, so the rows keep their place in the card.
   if (info) {
-    shown.child(
-        h("div").cls("velkor-info-actions").child(ui::view<CopyButton>({record_json(model), "Copy record as JSON"})));
+    shown.child(h("div")
+                    .cls("velkor-info-actions")
+                    .child(ui::view<CopyButton>({record_json(model), "Copy record as JSON", "Copy as JSON"})));
   }
   return shown;
 }

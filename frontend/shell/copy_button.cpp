@@ -25,7 +25,7 @@ ui::Element CopyButton::render() {
       .attr("type", "button")
       .attr("title", props().title)
       .attr("aria-label", props().title)
-      .text(copied_ ? "Copied" : "Copy")
+      .text(copied_ ? "Copied" : props().label)
       .on("click", [this](ui::Event& event) {
         event.stop_propagation();
         copy();

@@ -11,6 +11,7 @@ namespace velkor::shell {
 struct CopyButtonProps {
   std::string text;
   std::string title = "Copy";
+  std::string label = "Copy";  // what the button says until it has copied
 };
 
 class CopyButton : public ui::View<CopyButtonProps> {

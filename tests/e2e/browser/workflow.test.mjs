@@ -170,6 +170,7 @@ test('copy buttons put ids on the clipboard and say so for a moment', async () =
   await page().waitForFunction((selector) => document.querySelector(selector).textContent === 'Copy', copy);
 
   await page().waitForSelector('.velkor-info-actions .viewer-copy-button');
+  assert.equal(await page().textContent('.velkor-info-actions .viewer-copy-button'), 'Copy as JSON');
   await page().click('.velkor-info-actions .viewer-copy-button');
   const record = JSON.parse(await page().evaluate(() => navigator.clipboard.readText()));
   assert.ok(record.id && record.contentInfo);
