@@ -185,7 +185,7 @@ TEST(UtxoLoader, SideReadsOfEveryOffsetTogetherThenSpecsInOffsetOrder) {
 
   load.app.transport.respond("/inscription/e", 206, marked_back);
   load.app.transport.respond("/inscription/d", 206, "<html>no marker</html>");
-  EXPECT_EQ(load.paths().size(), 7u) << "the spec of 900 waits for 330";
+  EXPECT_EQ(load.paths().size(), 7u) << "the content spec of 900 waits for 330";
   load.app.transport.respond("/inscription/c", 206, marked_back);
   EXPECT_EQ(load.paths().size(), 7u);
   load.app.transport.respond("/inscription/a", 206, "<html>no marker</html>");
