@@ -1,6 +1,6 @@
 // Bench baseline: the least a WebKitGTK window of ours can be, showing the files of the folder named on the
 // command line (the bench's static copy of the built page) from the same custom scheme as the host, and
-// reporting its first paint the same way.
+// reporting its first paint the same way. It paints as the host does (gtk/painting_mode.h).
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -10,6 +10,7 @@
 #include "assets/content_type.h"
 #include "gtk/first_paint_probe.h"
 #include "gtk/g_object_ptr.h"
+#include "gtk/painting_mode.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!gtk_init_check(nullptr, nullptr)) return 1;
+  velkor::gtk::choose_painting_mode();
   WebKitWebContext* context = webkit_web_context_get_default();
   webkit_web_context_register_uri_scheme(context, "velkor", serve_file, argv[1], nullptr);
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
