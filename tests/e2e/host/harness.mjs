@@ -329,9 +329,12 @@ async function serve(files) {
 // the page over once the view runtime has given the shell a node id.
 const moduleReady = 'document.querySelector(".viewer-shell")?.__velkorId !== undefined';
 
-async function launchHost(env, { binary = hostBinary(), args = [], waitForDocument = true, sessionTimeoutMs = 60000 } = {}) {
+async function launchHost(env, {
+  binary = hostBinary(), args = [], extraEnv = {}, waitForDocument = true, sessionTimeoutMs = 60000,
+} = {}) {
   const inspectorPort = await freePort();
-  const child = launch(binary, args, { env: { ...env, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspectorPort}` } });
+  const child = launch(binary, args,
+    { env: { ...env, ...extraEnv, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspectorPort}` } });
   const driverPort = await freePort();
   const driver = launch('WebKitWebDriver', [`--port=${driverPort}`, `--target=127.0.0.1:${inspectorPort}`], { env });
   const base = `http://127.0.0.1:${driverPort}`;

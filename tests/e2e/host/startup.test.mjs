@@ -1,9 +1,12 @@
 // Start-up: a configuration that cannot be built ends the process with status 101; a shell that cannot run
-// stops with a fatal message; the shipped host cannot be driven from outside.
+// stops with a fatal message; the shipped host cannot be driven from outside; web content is painted on the
+// CPU where WebKit would otherwise paint on a software rasterizer.
 import assert from 'node:assert/strict';
+import { access, constants, readdir, readFile } from 'node:fs/promises';
 import { after, before, test } from 'node:test';
 
 import { hostBinary, startDesktop } from './harness.mjs';
+import { descendants } from './process-memory.mjs';
 
 let desktop;
 
@@ -31,4 +34,39 @@ test('the shipped host without a display stops with a fatal message', async () =
 test('the shipped host cannot be driven by WebDriver', async () => {
   await assert.rejects(desktop.launchHost({ binary: hostBinary(''), sessionTimeoutMs: 8000 }),
     /timed out waiting for a WebDriver session/);
+});
+
+// The value of `name` in the environment of the host's web process.
+async function webProcessVariable(host, name) {
+  for (const pid of await descendants(host.process.pid)) {
+    const comm = (await readFile(`/proc/${pid}/comm`, 'utf8').catch(() => '')).trim();
+    if (!comm.startsWith('WebKitWebProc')) continue;
+    const environ = (await readFile(`/proc/${pid}/environ`, 'latin1')).split('\0');
+    return environ.find((entry) => entry.startsWith(`${name}=`))?.slice(name.length + 1) ?? null;
+  }
+  throw new Error('the host has no web process');
+}
+
+async function usableRenderNode() {
+  const names = await readdir('/dev/dri').catch(() => []);
+  for (const name of names.filter((entry) => entry.startsWith('renderD'))) {
+    if (await access(`/dev/dri/${name}`, constants.R_OK | constants.W_OK).then(() => true, () => false)) return true;
+  }
+  return false;
+}
+
+test('web content is painted on the CPU without a usable GPU render node, and a choice made outside stands', async () => {
+  const variable = 'WEBKIT_SKIA_ENABLE_CPU_RENDERING';
+  const plain = await desktop.launchHost();
+  try {
+    assert.equal(await webProcessVariable(plain, variable), (await usableRenderNode()) ? null : '1');
+  } finally {
+    await plain.close();
+  }
+  const chosen = await desktop.launchHost({ extraEnv: { [variable]: '0' } });
+  try {
+    assert.equal(await webProcessVariable(chosen, variable), '0');
+  } finally {
+    await chosen.close();
+  }
 });
