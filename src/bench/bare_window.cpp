@@ -38,8 +38,8 @@ int main(int argc, char** argv) {
     g_printerr("usage: velkor-bench-bare-window <folder to show>\n");
     return 2;
   }
-  if (!gtk_init_check(nullptr, nullptr)) return 1;
   velkor::gtk::choose_painting_mode();
+  if (!gtk_init_check(nullptr, nullptr)) return 1;
   WebKitWebContext* context = webkit_web_context_get_default();
   webkit_web_context_register_uri_scheme(context, "velkor", serve_file, argv[1], nullptr);
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);

@@ -7,6 +7,7 @@
 
 #include "gtk/g_object_ptr.h"
 #include "gtk/main_window.h"
+#include "gtk/painting_mode.h"
 #include "gtk/view_flavor.h"
 #include "portable/command_line.h"
 #include "portable/window_shell.h"
@@ -77,6 +78,8 @@ Result<int> run_window_shell(const AppConfig& config, std::span<char*> arguments
   // The desktop matches the window to its .desktop file and icon by these names.
   g_set_prgname(identifier.c_str());
   g_set_application_name(product.c_str());
+  // The environment is changed while this is the only thread; the web processes inherit it.
+  gtk::choose_painting_mode();
   if (!gtk_init_check(nullptr, nullptr)) return Error{"cannot open the display"};
   gdk_set_program_class(identifier.c_str());  // after GTK's start-up, which derives its own
 

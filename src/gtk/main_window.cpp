@@ -3,7 +3,6 @@
 #include <string>
 
 #include "gtk/asset_scheme.h"
-#include "gtk/painting_mode.h"
 #include "gtk/view_flavor.h"
 #include "gtk/web_context.h"
 
@@ -11,7 +10,6 @@ namespace velkor::gtk {
 namespace {
 
 g_object_ptr<WebKitWebContext> web_context_for(const AppConfig& config) {
-  choose_painting_mode();
   auto context = create_persistent_web_context(config.identity);
   if (config.content.from_asset_store) {
     register_asset_scheme(context.get(), config.assets, asset_scheme, asset_host);
