@@ -4,8 +4,9 @@ Module['locateFile'] = (path) => '/assets/' + path;
 
 // The page already shows its first view, drawn at build time. Compiling and starting the module waits until
 // that view has been painted (at once in a hidden page, which paints nothing), so that the work does not hold
-// up the first frame; the module then adopts the view. `wasmBinaryFile` is the module's address as the loader
-// located it.
+// up the first frame; the module then adopts the view. The first frame's callbacks run before its painting,
+// which may go on in other threads, so the wait is for the frame after it. `wasmBinaryFile` is the module's
+// address as the loader located it.
 Module['instantiateWasm'] = (imports, receive) => {
   const instantiate = () => {
     const request = () => fetch(wasmBinaryFile, { credentials: 'same-origin' });
@@ -14,7 +15,7 @@ Module['instantiateWasm'] = (imports, receive) => {
       .then((result) => receive(result.instance, result.module));
   };
   if (document.hidden) instantiate();
-  else requestAnimationFrame(() => setTimeout(instantiate));
+  else requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(instantiate)));
   return {};
 };
 
