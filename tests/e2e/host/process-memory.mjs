@@ -20,13 +20,22 @@ export async function descendants(root) {
   return found;
 }
 
-// The tree's resident memory in MiB by process name (e.g. { 'velkor-utxo-vie': 80.1, WebKitWebProcess: 160.2 }),
+// The tree's processes with their names, cut to 15 characters by the kernel ("WebKitWebProces"): [{ pid, name }].
+export async function namedDescendants(root) {
+  const named = [];
+  for (const pid of await descendants(root)) {
+    const name = (await readFile(`/proc/${pid}/comm`, 'utf8').catch(() => '')).trim();
+    if (name) named.push({ pid, name });
+  }
+  return named;
+}
+
+// The tree's resident memory in MiB by process name (e.g. { 'velkor-utxo-vie': 80.1, WebKitWebProces: 160.2 }),
 // processes of one name summed.
 export async function rssByName(root) {
   const byName = {};
-  for (const pid of await descendants(root)) {
-    const name = (await readFile(`/proc/${pid}/comm`, 'utf8').catch(() => '')).trim();
-    if (name) byName[name] = (byName[name] ?? 0) + (await rssKiB(pid)) / 1024;
+  for (const { pid, name } of await namedDescendants(root)) {
+    byName[name] = (byName[name] ?? 0) + (await rssKiB(pid)) / 1024;
   }
   return byName;
 }

@@ -6,7 +6,7 @@ import { access, constants, readdir, readFile } from 'node:fs/promises';
 import { after, before, test } from 'node:test';
 
 import { hostBinary, startDesktop } from './harness.mjs';
-import { descendants } from './process-memory.mjs';
+import { namedDescendants } from './process-memory.mjs';
 
 let desktop;
 
@@ -38,9 +38,8 @@ test('the shipped host cannot be driven by WebDriver', async () => {
 
 // The value of `name` in the environment of the host's web process.
 async function webProcessVariable(host, name) {
-  for (const pid of await descendants(host.process.pid)) {
-    const comm = (await readFile(`/proc/${pid}/comm`, 'utf8').catch(() => '')).trim();
-    if (!comm.startsWith('WebKitWebProc')) continue;
+  for (const { pid, name: processName } of await namedDescendants(host.process.pid)) {
+    if (!processName.startsWith('WebKitWebProc')) continue;
     const environ = (await readFile(`/proc/${pid}/environ`, 'latin1')).split('\0');
     return environ.find((entry) => entry.startsWith(`${name}=`))?.slice(name.length + 1) ?? null;
   }
