@@ -25,11 +25,6 @@ constexpr const char* painted = R"js(
   return true;
 )js";
 
-void say(const char* line) {
-  std::puts(line);
-  std::fflush(stdout);
-}
-
 // The answers themselves do not matter, only that they came.
 void finish(GObject* view, GAsyncResult* result) {
   g_object_ptr<JSCValue> ignored(
@@ -43,26 +38,30 @@ void run(WebKitWebView* view, const char* body, GAsyncReadyCallback next) {
 
 void on_painted(GObject* view, GAsyncResult* result, gpointer) {
   finish(view, result);
-  say("first-paint");
+  report_milestone("first-paint");
 }
 
 void on_drawn(GObject* view, GAsyncResult* result, gpointer) {
   finish(view, result);
-  say("document-drawn");
+  report_milestone("document-drawn");
   run(WEBKIT_WEB_VIEW(view), painted, on_painted);
 }
 
 // The load's milestones go out too, so the bench can show where the time goes.
 void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
-  if (event == WEBKIT_LOAD_STARTED) say("load-started");
-  if (event == WEBKIT_LOAD_COMMITTED) say("load-committed");
+  if (event == WEBKIT_LOAD_STARTED) report_milestone("load-started");
+  if (event == WEBKIT_LOAD_COMMITTED) report_milestone("load-committed");
   if (event != WEBKIT_LOAD_FINISHED) return;
-  say("load-finished");
-  g_signal_handlers_disconnect_by_func(view, reinterpret_cast<gpointer>(on_load_changed), nullptr);
+  report_milestone("load-finished");
   run(view, drawn, on_drawn);
 }
 
 }  // namespace
+
+void report_milestone(const char* line) {
+  std::puts(line);
+  std::fflush(stdout);
+}
 
 void report_first_paint(WebKitWebView* view) {
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);

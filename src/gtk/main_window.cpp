@@ -49,11 +49,18 @@ MainWindow::MainWindow(GtkApplication* application, const AppConfig& config, Lau
       window_operations_(window_.get()),
       pictures_(view_.get(), window_.get()),
       launches_(std::move(start), [this](const LaunchRequest& later) { bridge_.push_launch(launch_text(later)); }),
-      dispatcher_(config.permissions, {window_operations_, tokens_, launches_, pictures_}),
+      dispatcher_(config.permissions, {window_operations_, tokens_, launches_, pictures_, watchdog_}),
       bridge_(content_.get(), view_.get(), config.content.origin, dispatcher_),
-      guard_(context_.get(), view_.get(), window_.get(), config.content) {
+      guard_(context_.get(), view_.get(), window_.get(), config.content),
+      content_watch_(view_.get(), watchdog_, [this] {
+        launches_.reloading();
+        guard_.load_app();
+      }) {
   attach_view_flavor(context_.get(), view_.get());
-  gtk_container_add(GTK_CONTAINER(window_.get()), GTK_WIDGET(view_.get()));
+  GtkWidget* column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+  gtk_box_pack_start(GTK_BOX(column), content_watch_.bar(), FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(column), GTK_WIDGET(view_.get()), TRUE, TRUE, 0);
+  gtk_container_add(GTK_CONTAINER(window_.get()), column);
   gtk_widget_show_all(GTK_WIDGET(window_.get()));
   gtk_window_present(window_.get());
   guard_.load_app();

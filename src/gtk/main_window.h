@@ -5,6 +5,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include "gtk/content_watch.h"
 #include "gtk/g_object_ptr.h"
 #include "gtk/gtk_stage_pictures.h"
 #include "gtk/gtk_window_operations.h"
@@ -13,6 +14,7 @@
 #include "gtk/window_state_keeper.h"
 #include "lib/app_config.h"
 #include "portable/bridge_dispatcher.h"
+#include "portable/content_watchdog.h"
 #include "portable/launch_queue.h"
 #include "secrets/secret_service_token_store.h"
 
@@ -40,9 +42,11 @@ class MainWindow {
   SecretServiceTokenStore tokens_;
   GtkStagePictures pictures_;
   LaunchQueue launches_;
+  ContentWatchdog watchdog_;
   BridgeDispatcher dispatcher_;
   HostBridge bridge_;
   NavigationGuard guard_;
+  ContentWatch content_watch_;
 };
 
 }  // namespace velkor::gtk

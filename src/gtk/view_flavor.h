@@ -13,4 +13,7 @@ bool view_controlled_by_automation();
 // Called once the main web view exists, before it loads the document.
 void attach_view_flavor(WebKitWebContext* context, WebKitWebView* view);
 
+// Called when the not-responding bar appears or goes.
+void report_content_warning(bool shown);
+
 }  // namespace velkor::gtk

@@ -36,7 +36,7 @@ Result<AppConfig> build_configuration(const ConfigInputs& inputs) {
       .granted = {HostOperation::minimize, HostOperation::is_maximized, HostOperation::maximize,
                   HostOperation::unmaximize, HostOperation::read_token, HostOperation::store_token,
                   HostOperation::take_launch_request, HostOperation::save_stage_picture,
-                  HostOperation::copy_stage_picture},
+                  HostOperation::copy_stage_picture, HostOperation::report_view_state},
   };
   return AppConfig{app_identity, window, std::move(permissions), icon, store, std::move(content).value()};
 }

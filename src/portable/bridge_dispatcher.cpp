@@ -49,7 +49,12 @@ void BridgeDispatcher::handle(std::string_view request_text, Respond respond) {
       });
       return;
     case HostOperation::take_launch_request:
-      services_.launches.take([&](const LaunchRequest& start) { respond(success_response(id, launch_json(start))); });
+      services_.launches.take([&](const LaunchRequest& start) {
+        nlohmann::json answer = launch_json(start);
+        std::optional<RestartNotice> restart = services_.content.take_restart();
+        answer["restart"] = restart ? restart_json(*restart) : nlohmann::json(nullptr);
+        respond(success_response(id, answer));
+      });
       return;
     case HostOperation::save_stage_picture: {
       PictureRequest& picture = *request.picture;
@@ -61,6 +66,10 @@ void BridgeDispatcher::handle(std::string_view request_text, Respond respond) {
                               });
       return;
     }
+    case HostOperation::report_view_state:
+      services_.content.view_reported(std::move(*request.view));
+      respond(success_response(id, nullptr));
+      return;
     case HostOperation::copy_stage_picture:
       services_.pictures.copy(request.picture->area, [id, respond = std::move(respond)](Status copied) {
         respond(copied ? success_response(id, nullptr) : failure_response(id, copied.error().message));

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "portable/content_watchdog.h"
 #include "portable/host_operation.h"
 #include "portable/launch_queue.h"
 #include "portable/stage_pictures.h"
@@ -23,6 +24,7 @@ class BridgeDispatcher {
     TokenStore& tokens;
     LaunchQueue& launches;
     StagePictures& pictures;
+    ContentWatchdog& content;
   };
 
   BridgeDispatcher(const PermissionSet& permissions, Services services)

@@ -66,6 +66,11 @@ std::optional<std::string> check_params(HostOperation operation, const json& par
       }
       if (auto problem = check_window(params, permissions)) return problem;
       return check_area(params);
+    case HostOperation::report_view_state:
+      if (!has_exactly_keys(params, {"input", "infoShown"})) return "params must be {\"input\", \"infoShown\"}";
+      if (!params["input"].is_string() && !params["input"].is_null()) return "input must be a text or null";
+      if (!params["infoShown"].is_boolean()) return "infoShown must be true or false";
+      return std::nullopt;
   }
   return "unknown method";
 }
@@ -97,12 +102,17 @@ std::variant<BridgeRequest, RefusedRequest> read_bridge_request(std::string_view
   if (auto problem = check_params(*operation, request["params"], permissions)) return RefusedRequest{id, *problem};
 
   const json& params = request["params"];
-  BridgeRequest accepted{id, *operation, std::nullopt, std::nullopt};
+  BridgeRequest accepted{id, *operation, std::nullopt, std::nullopt, std::nullopt};
   if (*operation == HostOperation::store_token && params["token"].is_string()) {
     accepted.token = params["token"].get<std::string>();
   }
   if (*operation == HostOperation::save_stage_picture || *operation == HostOperation::copy_stage_picture) {
     accepted.picture = picture_of(params);
+  }
+  if (*operation == HostOperation::report_view_state) {
+    const json& input = params["input"];
+    accepted.view = ViewState{input.is_string() ? std::optional(input.get<std::string>()) : std::nullopt,
+                              params["infoShown"].get<bool>()};
   }
   return accepted;
 }

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "portable/host_operation.h"
+#include "portable/restart_notice.h"
 #include "portable/stage_pictures.h"
 
 namespace velkor {
@@ -24,6 +25,7 @@ struct BridgeRequest {
   HostOperation operation;
   std::optional<std::string> token;       // storeToken only; none removes the stored token
   std::optional<PictureRequest> picture;  // picture operations only
+  std::optional<ViewState> view;          // reportViewState only
 };
 
 // A request the host will not carry out. `id` is null when the request had no usable id.

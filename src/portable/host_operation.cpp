@@ -7,7 +7,7 @@
 namespace velkor {
 namespace {
 
-constexpr std::array<std::pair<HostOperation, std::string_view>, 9> method_names{{
+constexpr std::array<std::pair<HostOperation, std::string_view>, 10> method_names{{
     {HostOperation::minimize, "minimize"},
     {HostOperation::is_maximized, "isMaximized"},
     {HostOperation::maximize, "maximize"},
@@ -17,6 +17,7 @@ constexpr std::array<std::pair<HostOperation, std::string_view>, 9> method_names
     {HostOperation::take_launch_request, "takeLaunchRequest"},
     {HostOperation::save_stage_picture, "saveStagePicture"},
     {HostOperation::copy_stage_picture, "copyStagePicture"},
+    {HostOperation::report_view_state, "reportViewState"},
 }};
 
 }  // namespace

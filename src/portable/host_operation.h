@@ -17,6 +17,7 @@ enum class HostOperation {
   take_launch_request,
   save_stage_picture,
   copy_stage_picture,
+  report_view_state,
 };
 
 // The operation a bridge method name ("minimize", "isMaximized", …) asks for.

@@ -28,6 +28,9 @@ class LaunchQueue {
   // A later start of the program.
   void arrive(LaunchRequest later);
 
+  // The document is loaded again: later starts wait until the new one takes its request.
+  void reloading() { taken_ = false; }
+
  private:
   LaunchRequest start_;
   Push push_;

@@ -1,5 +1,8 @@
 // Test builds only: lets WebKit's WebDriver drive the main window (the web context listens on the inspector
-// address WebKit reads from WEBKIT_INSPECTOR_SERVER), so end-to-end tests act on the real window.
+// address WebKit reads from WEBKIT_INSPECTOR_SERVER), so end-to-end tests act on the real window, and says on
+// standard output when the not-responding bar appears or goes, which WebDriver cannot see.
+#include <cstdio>
+
 #include "gtk/view_flavor.h"
 
 namespace velkor::gtk {
@@ -18,6 +21,11 @@ bool view_controlled_by_automation() { return true; }
 void attach_view_flavor(WebKitWebContext* context, WebKitWebView* view) {
   webkit_web_context_set_automation_allowed(context, TRUE);
   g_signal_connect(context, "automation-started", G_CALLBACK(on_automation_started), view);
+}
+
+void report_content_warning(bool shown) {
+  std::puts(shown ? "warning-shown" : "warning-hidden");
+  std::fflush(stdout);
 }
 
 }  // namespace velkor::gtk

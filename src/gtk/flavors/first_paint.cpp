@@ -1,4 +1,4 @@
-// Bench builds only: the shipped host, reporting its first paint.
+// Bench builds only: the shipped host, reporting every paint of its document and the not-responding bar.
 #include "gtk/first_paint_probe.h"
 #include "gtk/view_flavor.h"
 
@@ -7,5 +7,7 @@ namespace velkor::gtk {
 bool view_controlled_by_automation() { return false; }
 
 void attach_view_flavor(WebKitWebContext*, WebKitWebView* view) { report_first_paint(view); }
+
+void report_content_warning(bool shown) { report_milestone(shown ? "warning-shown" : "warning-hidden"); }
 
 }  // namespace velkor::gtk

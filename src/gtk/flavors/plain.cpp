@@ -7,4 +7,6 @@ bool view_controlled_by_automation() { return false; }
 
 void attach_view_flavor(WebKitWebContext*, WebKitWebView*) {}
 
+void report_content_warning(bool) {}
+
 }  // namespace velkor::gtk

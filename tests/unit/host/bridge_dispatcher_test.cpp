@@ -75,7 +75,7 @@ class Dispatcher : public ::testing::Test {
       .granted = {HostOperation::minimize, HostOperation::is_maximized, HostOperation::maximize,
                   HostOperation::unmaximize, HostOperation::read_token, HostOperation::store_token,
                   HostOperation::take_launch_request, HostOperation::save_stage_picture,
-                  HostOperation::copy_stage_picture},
+                  HostOperation::copy_stage_picture, HostOperation::report_view_state},
   };
   RecordingWindow window;
   ScriptedTokenStore tokens;
@@ -83,7 +83,8 @@ class Dispatcher : public ::testing::Test {
   LaunchQueue launches{{"abc:0", "http://127.0.0.1:8787"},
                        [this](const LaunchRequest& later) { pushed.push_back(json::parse(launch_text(later))); }};
   ScriptedPictures pictures;
-  BridgeDispatcher dispatcher{permissions, {window, tokens, launches, pictures}};
+  ContentWatchdog content;
+  BridgeDispatcher dispatcher{permissions, {window, tokens, launches, pictures, content}};
   std::vector<json> answers;
 };
 
@@ -176,16 +177,43 @@ TEST_F(Dispatcher, HandsTheStartsRequestOverOnceThenPushesLaterOnesAfterIt) {
   send({{"id", 1}, {"method", "takeLaunchRequest"}, {"params", json::object()}});
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0],
-            (json{{"id", 1}, {"ok", true}, {"result", {{"input", "abc:0"}, {"apiBaseUrl", "http://127.0.0.1:8787"}}}}));
+            (json{{"id", 1},
+                  {"ok", true},
+                  {"result", {{"input", "abc:0"}, {"apiBaseUrl", "http://127.0.0.1:8787"}, {"restart", nullptr}}}}));
   EXPECT_THAT(pushed, ElementsAre(json{{"input", "later:1"}, {"apiBaseUrl", nullptr}}));
 
   // A document loaded again gets no input a second time, but the run's provider still.
   send({{"id", 2}, {"method", "takeLaunchRequest"}, {"params", json::object()}});
-  EXPECT_EQ(answers[1]["result"], (json{{"input", nullptr}, {"apiBaseUrl", "http://127.0.0.1:8787"}}));
+  EXPECT_EQ(answers[1]["result"],
+            (json{{"input", nullptr}, {"apiBaseUrl", "http://127.0.0.1:8787"}, {"restart", nullptr}}));
 
   launches.arrive({std::nullopt, "https://api.example.org"});
   EXPECT_EQ(pushed.back(), (json{{"input", nullptr}, {"apiBaseUrl", "https://api.example.org"}}));
   EXPECT_EQ(pushed.size(), 2u);
+}
+
+TEST_F(Dispatcher, ADocumentRestartedAfterAFailureHearsWhatHappenedOnceAndLaterStartsWaitForIt) {
+  send({{"id", 1}, {"method", "takeLaunchRequest"}, {"params", json::object()}});
+  send({{"id", 2}, {"method", "reportViewState"}, {"params", {{"input", "abc:0"}, {"infoShown", false}}}});
+  EXPECT_EQ(answers[1], (json{{"id", 2}, {"ok", true}, {"result", nullptr}}));
+
+  EXPECT_TRUE(content.process_ended(ProcessEnd::memory_limit, Moment{60000}).restart_document);
+  launches.reloading();
+  launches.arrive({"later:1", std::nullopt});
+  EXPECT_THAT(pushed, IsEmpty());  // the new document does not listen yet
+
+  send({{"id", 3}, {"method", "takeLaunchRequest"}, {"params", json::object()}});
+  EXPECT_EQ(answers[2]["result"], (json{{"input", nullptr},
+                                        {"apiBaseUrl", "http://127.0.0.1:8787"},
+                                        {"restart",
+                                         {{"notice", "The content of abc:0 used too much memory and was stopped."},
+                                          {"input", "abc:0"},
+                                          {"infoShown", false}}}}));
+  EXPECT_THAT(pushed, ElementsAre(json{{"input", "later:1"}, {"apiBaseUrl", nullptr}}));
+
+  // Loaded once more, by the document itself: nothing happened this time.
+  send({{"id", 4}, {"method", "takeLaunchRequest"}, {"params", json::object()}});
+  EXPECT_EQ(answers[3]["result"]["restart"], nullptr);
 }
 
 TEST_F(Dispatcher, SavesPicturesUnderASafeNameAndAnswersWithThePathOrNull) {

@@ -14,7 +14,7 @@ const PermissionSet all_granted{
     .granted = {HostOperation::minimize, HostOperation::is_maximized, HostOperation::maximize,
                 HostOperation::unmaximize, HostOperation::read_token, HostOperation::store_token,
                 HostOperation::take_launch_request, HostOperation::save_stage_picture,
-                HostOperation::copy_stage_picture},
+                HostOperation::copy_stage_picture, HostOperation::report_view_state},
 };
 
 json area(json x, json y, json width, json height) {
@@ -50,6 +50,7 @@ TEST(BridgeRequest, AcceptsEachOperationWithItsArguments) {
       {request(7, "takeLaunchRequest", json::object()), HostOperation::take_launch_request},
       {request(8, "saveStagePicture", named(area(0, 0, 1, 1), "abc:0")), HostOperation::save_stage_picture},
       {request(9, "copyStagePicture", area(12.5, 60, 470, 470.25)), HostOperation::copy_stage_picture},
+      {request(10, "reportViewState", {{"input", "abc:0"}, {"infoShown", false}}), HostOperation::report_view_state},
   };
   for (const Case& c : cases) {
     auto read = read_bridge_request(c.text, all_granted);
@@ -88,6 +89,25 @@ TEST(BridgeRequest, CarriesThePicturesRectangleAndName) {
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->area, (StageRect{12.5, 60, 470, 470.25}));
   EXPECT_EQ(picture->name, "ключ/..");  // made safe where it becomes a file name
+}
+
+TEST(BridgeRequest, CarriesTheReportedView) {
+  struct Case {
+    json input, info_shown;
+    ViewState expected;
+  };
+  const Case cases[] = {
+      {"abc:0", true, {"abc:0", true}},
+      {"  ключ ", false, {"  ключ ", false}},
+      {"", true, {"", true}},
+      {nullptr, false, {std::nullopt, false}},
+  };
+  for (const Case& c : cases) {
+    auto read = read_bridge_request(request(1, "reportViewState", {{"input", c.input}, {"infoShown", c.info_shown}}),
+                                    all_granted);
+    ASSERT_TRUE(std::holds_alternative<BridgeRequest>(read)) << c.input;
+    EXPECT_EQ(std::get<BridgeRequest>(read).view, c.expected) << c.input;
+  }
 }
 
 TEST(BridgeRequest, RefusesUnreadableRequestsWithoutAnId) {
@@ -167,6 +187,15 @@ TEST(BridgeRequest, RefusesWrongMethodsAndArgumentsKeepingTheId) {
       request(7, "copyStagePicture", area(0, 0, 10, json::array({10}))),
       request(7, "copyStagePicture", area(32000, 0, 769, 10)),
       request(7, "copyStagePicture", area(0, 0, 10, 1e9)),
+      // reportViewState: the input as a text or null, and whether the info panel shows, nothing else.
+      request(7, "reportViewState", {{"input", "a"}}),
+      request(7, "reportViewState", {{"infoShown", true}}),
+      request(7, "reportViewState", {{"input", 5}, {"infoShown", true}}),
+      request(7, "reportViewState", {{"input", json::array({"a"})}, {"infoShown", true}}),
+      request(7, "reportViewState", {{"input", "a"}, {"infoShown", 1}}),
+      request(7, "reportViewState", {{"input", "a"}, {"infoShown", nullptr}}),
+      request(7, "reportViewState", {{"input", "a"}, {"infoShown", true}, {"window", "main"}}),
+      request(7, "reportViewState", nullptr),
       // Nothing beside id, method and params.
       R"({"id": 7, "method": "readToken", "params": {}, "extra": 1})",
       R"({"id": 7, "method": "readToken"})",

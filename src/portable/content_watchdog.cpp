@@ -1,0 +1,129 @@
+#include "portable/content_watchdog.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace velkor {
+
+using namespace content_timing;
+
+namespace {
+
+RestartCause cause_of(ProcessEnd end, bool stopping) {
+  switch (end) {
+    case ProcessEnd::memory_limit: return RestartCause::memory;
+    case ProcessEnd::stopped: return stopping ? RestartCause::unresponsive : RestartCause::unexpected;
+    case ProcessEnd::crashed: return RestartCause::unexpected;
+  }
+  return RestartCause::unexpected;
+}
+
+}  // namespace
+
+std::optional<Moment> ContentWatchdog::silent_since() const {
+  if (ping_sent_ && engine_silent_since_) return std::min(*ping_sent_, *engine_silent_since_);
+  return ping_sent_ ? ping_sent_ : engine_silent_since_;
+}
+
+void ContentWatchdog::forget_silence() {
+  ping_sent_.reset();
+  engine_silent_since_.reset();
+  warned_at_.reset();
+  waiting_until_.reset();
+}
+
+WatchdogOrders ContentWatchdog::tick(Moment now) {
+  WatchdogOrders orders;
+  if (stopping_) return orders;
+  std::optional<Moment> silence = silent_since();
+  bool waiting = waiting_until_ && now < *waiting_until_;
+  if (silence && now - *silence >= warn_after && !waiting && !warned_at_) {
+    warned_at_ = now;
+    waiting_until_.reset();
+  }
+  if (warned_at_ && now - *warned_at_ >= stop_after) {
+    stopping_ = true;
+    stopped_silent_since_ = silence;
+    warned_at_.reset();
+    orders.stop_content = true;
+    return orders;
+  }
+  if (!ping_sent_ && (!last_ping_ || now - *last_ping_ >= ping_interval)) {
+    ping_sent_ = now;
+    last_ping_ = now;
+    orders.ping = true;
+  }
+  return orders;
+}
+
+WatchdogOrders ContentWatchdog::ping_answered(Moment now) {
+  if (!stopping_) forget_silence();
+  return tick(now);
+}
+
+WatchdogOrders ContentWatchdog::engine_reported(bool responsive, Moment now) {
+  if (stopping_) return {};
+  if (responsive) {
+    forget_silence();
+  } else if (!engine_silent_since_) {
+    engine_silent_since_ = now - warn_after;
+  }
+  return tick(now);
+}
+
+WatchdogOrders ContentWatchdog::wait_chosen(Moment now) {
+  if (warned_at_) {
+    warned_at_.reset();
+    waiting_until_ = now + wait_for;
+  }
+  return tick(now);
+}
+
+WatchdogOrders ContentWatchdog::stop_chosen(Moment now) {
+  // The warning may have gone an instant before the click: the content answers again.
+  if (stopping_ || !warned_at_) return tick(now);
+  stopping_ = true;
+  stopped_silent_since_ = silent_since();
+  warned_at_.reset();
+  return {.stop_content = true};
+}
+
+WatchdogOrders ContentWatchdog::process_ended(ProcessEnd end, Moment now) {
+  RestartNotice notice{cause_of(end, stopping_), view_, false};
+  // A document that ended before it took its notice never showed anything else.
+  if (pending_) notice.view.input = pending_->view.input;
+  // A stopped process began to fail when it fell silent, not when the warning ran out.
+  Moment began = notice.cause == RestartCause::unresponsive ? stopped_silent_since_.value_or(now) : now;
+  notice.repeated = restarted_at_ && last_failure_ && began - *restarted_at_ <= repeat_within &&
+                    last_failure_->cause == notice.cause && last_failure_->view.input == notice.view.input;
+
+  pending_ = notice;
+  last_failure_ = notice;
+  restarted_at_ = now;
+  view_.input.reset();
+  stopping_ = false;
+  stopped_silent_since_.reset();
+  forget_silence();
+  // The new process is first asked once it had a moment to start.
+  last_ping_ = now;
+  return {.restart_document = true};
+}
+
+std::optional<RestartNotice> ContentWatchdog::take_restart() { return std::exchange(pending_, std::nullopt); }
+
+std::optional<Moment> ContentWatchdog::next_tick() const {
+  if (stopping_) return std::nullopt;
+  std::optional<Moment> next;
+  auto consider = [&next](Moment due) { next = next ? std::min(*next, due) : due; };
+  if (!ping_sent_) consider(last_ping_ ? *last_ping_ + ping_interval : Moment{0});
+  if (warned_at_) {
+    consider(*warned_at_ + stop_after);
+  } else if (waiting_until_) {
+    consider(*waiting_until_);
+  } else if (std::optional<Moment> silence = silent_since()) {
+    consider(*silence + warn_after);
+  }
+  return next;
+}
+
+}  // namespace velkor

@@ -1,0 +1,33 @@
+#include "portable/restart_notice.h"
+
+namespace velkor {
+namespace {
+
+std::string first_sentence(RestartCause cause, const std::optional<std::string>& input) {
+  switch (cause) {
+    case RestartCause::unresponsive:
+      return input ? "The content of " + *input + " stopped responding and was stopped."
+                   : "The view stopped responding and was restarted.";
+    case RestartCause::memory:
+      return input ? "The content of " + *input + " used too much memory and was stopped."
+                   : "The view used too much memory and was restarted.";
+    case RestartCause::unexpected: return "The view stopped unexpectedly and was restarted.";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string restart_notice_text(const RestartNotice& notice) {
+  std::string text = first_sentence(notice.cause, notice.view.input);
+  if (notice.repeated) text += " It happened again within 10 seconds of the last restart.";
+  return text;
+}
+
+nlohmann::json restart_json(const RestartNotice& notice) {
+  return {{"notice", restart_notice_text(notice)},
+          {"input", notice.view.input ? nlohmann::json(*notice.view.input) : nlohmann::json(nullptr)},
+          {"infoShown", notice.view.info_shown}};
+}
+
+}  // namespace velkor

@@ -1,0 +1,40 @@
+#pragma once
+// What the document hears after the host restarted it: what happened, to which input, and how its view was
+// left, so that the new document can say so and be as the user had it. Nothing is viewed again on its own.
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace velkor {
+
+// What the document last told the host about its view.
+struct ViewState {
+  std::optional<std::string> input;  // the input on the stage; none before the first
+  bool info_shown = true;
+
+  bool operator==(const ViewState&) const = default;
+};
+
+enum class RestartCause {
+  unresponsive,  // stopped after it stopped answering
+  memory,        // its process went over the memory limit
+  unexpected,    // its process ended for any other reason
+};
+
+struct RestartNotice {
+  RestartCause cause = RestartCause::unexpected;
+  ViewState view;         // as it was when it happened
+  bool repeated = false;  // the same happened to the same input just after the last restart
+
+  bool operator==(const RestartNotice&) const = default;
+};
+
+// The sentence shown on the stage.
+std::string restart_notice_text(const RestartNotice& notice);
+
+// {"notice": <text>, "input": <text or null>, "infoShown": <bool>}, as the document reads it.
+nlohmann::json restart_json(const RestartNotice& notice);
+
+}  // namespace velkor

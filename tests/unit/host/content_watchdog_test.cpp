@@ -1,0 +1,232 @@
+#include "portable/content_watchdog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velkor {
+namespace {
+
+enum class Event { tick, answer, engine_silent, engine_answers, wait, stop, crash, memory, stopped };
+
+struct Step {
+  Event event;
+  int at_ms;
+  WatchdogOrders orders;       // what the watchdog asks for
+  bool warning;                // whether the bar shows afterwards
+  std::optional<int> next_ms;  // when it wants the next tick; none while stopping
+};
+
+WatchdogOrders apply(ContentWatchdog& watchdog, Event event, Moment now) {
+  switch (event) {
+    case Event::tick: return watchdog.tick(now);
+    case Event::answer: return watchdog.ping_answered(now);
+    case Event::engine_silent: return watchdog.engine_reported(false, now);
+    case Event::engine_answers: return watchdog.engine_reported(true, now);
+    case Event::wait: return watchdog.wait_chosen(now);
+    case Event::stop: return watchdog.stop_chosen(now);
+    case Event::crash: return watchdog.process_ended(ProcessEnd::crashed, now);
+    case Event::memory: return watchdog.process_ended(ProcessEnd::memory_limit, now);
+    case Event::stopped: return watchdog.process_ended(ProcessEnd::stopped, now);
+  }
+  return {};
+}
+
+constexpr WatchdogOrders none{};
+constexpr WatchdogOrders ping{.ping = true};
+constexpr WatchdogOrders stop{.stop_content = true};
+constexpr WatchdogOrders restart{.restart_document = true};
+
+struct Timeline {
+  const char* name;
+  std::vector<Step> steps;
+};
+
+TEST(ContentWatchdog, WarnsStopsAndRestartsOnTime) {
+  const Timeline timelines[] = {
+      {"pings every half second while the content answers",
+       {{Event::tick, 0, ping, false, 3000},
+        {Event::answer, 40, none, false, 500},
+        {Event::tick, 499, none, false, 500},
+        {Event::tick, 500, ping, false, 3500},
+        {Event::answer, 520, none, false, 1000}}},
+      {"3 s of silence bring the warning, 10 s more stop the content, its end restarts the document",
+       {{Event::tick, 0, ping, false, 3000},
+        {Event::tick, 2999, none, false, 3000},
+        {Event::tick, 3000, none, true, 13000},
+        {Event::tick, 12999, none, true, 13000},
+        {Event::tick, 13000, stop, false, std::nullopt},
+        {Event::answer, 13001, none, false, std::nullopt},  // the ping fails as the process goes
+        {Event::stopped, 13002, restart, false, 13502},
+        {Event::tick, 13502, ping, false, 16502}}},
+      {"an answer takes the warning away",
+       {{Event::tick, 0, ping, false, 3000},
+        {Event::tick, 3200, none, true, 13200},
+        {Event::answer, 5000, ping, false, 8000},
+        {Event::answer, 5100, none, false, 5500}}},
+      {"Wait hides the warning for 10 s; back, it stops the content 10 s later",
+       {{Event::tick, 0, ping, false, 3000},
+        {Event::tick, 3000, none, true, 13000},
+        {Event::wait, 5000, none, false, 15000},
+        {Event::tick, 13000, none, false, 15000},
+        {Event::tick, 15000, none, true, 25000},
+        {Event::wait, 16000, none, false, 26000},
+        {Event::tick, 26000, none, true, 36000},
+        {Event::tick, 36000, stop, false, std::nullopt}}},
+      {"an answer while waiting ends the wait",
+       {{Event::tick, 0, ping, false, 3000},
+        {Event::tick, 3000, none, true, 13000},
+        {Event::wait, 4000, none, false, 14000},
+        {Event::answer, 6000, ping, false, 9000},
+        {Event::tick, 9000, none, true, 19000}}},
+      {"Stop it stops at once; nothing more until the process has ended",
+       {{Event::tick, 0, ping, false, 3000},
+        {Event::tick, 3000, none, true, 13000},
+        {Event::stop, 4000, stop, false, std::nullopt},
+        {Event::tick, 20000, none, false, std::nullopt},
+        {Event::wait, 20000, none, false, std::nullopt},
+        {Event::engine_answers, 20000, none, false, std::nullopt},
+        {Event::stopped, 20001, restart, false, 20501}}},
+      {"Stop it after the warning went by itself stops nothing",
+       {{Event::tick, 0, ping, false, 3000},
+        {Event::tick, 3000, none, true, 13000},
+        {Event::answer, 3500, ping, false, 6500},
+        {Event::stop, 3600, none, false, 6500}}},
+      {"the engine's verdict warns at once and its recovery clears the warning",
+       {{Event::tick, 0, ping, false, 3000},
+        {Event::answer, 10, none, false, 500},
+        {Event::engine_silent, 200, none, true, 500},
+        {Event::tick, 500, ping, true, 10200},
+        {Event::engine_silent, 5000, none, true, 10200},
+        {Event::engine_answers, 6000, ping, false, 9000}}},
+      {"a crash restarts the document at once, warning or not",
+       {{Event::tick, 0, ping, false, 3000},
+        {Event::tick, 3000, none, true, 13000},
+        {Event::crash, 4000, restart, false, 4500},
+        {Event::memory, 4100, restart, false, 4600}}},
+  };
+  for (const Timeline& timeline : timelines) {
+    ContentWatchdog watchdog;
+    for (const Step& step : timeline.steps) {
+      SCOPED_TRACE(std::string(timeline.name) + ", at " + std::to_string(step.at_ms) + " ms");
+      WatchdogOrders orders = apply(watchdog, step.event, Moment{step.at_ms});
+      EXPECT_EQ(orders, step.orders);
+      EXPECT_EQ(watchdog.warning_shown(), step.warning);
+      std::optional<Moment> expected_next;
+      if (step.next_ms) expected_next = Moment{*step.next_ms};
+      EXPECT_EQ(watchdog.next_tick(), expected_next);
+    }
+  }
+}
+
+// Runs the watchdog from 0 until it stops the content on its own; returns when it did.
+Moment silent_until_stopped(ContentWatchdog& watchdog, Moment start) {
+  Moment now = start;
+  while (!apply(watchdog, Event::tick, now).stop_content) now = *watchdog.next_tick();
+  return now;
+}
+
+TEST(ContentWatchdog, TellsTheRestartedDocumentWhatHappenedToWhichInputOnce) {
+  struct Case {
+    const char* name;
+    ProcessEnd end;
+    bool stopped_by_us;
+    std::optional<std::string> input;
+    RestartNotice expected;
+  };
+  const Case cases[] = {
+      {"stopped after silence",
+       ProcessEnd::stopped,
+       true,
+       "abc:0",
+       {RestartCause::unresponsive, {"abc:0", false}, false}},
+      {"over the memory limit",
+       ProcessEnd::memory_limit,
+       false,
+       "abc:0",
+       {RestartCause::memory, {"abc:0", false}, false}},
+      {"crashed or killed", ProcessEnd::crashed, false, "abc:0", {RestartCause::unexpected, {"abc:0", false}, false}},
+      {"stopped by something else",
+       ProcessEnd::stopped,
+       false,
+       "abc:0",
+       {RestartCause::unexpected, {"abc:0", false}, false}},
+      {"nothing on the stage",
+       ProcessEnd::memory_limit,
+       false,
+       std::nullopt,
+       {RestartCause::memory, {std::nullopt, false}, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ContentWatchdog watchdog;
+    EXPECT_EQ(watchdog.take_restart(), std::nullopt);
+    watchdog.view_reported({c.input, false});
+    Moment at{0};
+    if (c.stopped_by_us) at = silent_until_stopped(watchdog, at);
+    EXPECT_TRUE(watchdog.process_ended(c.end, at).restart_document);
+    EXPECT_EQ(watchdog.take_restart(), c.expected);
+    EXPECT_EQ(watchdog.take_restart(), std::nullopt);
+  }
+}
+
+TEST(ContentWatchdog, SaysSoWhenTheSameFailureComesBackJustAfterARestart) {
+  struct Case {
+    const char* name;
+    ProcessEnd second_end;
+    std::string second_input;
+    int second_at_ms;  // after the first restart, which happens at 0
+    bool repeated;
+  };
+  const Case cases[] = {
+      {"same input, same failure, within 10 s", ProcessEnd::memory_limit, "abc:0", 10000, true},
+      {"same input, same failure, later", ProcessEnd::memory_limit, "abc:0", 10001, false},
+      {"another input", ProcessEnd::memory_limit, "def:1", 2000, false},
+      {"another failure", ProcessEnd::crashed, "abc:0", 2000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ContentWatchdog watchdog;
+    watchdog.view_reported({"abc:0", true});
+    watchdog.process_ended(ProcessEnd::memory_limit, Moment{0});
+    ASSERT_FALSE(watchdog.take_restart()->repeated);
+    watchdog.view_reported({c.second_input, true});
+    watchdog.process_ended(c.second_end, Moment{c.second_at_ms});
+    EXPECT_EQ(watchdog.take_restart()->repeated, c.repeated);
+  }
+}
+
+TEST(ContentWatchdog, ASilenceThatBeganJustAfterARestartIsARepeatThoughItsStopComesLater) {
+  ContentWatchdog watchdog;
+  watchdog.view_reported({"abc:0", true});
+  Moment first = silent_until_stopped(watchdog, Moment{0});
+  watchdog.process_ended(ProcessEnd::stopped, first);
+  watchdog.take_restart();
+
+  watchdog.view_reported({"abc:0", true});
+  ASSERT_TRUE(watchdog.ping_answered(first + Moment{2000}).ping);  // viewed again, then silent from here
+  Moment second = silent_until_stopped(watchdog, first + Moment{2000});
+  EXPECT_GT(second - first, content_timing::repeat_within);
+  watchdog.process_ended(ProcessEnd::stopped, second);
+  std::optional<RestartNotice> notice = watchdog.take_restart();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->cause, RestartCause::unresponsive);
+  EXPECT_TRUE(notice->repeated);
+}
+
+TEST(ContentWatchdog, ARestartedDocumentThatFailsBeforeItTookItsNoticeKeepsTheInputForTheNextOne) {
+  ContentWatchdog watchdog;
+  watchdog.view_reported({"abc:0", false});
+  watchdog.process_ended(ProcessEnd::memory_limit, Moment{0});
+  watchdog.process_ended(ProcessEnd::crashed, Moment{1500});
+  EXPECT_EQ(watchdog.take_restart(), (RestartNotice{RestartCause::unexpected, {"abc:0", false}, false}));
+
+  // The next document reports an empty stage of its own: that is what a later failure names.
+  watchdog.view_reported({std::nullopt, false});
+  watchdog.process_ended(ProcessEnd::crashed, Moment{30000});
+  EXPECT_EQ(watchdog.take_restart(), (RestartNotice{RestartCause::unexpected, {std::nullopt, false}, false}));
+}
+
+}  // namespace
+}  // namespace velkor

@@ -1,0 +1,22 @@
+#include "portable/memory_limit.h"
+
+#include <gtest/gtest.h>
+
+namespace velkor {
+namespace {
+
+TEST(MemoryLimit, TwoGibibytesOrAQuarterOfTheMachineButNeverUnderHalfAGibibyte) {
+  constexpr std::uint64_t gib = 1024ull * 1024 * 1024;
+  struct Case {
+    std::uint64_t physical;
+    std::uint64_t expected_mib;
+  };
+  const Case cases[] = {
+      {24 * gib, 2048}, {8 * gib, 2048}, {8 * gib - 4096, 2047},      {6 * gib, 1536}, {4 * gib, 1024},
+      {2 * gib, 512},   {1 * gib, 512},  {256ull * 1024 * 1024, 512}, {0, 2048},       {1024 * gib, 2048},
+  };
+  for (const Case& c : cases) EXPECT_EQ(content_memory_limit_mib(c.physical), c.expected_mib) << c.physical;
+}
+
+}  // namespace
+}  // namespace velkor

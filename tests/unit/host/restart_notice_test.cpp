@@ -1,0 +1,43 @@
+#include "portable/restart_notice.h"
+
+#include <gtest/gtest.h>
+
+namespace velkor {
+namespace {
+
+TEST(RestartNotice, SaysWhatHappenedToWhichInput) {
+  struct Case {
+    RestartNotice notice;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{RestartCause::unresponsive, {"abc:0", true}, false},
+       "The content of abc:0 stopped responding and was stopped."},
+      {{RestartCause::memory, {"6412379", true}, false},
+       "The content of 6412379 used too much memory and was stopped."},
+      {{RestartCause::unexpected, {"abc:0", true}, false}, "The view stopped unexpectedly and was restarted."},
+      {{RestartCause::unresponsive, {std::nullopt, true}, false}, "The view stopped responding and was restarted."},
+      {{RestartCause::memory, {std::nullopt, true}, false}, "The view used too much memory and was restarted."},
+      {{RestartCause::unexpected, {std::nullopt, true}, false}, "The view stopped unexpectedly and was restarted."},
+      {{RestartCause::memory, {"abc:0", true}, true},
+       "The content of abc:0 used too much memory and was stopped. "
+       "It happened again within 10 seconds of the last restart."},
+      {{RestartCause::unexpected, {std::nullopt, true}, true},
+       "The view stopped unexpectedly and was restarted. It happened again within 10 seconds of the last restart."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(restart_notice_text(c.notice), c.expected);
+}
+
+TEST(RestartNotice, TellsTheDocumentTheNoticeTheInputAndThePanel) {
+  EXPECT_EQ(restart_json({RestartCause::unresponsive, {" ключ ", false}, false}),
+            (nlohmann::json{{"notice", "The content of  ключ  stopped responding and was stopped."},
+                            {"input", " ключ "},
+                            {"infoShown", false}}));
+  EXPECT_EQ(
+      restart_json({RestartCause::unexpected, {std::nullopt, true}, false}),
+      (nlohmann::json{
+          {"notice", "The view stopped unexpectedly and was restarted."}, {"input", nullptr}, {"infoShown", true}}));
+}
+
+}  // namespace
+}  // namespace velkor
