@@ -58,6 +58,7 @@ class DesktopHostBridge final : public HostBridge {
   void save_stage_picture(ui::Rect area, const std::string& name,
                           std::function<void(HostResult<std::optional<std::string>>)> done) override;
   void copy_stage_picture(ui::Rect area, std::function<void(HostResult<Done>)> done) override;
+  void report_view_state(const std::optional<std::string>& input, bool info_shown) override;
 
   void answer(const std::string& detail);
   void launched(const std::string& detail);

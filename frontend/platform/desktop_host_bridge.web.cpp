@@ -22,8 +22,18 @@ bool inside_host() {
 
 const char* const window_label = "main";
 
+std::optional<Restart> restart_of(const js::Json* restart) {
+  if (!restart || !restart->is_object()) return std::nullopt;
+  std::optional<std::string> notice = js::text_of(js::member(*restart, "notice"));
+  if (!notice) return std::nullopt;
+  const js::Json* info_shown = js::member(*restart, "infoShown");
+  return Restart{*notice, js::text_of(js::member(*restart, "input")),
+                 !info_shown || !info_shown->is_boolean() || info_shown->get<bool>()};
+}
+
 LaunchRequest launch_request_of(const js::Json& message) {
-  return {js::text_of(js::member(message, "input")), js::text_of(js::member(message, "apiBaseUrl"))};
+  return {js::text_of(js::member(message, "input")), js::text_of(js::member(message, "apiBaseUrl")),
+          restart_of(js::member(message, "restart"))};
 }
 
 js::Json area_params(const ui::Rect& area) {
@@ -159,6 +169,12 @@ void DesktopHostBridge::copy_stage_picture(ui::Rect area, std::function<void(Hos
     if (!answer.ok) return done(HostFailure{answer.error});
     done(Done{});
   });
+}
+
+void DesktopHostBridge::report_view_state(const std::optional<std::string>& input, bool info_shown) {
+  if (!inside_host()) return;
+  js::Json params = {{"input", input ? js::Json(*input) : js::Json(nullptr)}, {"infoShown", info_shown}};
+  call("reportViewState", std::move(params), [](Answer) {});
 }
 
 }  // namespace velkor::platform

@@ -1,7 +1,7 @@
 #pragma once
 // The operations the desktop host offers the document: four on its window,
-// two on the stored API token, the program's start requests, and pictures of
-// the stage. Each completes later; outside the host every operation fails at
+// two on the stored API token, the program's start requests, pictures of the
+// stage and the view's state. Each completes later; outside the host every operation fails at
 // once.
 
 #include <functional>
@@ -22,11 +22,21 @@ using HostResult = std::variant<T, HostFailure>;
 
 struct Done {};
 
+// The host restarted the document after its content failed: what to say on
+// the stage, the input that was on it, and whether the info panel showed.
+struct Restart {
+  std::string notice;
+  std::optional<std::string> input;
+  bool infoShown = true;
+};
+
 // What a start of the program asks for: an input to submit, a provider for
-// this run (stored nowhere).
+// this run (stored nowhere); for a document the host restarted, what
+// happened.
 struct LaunchRequest {
   std::optional<std::string> input;
   std::optional<std::string> apiBaseUrl;
+  std::optional<Restart> restart;
 };
 
 class HostBridge {
@@ -52,6 +62,10 @@ class HostBridge {
                                   std::function<void(HostResult<std::optional<std::string>>)> done) = 0;
   // The same picture on the clipboard.
   virtual void copy_stage_picture(ui::Rect area, std::function<void(HostResult<Done>)> done) = 0;
+  // Tells the host what the stage shows and whether the info panel does, so
+  // that a restart after a failure can name the input and keep the panel.
+  // Nothing is answered.
+  virtual void report_view_state(const std::optional<std::string>& input, bool info_shown) = 0;
 };
 
 }  // namespace velkor::platform

@@ -7,6 +7,7 @@
 #include "shell/copy_button.h"
 #include "shell/key_help.h"
 #include "shell/recent_inputs.h"
+#include "shell/restart_notice.h"
 #include "shell/search_field.h"
 #include "shell/settings_dialog.h"
 #include "shell/stage_size.h"
@@ -33,6 +34,7 @@ void ViewerShell::created() {
     if (guard) step_history(button == platform::NavigationButton::Back ? history_.back() : history_.forward());
   });
   migrate_token();
+  report_view_state();
   take_launch_requests();
 }
 
@@ -88,6 +90,7 @@ void ViewerShell::take_launch_requests() {
 }
 
 void ViewerShell::launch(const platform::LaunchRequest& request) {
+  if (request.restart) restore_after_restart(*request.restart);
   if (request.apiBaseUrl) {
     context<Services>().api.updateSettings({api::provider_custom, *request.apiBaseUrl, std::nullopt});
     settings_->provider = api::provider_custom;
@@ -98,6 +101,21 @@ void ViewerShell::launch(const platform::LaunchRequest& request) {
     submit();
   }
   invalidate();
+}
+
+// The input goes back into the search field, focused, and is not viewed: the
+// user chooses whether to try it again.
+void ViewerShell::restore_after_restart(const platform::Restart& restart) {
+  restart_notice_ = restart.notice;
+  search_text_ = restart.input.value_or("");
+  ++search_focus_requests_;
+  if (info_shown_ != restart.infoShown) toggle_info();
+}
+
+void ViewerShell::report_view_state() {
+  std::optional<std::string> input;
+  if (!active_input_.empty()) input = active_input_;
+  context<Services>().host.report_view_state(input, info_shown_);
 }
 
 void ViewerShell::save_picture() { take_picture(PictureTarget::File); }
@@ -131,8 +149,10 @@ void ViewerShell::submit() {
 void ViewerShell::show(const std::string& input, Visit visit) {
   info_record_ = {};
   focused_number_.reset();
+  restart_notice_.reset();
   active_input_ = input;
   ++reload_count_;
+  report_view_state();
   if (visit == Visit::New) {
     history_.visit(input);
     recent_ = remember_input(context<Services>().storage, input);
@@ -148,6 +168,7 @@ void ViewerShell::reload() {
 
 void ViewerShell::toggle_info() {
   info_shown_ = !info_shown_;
+  report_view_state();
   recompute_stage_size();
   invalidate();
 }
@@ -304,6 +325,7 @@ Element ViewerShell::render_actions() {
 
 Element ViewerShell::render_stage() {
   Element stage = h("div").cls("viewer-stage").ref(&stage_ref_);
+  if (active_input_.empty() && restart_notice_) return std::move(stage).child(restart_notice(*restart_notice_));
   if (active_input_.empty()) return std::move(stage).child(render_empty_view());
   viewer::ViewerControllerProps controller;
   controller.size = stage_size_;

@@ -44,6 +44,9 @@ class ViewerShell : public ui::View<ViewerShellProps> {
   void show(const std::string& input, Visit visit);
   void reload();
   void toggle_info();
+  // The host keeps what the stage shows and whether the panel does, for a restart.
+  void report_view_state();
+  void restore_after_restart(const platform::Restart& restart);
   void minimize();
   void toggle_maximize();
 
@@ -71,7 +74,8 @@ class ViewerShell : public ui::View<ViewerShellProps> {
   std::vector<std::string> recent_;
   int search_focus_requests_ = 0;
   bool help_open_ = false;
-  std::optional<double> focused_number_;  // of the inscription the info panel describes
+  std::optional<std::string> restart_notice_;  // shown on the stage until the next input
+  std::optional<double> focused_number_;       // of the inscription the info panel describes
   std::shared_ptr<SettingsState> settings_ = std::make_shared<SettingsState>();
   ui::Ref stage_ref_;
   ui::Ref frame_ref_;  // the frame whose first child is the controller's drawing

@@ -115,6 +115,10 @@ void ScriptedHost::take_launch_requests(std::function<void(platform::LaunchReque
   });
 }
 
+void ScriptedHost::report_view_state(const std::optional<std::string>& input, bool info_shown) {
+  if (available) view_reports.push_back(input.value_or("none") + (info_shown ? "|info" : "|no info"));
+}
+
 void ScriptedHost::launch(platform::LaunchRequest later) {
   if (first_launch_answered_) launch_listener_(std::move(later));
 }

@@ -61,6 +61,8 @@ class ScriptedHost final : public platform::HostBridge {
   std::vector<std::string> pictures;  // "x,y,width,height" and, for saves, "|name"
   bool hold = false;
   std::vector<std::string> calls;  // operation names in order
+  // Every view state reported, in order: the input ("none" for none) and "|info" or "|no info".
+  std::vector<std::string> view_reports;
 
   void minimize(std::function<void(platform::HostResult<platform::Done>)> done) override;
   void is_maximized(std::function<void(platform::HostResult<bool>)> done) override;
@@ -74,6 +76,7 @@ class ScriptedHost final : public platform::HostBridge {
   void save_stage_picture(ui::Rect area, const std::string& name,
                           std::function<void(platform::HostResult<std::optional<std::string>>)> done) override;
   void copy_stage_picture(ui::Rect area, std::function<void(platform::HostResult<platform::Done>)> done) override;
+  void report_view_state(const std::optional<std::string>& input, bool info_shown) override;
 
   // A later start of the program, pushed to the document once it took the first.
   void launch(platform::LaunchRequest later);
