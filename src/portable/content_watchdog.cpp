@@ -88,10 +88,14 @@ WatchdogOrders ContentWatchdog::stop_chosen(Moment now) {
   return {.stop_content = true};
 }
 
+void ContentWatchdog::view_reported(ViewState view) {
+  if (view.input) carried_input_.reset();
+  view_ = std::move(view);
+}
+
 WatchdogOrders ContentWatchdog::process_ended(ProcessEnd end, Moment now) {
   RestartNotice notice{cause_of(end, stopping_), view_, false};
-  // A document that ended before it took its notice never showed anything else.
-  if (pending_) notice.view.input = pending_->view.input;
+  if (!notice.view.input) notice.view.input = carried_input_;
   // A stopped process began to fail when it fell silent, not when the warning ran out.
   Moment began = notice.cause == RestartCause::unresponsive ? stopped_silent_since_.value_or(now) : now;
   notice.repeated = restarted_at_ && last_failure_ && began - *restarted_at_ <= repeat_within &&
@@ -100,6 +104,7 @@ WatchdogOrders ContentWatchdog::process_ended(ProcessEnd end, Moment now) {
   pending_ = notice;
   last_failure_ = notice;
   restarted_at_ = now;
+  carried_input_ = notice.view.input;
   view_.input.reset();
   stopping_ = false;
   stopped_silent_since_.reset();

@@ -52,7 +52,7 @@ class ContentWatchdog {
   WatchdogOrders process_ended(ProcessEnd end, Moment now);
 
   // What the document says about its view; the notice of a restart keeps it.
-  void view_reported(ViewState view) { view_ = std::move(view); }
+  void view_reported(ViewState view);
   // The notice of the last restart, given once, to the first document that asks after it.
   std::optional<RestartNotice> take_restart();
 
@@ -73,6 +73,8 @@ class ContentWatchdog {
   std::optional<Moment> stopped_silent_since_;
 
   ViewState view_;
+  // The input of the last notice, which the new document holds in its search field until it views another.
+  std::optional<std::string> carried_input_;
   std::optional<RestartNotice> pending_;
   std::optional<Moment> restarted_at_;
   std::optional<RestartNotice> last_failure_;

@@ -8,6 +8,7 @@ import path from 'node:path';
 import { promisify } from 'node:util';
 
 import { startStack } from '../browser/harness.mjs';
+import { failingInputs } from './failing-content.mjs';
 import { buildDir, delay, startDesktop } from './harness.mjs';
 import { rssByName } from './process-memory.mjs';
 
@@ -16,12 +17,12 @@ const firstMark = 50;
 const settleMs = 3000;
 const growthGoal = 0.10;
 
-// Every input the sample API resolves, but the one held back on purpose.
+// Every input the sample API resolves, but the one held back on purpose and the content that fails on purpose.
 async function fixtureInputs() {
   const binary = path.join(buildDir, 'tools/sample-api/velkor-sample-api');
   const { stdout } = await promisify(execFile)(binary, ['--list-fixtures']);
   const section = stdout.split(/^resolve:$/m)[1].split(/^\S/m)[0];
-  return section.split('\n').map((line) => line.trim()).filter((input) => input && input !== 'slow');
+  return section.split('\n').map((line) => line.trim()).filter((input) => input && input !== 'slow' && !failingInputs.includes(input));
 }
 
 // Runs in the document: shows `input` and resolves once the new controller has settled (its failure message

@@ -175,12 +175,13 @@ TEST(ContentWatchdog, SaysSoWhenTheSameFailureComesBackJustAfterARestart) {
   struct Case {
     const char* name;
     ProcessEnd second_end;
-    std::string second_input;
-    int second_at_ms;  // after the first restart, which happens at 0
+    std::optional<std::string> second_input;  // none: the new document viewed nothing
+    int second_at_ms;                         // after the first restart, which happens at 0
     bool repeated;
   };
   const Case cases[] = {
       {"same input, same failure, within 10 s", ProcessEnd::memory_limit, "abc:0", 10000, true},
+      {"nothing viewed since, same failure", ProcessEnd::memory_limit, std::nullopt, 1500, true},
       {"same input, same failure, later", ProcessEnd::memory_limit, "abc:0", 10001, false},
       {"another input", ProcessEnd::memory_limit, "def:1", 2000, false},
       {"another failure", ProcessEnd::crashed, "abc:0", 2000, false},
@@ -215,17 +216,22 @@ TEST(ContentWatchdog, ASilenceThatBeganJustAfterARestartIsARepeatThoughItsStopCo
   EXPECT_TRUE(notice->repeated);
 }
 
-TEST(ContentWatchdog, ARestartedDocumentThatFailsBeforeItTookItsNoticeKeepsTheInputForTheNextOne) {
+TEST(ContentWatchdog, ARestartKeepsNamingTheInputUntilTheNewDocumentViewsAnother) {
   ContentWatchdog watchdog;
   watchdog.view_reported({"abc:0", false});
   watchdog.process_ended(ProcessEnd::memory_limit, Moment{0});
+  // Ended before the new document even reported.
   watchdog.process_ended(ProcessEnd::crashed, Moment{1500});
   EXPECT_EQ(watchdog.take_restart(), (RestartNotice{RestartCause::unexpected, {"abc:0", false}, false}));
 
-  // The next document reports an empty stage of its own: that is what a later failure names.
-  watchdog.view_reported({std::nullopt, false});
+  watchdog.view_reported({std::nullopt, true});
   watchdog.process_ended(ProcessEnd::crashed, Moment{30000});
-  EXPECT_EQ(watchdog.take_restart(), (RestartNotice{RestartCause::unexpected, {std::nullopt, false}, false}));
+  EXPECT_EQ(watchdog.take_restart(), (RestartNotice{RestartCause::unexpected, {"abc:0", true}, false}));
+
+  watchdog.view_reported({"def:1", true});
+  watchdog.view_reported({std::nullopt, true});  // loaded again by itself: the stage is empty
+  watchdog.process_ended(ProcessEnd::crashed, Moment{60000});
+  EXPECT_EQ(watchdog.take_restart(), (RestartNotice{RestartCause::unexpected, {std::nullopt, true}, false}));
 }
 
 }  // namespace
