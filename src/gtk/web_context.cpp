@@ -23,8 +23,10 @@ using memory_settings_ptr =
 // measured every second, so that content which keeps allocating is stopped soon after it gets there.
 memory_settings_ptr content_memory_settings() {
   memory_settings_ptr settings(webkit_memory_pressure_settings_new());
-  webkit_memory_pressure_settings_set_memory_limit(settings.get(),
-                                                   static_cast<guint>(content_memory_limit_mib(physical_memory())));
+  const char* lowered = g_getenv(content_memory_limit_variable);
+  std::uint64_t limit =
+      content_memory_limit_mib(physical_memory(), lowered ? std::optional<std::string_view>(lowered) : std::nullopt);
+  webkit_memory_pressure_settings_set_memory_limit(settings.get(), static_cast<guint>(limit));
   webkit_memory_pressure_settings_set_conservative_threshold(settings.get(), 0.5);
   webkit_memory_pressure_settings_set_strict_threshold(settings.get(), 0.75);
   webkit_memory_pressure_settings_set_kill_threshold(settings.get(), 1.0);

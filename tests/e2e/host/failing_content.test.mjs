@@ -4,7 +4,9 @@
 // back with a notice of what happened, the input in its search field and nothing requested on its own, and what
 // the user types next reaches the API. Real window, real WebKit, the sample API's failing-content fixtures.
 import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
 import { after, before, test } from 'node:test';
+import { promisify } from 'node:util';
 
 import { startStack } from '../browser/harness.mjs';
 import { frozen, frozenInGrid, memoryHog } from './failing-content.mjs';
@@ -22,7 +24,8 @@ let host;
 before(async () => {
   stack = await startStack();
   desktop = await startDesktop();
-  host = await desktop.launchHost();
+  // A lower memory limit than the product's, so that the memory hog reaches it in seconds.
+  host = await desktop.launchHost({ extraEnv: { VELKOR_CONTENT_MEMORY_LIMIT_MIB: '768' } });
   await host.useApi(stack.apiBase);
 });
 
@@ -34,6 +37,12 @@ after(async () => {
 // How often the test build said the bar appeared ("warning-shown") or went ("warning-hidden").
 const said = (line) => host.output().split('\n').filter((text) => text.trim() === line).length;
 const barShown = () => said('warning-shown') > said('warning-hidden');
+
+// The colour of the window's top left corner as the screen shows it: the bar's while it is there, the toolbar's
+// otherwise.
+const corner = async () => (await promisify(execFile)('import',
+  ['-window', await host.windowId(), '-crop', '1x1+4+4', '-depth', '8', 'txt:-'], { env: desktop.env })).stdout
+  .match(/#[0-9A-F]{6}/i)[0];
 
 // Shows `input` as a user does; nothing here waits on the document afterwards, which may stop answering.
 async function view(input) {
@@ -69,8 +78,10 @@ async function typedInputReachesTheApi(input) {
 }
 
 test('a frame that stops answering: the bar, Wait, the bar again, Stop it, and the document back', async () => {
+  const toolbar = await corner();
   await view(frozen);
   await until(async () => said('warning-shown') === 1, { timeoutMs: 20000, what: 'the bar' });
+  await until(async () => (await corner()) !== toolbar, { what: 'the bar on screen' });
   await host.keys('alt+w');
   await until(async () => !barShown(), { what: 'the bar to go on Wait' });
   await until(async () => said('warning-shown') === 2, { timeoutMs: 20000, what: 'the bar after the wait' });
@@ -79,6 +90,7 @@ test('a frame that stops answering: the bar, Wait, the bar again, Stop it, and t
   await host.keys('alt+s');
   await restartedWith(`The content of ${frozen} stopped responding and was stopped.`);
   assert.equal(barShown(), false);
+  await until(async () => (await corner()) === toolbar, { what: 'the bar to leave the screen' });
   await readyWith(frozen);
   await typedInputReachesTheApi(trio);
 });
