@@ -67,7 +67,7 @@ void BridgeDispatcher::handle(std::string_view request_text, Respond respond) {
       return;
     }
     case HostOperation::report_view_state:
-      services_.content.view_reported(std::move(*request.view));
+      services_.content.view_reported(request.view.value_or(ViewState{}));
       respond(success_response(id, nullptr));
       return;
     case HostOperation::copy_stage_picture:
