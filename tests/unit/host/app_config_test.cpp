@@ -40,7 +40,7 @@ TEST(AppConfig, HoldsIdentityWindowPermissionsAndTheStore) {
               UnorderedElementsAre(HostOperation::minimize, HostOperation::is_maximized, HostOperation::maximize,
                                    HostOperation::unmaximize, HostOperation::read_token, HostOperation::store_token,
                                    HostOperation::take_launch_request, HostOperation::save_stage_picture,
-                                   HostOperation::copy_stage_picture));
+                                   HostOperation::copy_stage_picture, HostOperation::report_view_state));
   EXPECT_TRUE(config.content.from_asset_store);
   EXPECT_EQ(config.content.start_url, "velkor://app/index.html");
   EXPECT_EQ(config.content.origin, (Origin{"velkor", "app"}));
