@@ -27,8 +27,9 @@ memory_settings_ptr content_memory_settings() {
   std::uint64_t limit =
       content_memory_limit_mib(physical_memory(), lowered ? std::optional<std::string_view>(lowered) : std::nullopt);
   webkit_memory_pressure_settings_set_memory_limit(settings.get(), static_cast<guint>(limit));
-  webkit_memory_pressure_settings_set_conservative_threshold(settings.get(), 0.5);
+  // Each threshold must stay below the next at every step, and the conservative one starts at the strict one's.
   webkit_memory_pressure_settings_set_strict_threshold(settings.get(), 0.75);
+  webkit_memory_pressure_settings_set_conservative_threshold(settings.get(), 0.5);
   webkit_memory_pressure_settings_set_kill_threshold(settings.get(), 1.0);
   webkit_memory_pressure_settings_set_poll_interval(settings.get(), 1.0);
   return settings;

@@ -53,10 +53,15 @@ async function view(input) {
   await host.click('.viewer-primary-button');
 }
 
-// The restarted document shows `notice` on its stage.
-const restartedWith = (notice) => until(async () => (await host.eval(
-  'return document.querySelector(".viewer-restart-notice")?.textContent ?? null')) === notice,
-{ timeoutMs: 60000, intervalMs: 250, what: `the notice "${notice}"` });
+// The restarted document shows `notice` on its stage. WebKit ended the WebDriver session with the web process.
+const restartedWith = (notice) => until(async () => {
+  try {
+    return (await host.eval('return document.querySelector(".viewer-restart-notice")?.textContent ?? null')) === notice;
+  } catch (error) {
+    if (String(error.message).includes('invalid session id')) await host.newSession();
+    throw error;
+  }
+}, { timeoutMs: 60000, intervalMs: 250, what: `the notice "${notice}"` });
 
 const requestsFor = async (text) =>
   (await stack.requests()).filter((request) => decodeURIComponent(request.target).includes(text));

@@ -8,6 +8,7 @@
 //                                                      // ({ args: ['abc:0'] }: with a command line)
 //   await host.eval('return document.title');          // script in the document (arguments: ...args)
 //   await host.waitFor('return !!document.querySelector(".viewer-shell")');
+//   await host.newSession();                           // after the web process ended: WebKit ended the session
 //   await host.useApi(stack.apiBase);                  // custom provider at that API, runtime objects on, reloaded
 //   await host.click('.viewer-icon-button[title="Minimize"]');          // real pointer click
 //   await host.click({ css: 'button', text: 'Save' });  // elements can also be picked by their text
@@ -360,7 +361,7 @@ async function launchHost(env, {
     child.kill('SIGKILL');
     throw new Error(`${opened.ended ? 'the host ended at start' : opened.error.message}\n${child.output()}`);
   }
-  const sessionId = opened.id;
+  let sessionId = opened.id;
   const session = (route) => `/session/${sessionId}${route}`;
 
   const x11 = async (tool, ...args) => (await run(tool, args, { env })).stdout.trim();
@@ -370,6 +371,12 @@ async function launchHost(env, {
     output: () => child.output(),
     exited: child.exited,
 
+    // WebKit ends the WebDriver session when the page's web process ends or stops answering; a new one drives the
+    // same window.
+    async newSession() {
+      sessionId = await until(async () => (await call('POST', '/session', { capabilities: { alwaysMatch: {} } }))
+        .sessionId, { timeoutMs: 30000, intervalMs: 200, what: 'a new WebDriver session' });
+    },
     eval: (script, ...args) => call('POST', session('/execute/sync'), { script, args }),
     evalAsync: (script, ...args) => call('POST', session('/execute/async'), { script, args }),
     waitFor: (script, options = {}) =>
