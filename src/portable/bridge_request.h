@@ -10,6 +10,7 @@
 
 #include "portable/host_operation.h"
 #include "portable/stage_pictures.h"
+#include "secrets/token_store.h"
 
 namespace velkor {
 
@@ -22,7 +23,8 @@ struct PictureRequest {
 struct BridgeRequest {
   nlohmann::json id;  // echoed unchanged in the answer
   HostOperation operation;
-  std::optional<std::string> token;       // storeToken only; none removes the stored token
+  std::optional<TokenQuery> token_query;  // readToken only
+  std::optional<BoundToken> token;        // storeToken only; none removes the stored token
   std::optional<PictureRequest> picture;  // picture operations only
 };
 

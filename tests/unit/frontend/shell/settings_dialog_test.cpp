@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "api/token_origin.h"
 #include "api/uri_component.h"
 #include "shell/settings_dialog.h"
 #include "shell/storage_keys.h"
@@ -453,3 +454,47 @@ TEST_F(SettingsDialogTest, ABaseUrlThatIsNoWebAddressOfItsOwnIsRefusedAndNothing
 }
 
 }  // namespace
+
+TEST_F(SettingsDialogTest, PlainHttpToAnotherMachineIsWarnedUnderTheFieldAndGetsNoToken) {
+  const std::string warning = "The token is not sent over http:// to other machines.";
+  struct Case {
+    const char* base_url;
+    const char* action;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"http://192.168.1.5:8787", "Test Connection", true}, {"http://api.test/prefix", "Save", true},
+      {"http://127.0.0.1:8787", "Test Connection", false},  {"http://localhost:8787", "Save", false},
+      {"https://api.test", "Test Connection", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.base_url);
+    std::size_t sent = app.transport.requests().size();
+    custom_provider(c.base_url);
+    type(token(), "tok");
+    EXPECT_EQ(app.dom.by_text(warning), 0u) << "shown once the values are applied";
+    press(c.action);
+    NodeId shown = app.dom.by_text(warning);
+    EXPECT_EQ(shown != 0, c.warned);
+    if (shown) {
+      EXPECT_TRUE(app.dom.has_class(shown, "viewer-settings-warning"));
+      EXPECT_EQ(app.dom.next_sibling(app.dom.parent(base_url())), shown) << "right under the Base URL field";
+    }
+    press("Test Connection");
+    EXPECT_EQ(authorization(app.transport.requests().size() - 1), c.warned ? "" : "Bearer tok");
+    choose("velkor");
+    EXPECT_EQ(app.dom.by_text(warning), 0u);
+    EXPECT_GT(app.transport.requests().size(), sent);
+  }
+}
+
+TEST_F(SettingsDialogTest, SaveKeepsTheTokenWithTheProviderItIsSavedFor) {
+  custom_provider(" https://API.test:443/prefix ");
+  type(token(), "tok");
+  press("Save");
+  EXPECT_EQ(app.host.stored_token, "tok");
+  EXPECT_EQ(app.host.stored_origin, "https://api.test");
+  choose("velkor");
+  press("Save");
+  EXPECT_EQ(app.host.stored_origin, api::web_origin(default_base));
+}
