@@ -135,9 +135,9 @@ TEST_F(ApiClientTest, ATokenGoesOnlyToItsOwnProvider) {
   EXPECT_EQ(send("/api/content-info/a"), "Bearer stored");
 
   EXPECT_EQ(host.token_queries,
-            (std::vector<std::string>{"https://velkor.io", "https://elsewhere.example", "https://velkor.io.elsewhere.example",
-                                      "https://velkor.io", "https://elsewhere.example", "https://elsewhere.example",
-                                      "https://velkor.io"}));
+            (std::vector<std::string>{"https://velkor.io", "https://elsewhere.example",
+                                      "https://velkor.io.elsewhere.example", "https://velkor.io",
+                                      "https://elsewhere.example", "https://elsewhere.example", "https://velkor.io"}));
 }
 
 TEST_F(ApiClientTest, ATokenKeptWithoutAProviderIsBoundToTheSavedOneOnly) {
@@ -161,24 +161,15 @@ TEST_F(ApiClientTest, OverPlainHttpATokenTravelsOnlyWithinThisMachine) {
     bool sent;
   };
   const Case cases[] = {
-      {"https://api.example", true},
-      {"http://127.0.0.1:8787", true},
-      {"http://127.9.8.7/prefix", true},
-      {"HTTP://LOCALHOST:3000", true},
-      {"http://localhost", true},
-      {"http://[::1]:8080", true},
-      {"http://api.example", false},
-      {"http://192.168.1.5:8787", false},
-      {"http://10.0.0.1", false},
-      {"http://127.0.0.1.nip.example", false},
-      {"http://localhost.example", false},
-      {"http://127.1", false},
-      {"http://0177.0.0.1", false},
-      {"http://127.000.000.001", false},
-      {"http://127.0.0.256", false},
-      {"http://127.0.0.1@api.example", false},
-      {"http://[::ffff:7f00:1]", false},
-      {"http://[::2]", false},
+      {"https://api.example", true},       {"http://127.0.0.1:8787", true},
+      {"http://127.9.8.7/prefix", true},   {"HTTP://LOCALHOST:3000", true},
+      {"http://localhost", true},          {"http://[::1]:8080", true},
+      {"http://api.example", false},       {"http://192.168.1.5:8787", false},
+      {"http://10.0.0.1", false},          {"http://127.0.0.1.nip.example", false},
+      {"http://localhost.example", false}, {"http://127.1", false},
+      {"http://0177.0.0.1", false},        {"http://127.000.000.001", false},
+      {"http://127.0.0.256", false},       {"http://127.0.0.1@api.example", false},
+      {"http://[::ffff:7f00:1]", false},   {"http://[::2]", false},
   };
   host.stored_token = "stored";
   for (const Case& c : cases) {

@@ -40,9 +40,9 @@ TEST(PlainHttp, WarnsForAnotherMachineOnly) {
     bool warned;
   };
   const Case cases[] = {
-      {"http://api.example.org", true},   {"HTTP://192.168.1.5:8787/p", true}, {"http://127.0.0.1.example", true},
-      {"http://user@127.0.0.1", true},    {"http://127.0.0.1:8787", false},    {"http://localhost/p", false},
-      {"http://[::1]", false},            {"https://api.example.org", false},  {"https://192.168.1.5", false},
+      {"http://api.example.org", true}, {"HTTP://192.168.1.5:8787/p", true}, {"http://127.0.0.1.example", true},
+      {"http://user@127.0.0.1", true},  {"http://127.0.0.1:8787", false},    {"http://localhost/p", false},
+      {"http://[::1]", false},          {"https://api.example.org", false},  {"https://192.168.1.5", false},
       {"velkor://app", false},
   };
   for (const Case& c : cases) EXPECT_EQ(api::plain_http_to_another_machine(c.address), c.warned) << c.address;
