@@ -15,7 +15,8 @@ const secretName = 'velkor:viewer-api-token';
 const schema = 'io.velkor.utxoviewer.ApiToken';
 const inscription = '2ed118db6eaef7e4a1b93a98bbf566919865d4a19245244ca25df2591fe8a06ai0';
 
-const resolvedBy = async (stack, input) => (await stack.requests()).filter((request) =>
+// The resolve requests of `input` (a request with a token is preceded by a CORS preflight, left out).
+const resolvedBy = async (stack, input) => (await stack.requests()).filter((request) => request.method === 'GET' &&
   request.path === '/api/viewer/resolve' && request.target.endsWith(`?input=${encodeURIComponent(input)}`));
 const authorizations = async (stack) => (await stack.requests())
   .filter((request) => request.method === 'GET').map((request) => request.authorization ?? null);
@@ -92,10 +93,10 @@ describe('a token saved for one provider', () => {
     await host.click({ css: '.viewer-settings-actions button', text: 'Save' });
     await host.click('button[title="Close settings"]');
     assert.equal(await host.eval('return localStorage.getItem("velkor:viewer-api-base-url")'), saved.apiBase);
-    await saved.clearRequests();
-    await submit(host, '6412379');
-    await until(async () => (await resolvedBy(saved, '6412379')).length === 1, { what: 'the resolve' });
-    assert.equal((await resolvedBy(saved, '6412379'))[0].authorization, 'Bearer tok-bound');
+    // Save reloads what is shown, through the saved provider again, with its token.
+    await until(async () => (await resolvedBy(saved, '6412379')).length > 0, { what: 'the reload' });
+    assert.deepEqual((await resolvedBy(saved, '6412379')).map((request) => request.authorization),
+      ['Bearer tok-bound']);
   });
 
   test('"Keep current" sends nothing to the other API and shows the input with the current one', async () => {
@@ -182,7 +183,8 @@ describe('over plain http', { skip: !networkAddress && 'this machine has no addr
 
     await host.click({ css: '.viewer-settings-actions button', text: 'Test Connection' });
     await host.waitFor('return !!document.querySelector(".viewer-api-status:not(.is-testing)")', { timeoutMs: 20000 });
-    assert.equal((await remote.requests()).filter((request) => request.path === '/api/viewer/resolve').length, 1);
+    assert.equal((await remote.requests()).filter((request) => request.path === '/api/viewer/resolve').length, 1,
+      'a request without a token needs no preflight');
     assert.equal(await shownWarning(), warning);
     await host.click({ css: '.viewer-settings-actions button', text: 'Save' });
     assert.equal(await shownWarning(), warning);
