@@ -145,7 +145,7 @@ TEST_F(SettingsDialogTest, ChoosingAProviderClearsTheStatusAndTheDefaultResetsTh
 }
 
 TEST_F(SettingsDialogTest, TestConnectionAppliesTrimmedValuesWithoutStoringAndReportsSuccess) {
-  custom_provider("  http://api.test  ");
+  custom_provider("  https://api.test  ");
   type(token(), "  secret  ");
   active_input = "2ed118db6eaef7e4a1b93a98bbf566919865d4a19245244ca25df2591fe8a06a:0";
   open();
@@ -153,7 +153,7 @@ TEST_F(SettingsDialogTest, TestConnectionAppliesTrimmedValuesWithoutStoringAndRe
 
   auto settings = app.api.getSettings();
   EXPECT_EQ(settings.provider, "custom");
-  EXPECT_EQ(settings.baseUrl, "http://api.test");
+  EXPECT_EQ(settings.baseUrl, "https://api.test");
   EXPECT_EQ(settings.token, "secret");
   EXPECT_EQ(state->token_field, "  secret  ");
   EXPECT_TRUE(app.storage.entries().empty());
@@ -166,7 +166,7 @@ TEST_F(SettingsDialogTest, TestConnectionAppliesTrimmedValuesWithoutStoringAndRe
   ASSERT_EQ(app.transport.requests().size(), 1u);
   const auto& request = app.transport.requests()[0].request;
   EXPECT_EQ(request.url,
-            "http://api.test/api/viewer/resolve?input="
+            "https://api.test/api/viewer/resolve?input="
             "2ed118db6eaef7e4a1b93a98bbf566919865d4a19245244ca25df2591fe8a06a%3A0");
   EXPECT_EQ(request.cache, platform::CacheMode::NoStore);
   EXPECT_EQ(authorization(0), "Bearer secret");
@@ -417,7 +417,7 @@ TEST_F(SettingsDialogTest, TypedValuesSurviveClosingAndReopening) {
 }
 
 TEST_F(SettingsDialogTest, OddTokensAreCarriedAsTyped) {
-  custom_provider("http://api.test");
+  custom_provider("https://api.test");
   type(token(), "\u00a0 t\u00f6k en \u2603 \u3000");
   press("Test Connection");
   EXPECT_EQ(authorization(0), "Bearer t\u00f6k en \u2603");
