@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "api/token_origin.h"
 #include "core/js_value.h"
 
 namespace velkor::api {
@@ -27,16 +28,27 @@ ApiClient::ApiClient(platform::HttpTransport& transport, platform::HostBridge& h
 void ApiClient::updateSettings(const SettingsUpdate& fields) {
   if (fields.provider) settings_.provider = *fields.provider;
   if (fields.baseUrl) settings_.baseUrl = *fields.baseUrl;
-  if (fields.token) settings_.token = *fields.token;
+  if (fields.token) {
+    settings_.token = *fields.token;
+    token_origin_ = web_origin(settings_.baseUrl);
+  }
 }
 
-void ApiClient::bearerToken(std::function<void(std::string)> done) const {
+void ApiClient::markSavedProvider() { saved_origin_ = web_origin(settings_.baseUrl); }
+
+void ApiClient::bearerToken(std::string_view url, std::function<void(std::string)> done) const {
+  std::optional<std::string> origin = web_origin(url);
+  if (!origin || !token_may_travel_to(*origin)) {
+    done(std::string());
+    return;
+  }
   std::string own = js::trim(settings_.token);
-  if (!own.empty()) {
+  if (!own.empty() && origin == token_origin_) {
     done(std::move(own));
     return;
   }
-  host_.read_token([done = std::move(done)](platform::HostResult<std::optional<std::string>> result) {
+  platform::TokenQuery query{*origin, origin == saved_origin_};
+  host_.read_token(query, [done = std::move(done)](platform::HostResult<std::optional<std::string>> result) {
     auto* stored = std::get_if<std::optional<std::string>>(&result);
     done(stored && *stored ? js::trim(**stored) : std::string());
   });
@@ -62,7 +74,8 @@ std::string ApiClient::apiUrl(std::string_view path) const {
 
 void ApiClient::apiRequest(std::string_view path, RequestOptions options, ApiCallback done) const {
   platform::HttpRequest request{apiUrl(path), std::move(options.headers), options.cache};
-  bearerToken([this, request = std::move(request), done = std::move(done)](std::string token) mutable {
+  std::string url = request.url;
+  bearerToken(url, [this, request = std::move(request), done = std::move(done)](std::string token) mutable {
     if (!token.empty()) {
       auto& headers = request.headers;
       headers.erase(std::remove_if(headers.begin(), headers.end(),

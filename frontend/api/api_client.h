@@ -1,8 +1,12 @@
 #pragma once
 // The one way the document reaches the viewer API: it owns the settings,
-// builds every address, adds the bearer token and sends the request.
+// builds every address, adds the bearer token and sends the request. A token
+// goes only to the provider it belongs to: one given with the settings to the
+// origin of the base URL it came with, a stored one to the origin the host
+// keeps it for; and over http:// only to this machine.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,8 +32,13 @@ class ApiClient {
 
   ApiSettings getSettings() const { return settings_; }
   void updateSettings(const SettingsUpdate& fields);
-  // The token to send, or an empty text; asks the host when the settings hold none.
-  void bearerToken(std::function<void(std::string)> done) const;
+  // The base URL now in use is the provider the user saved (at start, and on
+  // Save): a stored token kept without a provider by earlier versions is
+  // bound to it when first read.
+  void markSavedProvider();
+  // The token to send to `url`, or an empty text; asks the host when the
+  // settings hold none for its origin.
+  void bearerToken(std::string_view url, std::function<void(std::string)> done) const;
   std::string routePath(std::string_view path) const;
   std::string apiUrl(std::string_view path) const;
   void apiRequest(std::string_view path, RequestOptions options, ApiCallback done) const;
@@ -39,6 +48,8 @@ class ApiClient {
   platform::HostBridge& host_;
   ApiDefaults defaults_;
   ApiSettings settings_;
+  std::optional<std::string> token_origin_;  // of the base URL the settings' token came with
+  std::optional<std::string> saved_origin_;
 };
 
 }  // namespace velkor::api

@@ -51,8 +51,8 @@ class DesktopHostBridge final : public HostBridge {
   void is_maximized(std::function<void(HostResult<bool>)> done) override;
   void maximize(std::function<void(HostResult<Done>)> done) override;
   void unmaximize(std::function<void(HostResult<Done>)> done) override;
-  void read_token(std::function<void(HostResult<std::optional<std::string>>)> done) override;
-  void store_token(std::optional<std::string> token, std::function<void(HostResult<Done>)> done) override;
+  void read_token(const TokenQuery& query, std::function<void(HostResult<std::optional<std::string>>)> done) override;
+  void store_token(std::optional<BoundToken> token, std::function<void(HostResult<Done>)> done) override;
   bool reachable() const override;
   void take_launch_requests(std::function<void(LaunchRequest)> each) override;
   void save_stage_picture(ui::Rect area, const std::string& name,

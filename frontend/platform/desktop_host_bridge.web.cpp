@@ -117,16 +117,18 @@ void DesktopHostBridge::unmaximize(std::function<void(HostResult<Done>)> done) {
   window_operation<Done>("unmaximize", std::move(done));
 }
 
-void DesktopHostBridge::read_token(std::function<void(HostResult<std::optional<std::string>>)> done) {
-  call("readToken", js::Json::object(), [done = std::move(done)](Answer answer) {
+void DesktopHostBridge::read_token(const TokenQuery& query,
+                                   std::function<void(HostResult<std::optional<std::string>>)> done) {
+  call("readToken", {{"origin", query.origin}, {"saved", query.saved}}, [done = std::move(done)](Answer answer) {
     if (!answer.ok) return done(HostFailure{answer.error});
     if (answer.result.is_string()) return done(std::optional<std::string>(answer.result.get<std::string>()));
     done(std::optional<std::string>());
   });
 }
 
-void DesktopHostBridge::store_token(std::optional<std::string> token, std::function<void(HostResult<Done>)> done) {
-  js::Json params = {{"token", token ? js::Json(*token) : js::Json(nullptr)}};
+void DesktopHostBridge::store_token(std::optional<BoundToken> token, std::function<void(HostResult<Done>)> done) {
+  js::Json params = {{"token", nullptr}};
+  if (token) params = {{"token", token->token}, {"origin", token->origin}};
   call("storeToken", std::move(params), [done = std::move(done)](Answer answer) {
     if (!answer.ok) return done(HostFailure{answer.error});
     done(Done{});

@@ -30,6 +30,20 @@ struct Restart {
   bool infoShown = true;
 };
 
+// The stored token asked for: the one of the provider at `origin` ("scheme://host[:port]"). `saved` tells the
+// host that this provider is the one the user saved, so a token kept without a provider by earlier versions
+// may be bound to it.
+struct TokenQuery {
+  std::string origin;
+  bool saved = false;
+};
+
+// A token to store, bound to the origin of the provider it is saved for.
+struct BoundToken {
+  std::string token;
+  std::string origin;
+};
+
 // What a start of the program asks for: an input to submit, a provider for
 // this run (stored nowhere); for a document the host restarted, what
 // happened.
@@ -46,9 +60,11 @@ class HostBridge {
   virtual void is_maximized(std::function<void(HostResult<bool>)> done) = 0;
   virtual void maximize(std::function<void(HostResult<Done>)> done) = 0;
   virtual void unmaximize(std::function<void(HostResult<Done>)> done) = 0;
-  virtual void read_token(std::function<void(HostResult<std::optional<std::string>>)> done) = 0;
-  // None removes the stored token.
-  virtual void store_token(std::optional<std::string> token, std::function<void(HostResult<Done>)> done) = 0;
+  // None when no token is stored for the query's provider.
+  virtual void read_token(const TokenQuery& query,
+                          std::function<void(HostResult<std::optional<std::string>>)> done) = 0;
+  // A token replaces the stored one; none removes it.
+  virtual void store_token(std::optional<BoundToken> token, std::function<void(HostResult<Done>)> done) = 0;
 
   // Whether the document runs inside the host, so that its operations can work.
   virtual bool reachable() const = 0;

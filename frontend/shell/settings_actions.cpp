@@ -3,6 +3,7 @@
 #include "api/base_url_rule.h"
 #include "api/json_response.h"
 #include "api/resource_paths.h"
+#include "api/token_origin.h"
 #include "core/js_value.h"
 #include "shell/storage_keys.h"
 
@@ -38,8 +39,10 @@ std::optional<std::string> required_base_url(SettingsState& state, const Service
   return base_url;
 }
 
-void apply_settings(const SettingsState& state, api::ApiClient& api, const std::string& base_url) {
+void apply_settings(SettingsState& state, api::ApiClient& api, const std::string& base_url) {
   api.updateSettings({.provider = state.provider, .baseUrl = base_url, .token = js::trim(state.token_field)});
+  state.run_base_url.clear();
+  state.plain_http_warning = api::plain_http_to_another_machine(base_url);
 }
 
 // The failure's text, or none when the answer says the API is reachable.
@@ -73,6 +76,7 @@ std::string developer_page(const api::ApiDefaults& defaults) { return defaults.b
 void choose_provider(SettingsState& state, std::string_view value, const api::ApiDefaults& defaults) {
   state.provider = value == api::provider_custom ? api::provider_custom : api::provider_velkor;
   set_status(state, SettingsStatus::Idle, {});
+  state.plain_http_warning = false;
   if (!is_custom(state)) state.base_url_field = defaults.baseUrl;
 }
 
@@ -99,6 +103,7 @@ SaveResult save_settings(const std::shared_ptr<SettingsState>& state, Services& 
   auto base_url = required_base_url(*state, services);
   if (!base_url) return SaveResult::Refused;
   apply_settings(*state, services.api, *base_url);
+  services.api.markSavedProvider();
   services.storage.set(storage_keys::provider, state->provider);
   if (is_custom(*state)) {
     services.storage.set(storage_keys::base_url, *base_url);
@@ -109,7 +114,16 @@ SaveResult save_settings(const std::shared_ptr<SettingsState>& state, Services& 
   set_status(*state, SettingsStatus::Ok, "API settings saved.");
   std::string token = js::trim(state->token_field);
   const char* refused = token.empty() ? keyring_refused_remove : keyring_refused_store;
-  std::optional<std::string> stored = token.empty() ? std::nullopt : std::optional<std::string>(std::move(token));
+  std::optional<platform::BoundToken> stored;
+  if (!token.empty()) {
+    // Kept with the provider it is saved for, and handed out for no other.
+    std::optional<std::string> origin = api::web_origin(*base_url);
+    if (!origin) {
+      set_status(*state, SettingsStatus::Error, refused);
+      return SaveResult::Saved;
+    }
+    stored = platform::BoundToken{std::move(token), std::move(*origin)};
+  }
   services.host.store_token(
       std::move(stored), [state, refused, changed = std::move(changed)](platform::HostResult<platform::Done> answer) {
         if (!std::holds_alternative<platform::HostFailure>(answer)) return;

@@ -113,9 +113,18 @@ Element SettingsDialog::api_section() {
                         .cls("viewer-settings-section")
                         .child(h("h2").text("APIs"))
                         .child(field("Provider", std::move(provider)))
-                        .child(field("Base URL", std::move(base_url)))
-                        .child(field("API Token", std::move(token)))
-                        .child(actions());
+                        .child(field("Base URL", std::move(base_url)));
+  if (state.plain_http_warning) {
+    section.child(
+        h("div").cls("viewer-settings-warning").text("The token is not sent over http:// to other machines."));
+  }
+  section.child(field("API Token", std::move(token))).child(actions());
+  if (!state.run_base_url.empty()) {
+    section.child(h("div")
+                      .cls("viewer-settings-note")
+                      .text("This window uses the API at " + state.run_base_url +
+                            " until it closes; Save stores the values above."));
+  }
   if (!state.message.empty()) {
     section.child(h("div").cls("viewer-api-status").cls(status_class(state.status)).text(state.message));
   }

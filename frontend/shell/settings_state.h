@@ -14,6 +14,10 @@ struct SettingsState {
   std::string base_url_field;      // as typed
   std::string token_field;         // as typed, not trimmed
   bool token_field_typed = false;  // the user typed into the token field
+  // A provider a start of the program asked for, in use until the window closes or the
+  // dialog's values are applied; never what Save stores unless typed into the fields.
+  std::string run_base_url;
+  bool plain_http_warning = false;  // the applied base URL is http:// on another machine
   SettingsStatus status = SettingsStatus::Idle;
   std::string message;
 };

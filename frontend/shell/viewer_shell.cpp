@@ -1,6 +1,7 @@
 #include "shell/viewer_shell.h"
 
 #include "api/base_url_rule.h"
+#include "api/token_origin.h"
 #include "core/js_value.h"
 #include "services/services.h"
 #include "shell/content_info_panel.h"
@@ -13,6 +14,8 @@
 #include "shell/stage_size.h"
 #include "shell/storage_keys.h"
 #include "viewer/viewer_controller.h"
+
+#include <utility>
 
 namespace velkor::shell {
 
@@ -52,6 +55,8 @@ void ViewerShell::restore_settings() {
   } else {
     services.api.updateSettings({api::provider_velkor, services.api.defaults().baseUrl, std::nullopt});
   }
+  services.api.markSavedProvider();
+  saved_origin_ = api::web_origin(services.api.getSettings().baseUrl);
   settings_->provider = custom ? api::provider_custom : api::provider_velkor;
   settings_->base_url_field = custom && !stored_base.empty() ? stored_base : services.api.defaults().baseUrl;
 }
@@ -59,30 +64,38 @@ void ViewerShell::restore_settings() {
 void ViewerShell::migrate_token() {
   auto& services = context<Services>();
   std::string legacy = services.storage.get(storage_keys::legacy_token).value_or("");
-  if (legacy.empty()) {
+  if (legacy.empty() || !saved_origin_) {
     read_stored_token();
     return;
   }
-  services.host.store_token(legacy, [this, guard = guard()](platform::HostResult<platform::Done> result) {
-    if (!guard) return;
-    // When the host cannot store it, the key stays for the next start.
-    if (std::holds_alternative<platform::Done>(result)) context<Services>().storage.remove(storage_keys::legacy_token);
-    read_stored_token();
-  });
+  services.host.store_token(platform::BoundToken{legacy, *saved_origin_},
+                            [this, guard = guard()](platform::HostResult<platform::Done> result) {
+                              if (!guard) return;
+                              // When the host cannot store it, the key stays for the next start.
+                              if (std::holds_alternative<platform::Done>(result))
+                                context<Services>().storage.remove(storage_keys::legacy_token);
+                              read_stored_token();
+                            });
 }
 
+// The saved provider's token, for the dialog's field.
 void ViewerShell::read_stored_token() {
-  context<Services>().host.read_token([this, guard = guard()](platform::HostResult<std::optional<std::string>> result) {
+  if (!saved_origin_) return;
+  platform::TokenQuery query{*saved_origin_, true};
+  auto shown = [this, guard = guard()](platform::HostResult<std::optional<std::string>> result) {
     if (!guard || settings_->token_field_typed) return;
     auto* stored = std::get_if<std::optional<std::string>>(&result);
     settings_->token_field = stored && *stored ? **stored : std::string();
     invalidate();
-  });
+  };
+  context<Services>().host.read_token(query, std::move(shown));
 }
 
 // What the program was started with, and what later starts ask for: a
-// provider for this run (stored nowhere, shown by the settings dialog) and an
-// input submitted as if typed.
+// provider for this run (stored nowhere, named by the settings dialog) and an
+// input submitted as if typed. The first start's provider is the user's own
+// choice; a later start's may come from any program of the session, so the
+// user is asked first, and nothing is sent there before the answer.
 void ViewerShell::take_launch_requests() {
   context<Services>().host.take_launch_requests([this, guard = guard()](platform::LaunchRequest request) {
     if (guard) launch(request);
@@ -91,11 +104,16 @@ void ViewerShell::take_launch_requests() {
 
 void ViewerShell::launch(const platform::LaunchRequest& request) {
   if (request.restart) restore_after_restart(*request.restart);
-  if (request.apiBaseUrl) {
-    context<Services>().api.updateSettings({api::provider_custom, *request.apiBaseUrl, std::nullopt});
-    settings_->provider = api::provider_custom;
-    settings_->base_url_field = *request.apiBaseUrl;
+  bool first = !std::exchange(launch_taken_, true);
+  bool switches = request.apiBaseUrl && !in_use(*request.apiBaseUrl);
+  if (switches && !first) {
+    // One question at a time: an earlier one still open keeps the current API.
+    if (asked_launch_) answer_api_switch(ApiSwitch::Keep);
+    asked_launch_ = request;
+    invalidate();
+    return;
   }
+  if (switches) use_run_api(*request.apiBaseUrl);
   if (request.input) {
     search_text_ = *request.input;
     submit();
@@ -116,6 +134,35 @@ void ViewerShell::report_view_state() {
   std::optional<std::string> input;
   if (!active_input_.empty()) input = active_input_;
   context<Services>().host.report_view_state(input, info_shown_);
+}
+
+bool ViewerShell::in_use(const std::string& base_url) const {
+  auto bare = [](std::string_view url) {
+    while (url.ends_with('/')) url.remove_suffix(1);
+    return url;
+  };
+  api::ApiSettings current = context<Services>().api.getSettings();
+  return current.provider == api::provider_custom && bare(current.baseUrl) == bare(base_url);
+}
+
+// For this run only: the dialog's fields keep the saved values, so a later Save does not store it.
+void ViewerShell::use_run_api(const std::string& base_url) {
+  context<Services>().api.updateSettings({api::provider_custom, base_url, std::nullopt});
+  settings_->run_base_url = base_url;
+}
+
+void ViewerShell::answer_api_switch(ApiSwitch answer) {
+  if (!asked_launch_) return;
+  platform::LaunchRequest request = std::move(*asked_launch_);
+  asked_launch_.reset();
+  if (answer == ApiSwitch::Use) use_run_api(*request.apiBaseUrl);
+  if (request.input) {
+    search_text_ = *request.input;
+    submit();
+  } else if (answer == ApiSwitch::Use) {
+    reload();
+  }
+  invalidate();
 }
 
 void ViewerShell::save_picture() { take_picture(PictureTarget::File); }
@@ -246,6 +293,11 @@ Element ViewerShell::render() {
       invalidate();
     };
     shell.child(ui::view<SettingsDialog>(std::move(dialog), "settings"));
+  }
+  if (asked_launch_) {
+    shell.child(api_switch_prompt(*asked_launch_->apiBaseUrl, [this, guard = guard()](ApiSwitch answer) {
+      if (guard) answer_api_switch(answer);
+    }));
   }
   if (help_open_) {
     shell.child(key_help(context<Services>().host.reachable(), [this, guard = guard()] {

@@ -11,6 +11,7 @@
 #include "model/info_record.h"
 #include "platform/browser_window.h"
 #include "platform/host_bridge.h"
+#include "shell/api_switch_prompt.h"
 #include "shell/input_history.h"
 #include "shell/settings_state.h"
 #include "shell/stage_picture.h"
@@ -34,6 +35,9 @@ class ViewerShell : public ui::View<ViewerShellProps> {
   void restore_settings();
   void take_launch_requests();
   void launch(const platform::LaunchRequest& request);
+  bool in_use(const std::string& base_url) const;
+  void use_run_api(const std::string& base_url);
+  void answer_api_switch(ApiSwitch answer);
   void take_picture(PictureTarget target);
   void migrate_token();
   void read_stored_token();
@@ -77,6 +81,9 @@ class ViewerShell : public ui::View<ViewerShellProps> {
   std::optional<std::string> restart_notice_;  // shown on the stage until the next input
   std::optional<double> focused_number_;       // of the inscription the info panel describes
   std::shared_ptr<SettingsState> settings_ = std::make_shared<SettingsState>();
+  std::optional<std::string> saved_origin_;  // of the provider the user saved, which the stored token belongs to
+  bool launch_taken_ = false;                // the first start's request has arrived
+  std::optional<platform::LaunchRequest> asked_launch_;  // a later start's, whose API waits for the user
   ui::Ref stage_ref_;
   ui::Ref frame_ref_;  // the frame whose first child is the controller's drawing
 };

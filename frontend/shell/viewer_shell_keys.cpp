@@ -9,6 +9,10 @@ namespace velkor::shell {
 
 bool ViewerShell::handle_key(const platform::KeyPress& press) {
   KeyCommand command = key_command(press);
+  if (command == KeyCommand::Escape && asked_launch_) {
+    answer_api_switch(ApiSwitch::Keep);
+    return true;
+  }
   if (command == KeyCommand::Escape) {
     if (!settings_open_ && !help_open_) return false;
     settings_open_ = help_open_ = false;
@@ -16,7 +20,7 @@ bool ViewerShell::handle_key(const platform::KeyPress& press) {
     return true;
   }
   // An open dialog keeps every other key for itself.
-  if (command == KeyCommand::None || settings_open_ || help_open_) return false;
+  if (command == KeyCommand::None || settings_open_ || help_open_ || asked_launch_) return false;
   auto& services = context<Services>();
   switch (command) {
     case KeyCommand::FocusSearch: ++search_focus_requests_; break;

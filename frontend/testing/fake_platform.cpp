@@ -85,22 +85,26 @@ void ScriptedHost::unmaximize(std::function<void(platform::HostResult<platform::
   });
 }
 
-void ScriptedHost::read_token(std::function<void(platform::HostResult<std::optional<std::string>>)> done) {
+void ScriptedHost::read_token(const platform::TokenQuery& query,
+                              std::function<void(platform::HostResult<std::optional<std::string>>)> done) {
   calls.push_back("readToken");
-  answer([this, done] {
+  token_queries.push_back(query.origin + (query.saved ? " saved" : ""));
+  answer([this, query, done] {
     if (!available || fail_token_operations)
       return done(available ? platform::HostFailure{"keyring locked"} : unreachable());
-    done(stored_token);
+    if (stored_token && !stored_origin && query.saved) stored_origin = query.origin;
+    done(stored_origin == query.origin ? stored_token : std::nullopt);
   });
 }
 
-void ScriptedHost::store_token(std::optional<std::string> token,
+void ScriptedHost::store_token(std::optional<platform::BoundToken> token,
                                std::function<void(platform::HostResult<platform::Done>)> done) {
   calls.push_back(token ? "storeToken" : "removeToken");
   answer([this, token = std::move(token), done] {
     if (!available || fail_token_operations)
       return done(available ? platform::HostFailure{"keyring locked"} : unreachable());
-    stored_token = token;
+    stored_token = token ? std::optional<std::string>(token->token) : std::nullopt;
+    stored_origin = token ? std::optional<std::string>(token->origin) : std::nullopt;
     done(platform::Done{});
   });
 }

@@ -54,8 +54,12 @@ class ScriptedHost final : public platform::HostBridge {
   bool maximized = false;
   bool fail_window_operations = false;
   bool fail_token_operations = false;
+  // A token kept with the origin of its provider, handed out only for that origin, as the desktop host does; one
+  // without an origin (kept by earlier versions) is bound to the first saved provider asked for it.
   std::optional<std::string> stored_token;
-  platform::LaunchRequest start_launch;  // what takeLaunchRequest answers
+  std::optional<std::string> stored_origin;
+  std::vector<std::string> token_queries;  // "origin", followed by " saved" for the saved provider
+  platform::LaunchRequest start_launch;    // what takeLaunchRequest answers
   bool fail_pictures = false;
   std::optional<std::string> saved_picture_path = "/home/user/Pictures/picture.png";  // none: the user cancelled
   std::vector<std::string> pictures;  // "x,y,width,height" and, for saves, "|name"
@@ -68,8 +72,9 @@ class ScriptedHost final : public platform::HostBridge {
   void is_maximized(std::function<void(platform::HostResult<bool>)> done) override;
   void maximize(std::function<void(platform::HostResult<platform::Done>)> done) override;
   void unmaximize(std::function<void(platform::HostResult<platform::Done>)> done) override;
-  void read_token(std::function<void(platform::HostResult<std::optional<std::string>>)> done) override;
-  void store_token(std::optional<std::string> token,
+  void read_token(const platform::TokenQuery& query,
+                  std::function<void(platform::HostResult<std::optional<std::string>>)> done) override;
+  void store_token(std::optional<platform::BoundToken> token,
                    std::function<void(platform::HostResult<platform::Done>)> done) override;
   bool reachable() const override { return available; }
   void take_launch_requests(std::function<void(platform::LaunchRequest)> each) override;

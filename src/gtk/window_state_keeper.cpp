@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gtk/g_object_ptr.h"
+#include "portable/small_file.h"
 
 namespace velkor::gtk {
 namespace {
@@ -40,12 +41,8 @@ WindowStateKeeper::WindowStateKeeper(GtkWindow* window, const AppIdentity& ident
 WindowStateKeeper::~WindowStateKeeper() { g_signal_handlers_disconnect_by_data(window_, this); }
 
 void WindowStateKeeper::restore() {
-  gchar* contents = nullptr;
-  gsize length = 0;
-  if (g_file_get_contents(path_.c_str(), &contents, &length, nullptr)) {
-    text_ptr owned(contents);
-    state_ = read_window_state(std::string_view(contents, length), state_);
-  }
+  // Whatever is in the file's place must not hold up the start: a FIFO, a link to a device, a huge file.
+  if (auto text = read_small_file(path_, max_window_state_bytes)) state_ = read_window_state(*text, state_);
   std::vector<ScreenArea> areas = monitors();
   state_ = on_screen(state_, areas);
   if (!desktop_tells_positions()) state_.position.reset();

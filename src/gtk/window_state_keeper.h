@@ -1,7 +1,7 @@
 #pragma once
 // The window comes back as the user left it: its size, its position where the desktop tells positions (X11),
 // and its maximised state, kept in the user's config folder under the application's identifier. A missing or
-// unreadable file gives the configured size.
+// unreadable file, or anything but a small regular file in its place, gives the configured size.
 
 #include <gtk/gtk.h>
 

@@ -33,15 +33,16 @@ void BridgeDispatcher::handle(std::string_view request_text, Respond respond) {
       respond(success_response(id, nullptr));
       return;
     case HostOperation::read_token:
-      services_.tokens.read([id, respond = std::move(respond)](Result<std::optional<std::string>> token) {
-        if (!token) {
-          respond(failure_response(id, token.error().message));
-        } else if (token.value()) {
-          respond(success_response(id, *token.value()));
-        } else {
-          respond(success_response(id, nullptr));
-        }
-      });
+      services_.tokens.read(*request.token_query,
+                            [id, respond = std::move(respond)](Result<std::optional<std::string>> token) {
+                              if (!token) {
+                                respond(failure_response(id, token.error().message));
+                              } else if (token.value()) {
+                                respond(success_response(id, *token.value()));
+                              } else {
+                                respond(success_response(id, nullptr));
+                              }
+                            });
       return;
     case HostOperation::store_token:
       services_.tokens.store(std::move(request.token), [id, respond = std::move(respond)](Status stored) {

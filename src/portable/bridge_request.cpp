@@ -21,6 +21,14 @@ std::optional<std::string> check_window(const json& params, const PermissionSet&
   return std::nullopt;
 }
 
+// A token belongs to one provider, named by its origin alone.
+std::optional<std::string> check_origin(const json& params) {
+  if (!params["origin"].is_string() || !web_origin(params["origin"].get_ref<const std::string&>())) {
+    return "origin must be an http:// or https:// origin";
+  }
+  return std::nullopt;
+}
+
 bool finite_number(const json& value) { return value.is_number() && std::isfinite(value.get<double>()); }
 
 std::optional<std::string> check_area(const json& params) {
@@ -44,12 +52,18 @@ std::optional<std::string> check_params(HostOperation operation, const json& par
       if (!has_exactly_keys(params, {"window"})) return "params must be {\"window\": <label>}";
       return check_window(params, permissions);
     case HostOperation::store_token: {
-      if (!has_exactly_keys(params, {"token"})) return "params must be {\"token\": <text or null>}";
-      const json& token = params["token"];
-      if (!token.is_string() && !token.is_null()) return "token must be a text or null";
-      return std::nullopt;
+      if (params.contains("token") && params["token"].is_null()) {
+        if (!has_exactly_keys(params, {"token"})) return "params must be {\"token\": null} to remove the token";
+        return std::nullopt;
+      }
+      if (!has_exactly_keys(params, {"token", "origin"})) return "params must be {\"token\", \"origin\"}";
+      if (!params["token"].is_string()) return "token must be a text or null";
+      return check_origin(params);
     }
     case HostOperation::read_token:
+      if (!has_exactly_keys(params, {"origin", "saved"})) return "params must be {\"origin\", \"saved\"}";
+      if (!params["saved"].is_boolean()) return "saved must be true or false";
+      return check_origin(params);
     case HostOperation::take_launch_request:
       if (!params.empty()) return "params must be empty";
       return std::nullopt;
@@ -103,8 +117,11 @@ std::variant<BridgeRequest, RefusedRequest> read_bridge_request(std::string_view
 
   const json& params = request["params"];
   BridgeRequest accepted{id, *operation, std::nullopt, std::nullopt, std::nullopt};
+  if (*operation == HostOperation::read_token) {
+    accepted.token_query = TokenQuery{*web_origin(params["origin"].get<std::string>()), params["saved"].get<bool>()};
+  }
   if (*operation == HostOperation::store_token && params["token"].is_string()) {
-    accepted.token = params["token"].get<std::string>();
+    accepted.token = BoundToken{params["token"].get<std::string>(), *web_origin(params["origin"].get<std::string>())};
   }
   if (*operation == HostOperation::save_stage_picture || *operation == HostOperation::copy_stage_picture) {
     accepted.picture = picture_of(params);

@@ -11,6 +11,7 @@
 #include "portable/host_operation.h"
 #include "portable/restart_notice.h"
 #include "portable/stage_pictures.h"
+#include "secrets/token_store.h"
 
 namespace velkor {
 
@@ -23,7 +24,8 @@ struct PictureRequest {
 struct BridgeRequest {
   nlohmann::json id;  // echoed unchanged in the answer
   HostOperation operation;
-  std::optional<std::string> token;       // storeToken only; none removes the stored token
+  std::optional<TokenQuery> token_query;  // readToken only
+  std::optional<BoundToken> token;        // storeToken only; none removes the stored token
   std::optional<PictureRequest> picture;  // picture operations only
   std::optional<ViewState> view;          // reportViewState only
 };

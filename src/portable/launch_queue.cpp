@@ -12,7 +12,6 @@ void LaunchQueue::take(const std::function<void(const LaunchRequest&)>& answer) 
 }
 
 void LaunchQueue::arrive(LaunchRequest later) {
-  if (later.api_base_url) start_.api_base_url = later.api_base_url;
   if (taken_) {
     push_(later);
   } else {

@@ -22,7 +22,8 @@ class LaunchQueue {
   LaunchQueue& operator=(const LaunchQueue&) = delete;
 
   // Answers with the start's input (none after the first take) and the run's provider, then pushes what
-  // waited. The provider stays for the run, so a document loaded again keeps it.
+  // waited. The provider is the first start's and stays for the run, so a document loaded again keeps it; a
+  // later start's provider goes to the document, which asks the user, and is never taken as the run's.
   void take(const std::function<void(const LaunchRequest&)>& answer);
 
   // A later start of the program.

@@ -10,7 +10,8 @@ namespace velkor {
 inline constexpr std::size_t max_picture_name_bytes = 120;
 
 // One safe name ending in ".png": no folder separators, control characters or characters other desktops
-// refuse in names, no leading dot, valid UTF-8; "velkor-picture.png" when nothing is left.
+// refuse in names, no leading dot, valid UTF-8; "velkor-picture.png" when nothing is left. Invisible
+// format characters (right-to-left overrides, zero-width spaces, …) and C1 controls are left out.
 std::string picture_file_name(std::string_view name);
 
 }  // namespace velkor

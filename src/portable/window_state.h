@@ -2,6 +2,7 @@
 // The window's size, position and maximised state as kept between runs, read from and written to a small
 // JSON text: {"width", "height", "maximized"} and, where the desktop tells positions, "x" and "y".
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,6 +33,8 @@ struct ScreenArea {
 // Larger sizes and farther positions are no window's.
 inline constexpr int max_window_side = 16384;
 inline constexpr int max_window_offset = 32767;
+// A kept state is a few dozen bytes; a larger file is none of ours.
+inline constexpr std::size_t max_window_state_bytes = 4096;
 
 // The kept state, or `fallback` when the text is not one (malformed, a value of the wrong type or out of bounds).
 WindowState read_window_state(std::string_view text, const WindowState& fallback);

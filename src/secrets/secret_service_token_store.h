@@ -1,7 +1,8 @@
 #pragma once
 // The token in the Secret Service (libsecret), as a generic secret of the current user named
-// "velkor:viewer-api-token". Asynchronous calls only: a locked keyring may prompt, and the synchronous
-// calls would freeze the window meanwhile. A dismissed prompt reads as no token.
+// "velkor:viewer-api-token", with the provider's origin as the item's "origin" attribute. Asynchronous calls only: a
+// locked keyring may prompt, and the synchronous calls would freeze the window meanwhile. A dismissed prompt reads as
+// no token.
 
 #include <gio/gio.h>
 
@@ -19,8 +20,8 @@ class SecretServiceTokenStore final : public TokenStore {
   SecretServiceTokenStore(const SecretServiceTokenStore&) = delete;
   SecretServiceTokenStore& operator=(const SecretServiceTokenStore&) = delete;
 
-  void read(ReadDone done) override;
-  void store(std::optional<std::string> token, StoreDone done) override;
+  void read(const TokenQuery& query, ReadDone done) override;
+  void store(std::optional<BoundToken> token, StoreDone done) override;
 
  private:
   gtk::g_object_ptr<GCancellable> cancellable_;

@@ -7,11 +7,20 @@
 #include <string_view>
 
 #include "lib/result.h"
+#include "portable/token_binding.h"
 
 namespace velkor {
 
 // The name the token is kept under.
 inline constexpr std::string_view token_secret_name = "velkor:viewer-api-token";
+
+// A token and the origin of the provider it is saved for.
+struct BoundToken {
+  std::string token;
+  std::string origin;
+
+  bool operator==(const BoundToken&) const = default;
+};
 
 // Both operations complete later, on the thread's main loop.
 class TokenStore {
@@ -21,10 +30,10 @@ class TokenStore {
 
   virtual ~TokenStore() = default;
 
-  // None when nothing is stored.
-  virtual void read(ReadDone done) = 0;
-  // A token replaces the stored one; none removes it.
-  virtual void store(std::optional<std::string> token, StoreDone done) = 0;
+  // The token `choose_token` picks for the query, bound as it says; none when there is no such token.
+  virtual void read(const TokenQuery& query, ReadDone done) = 0;
+  // A token replaces every stored one; none removes them.
+  virtual void store(std::optional<BoundToken> token, StoreDone done) = 0;
 };
 
 }  // namespace velkor

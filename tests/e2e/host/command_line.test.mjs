@@ -69,9 +69,11 @@ test('INPUT is submitted at start, against the --api-base-url provider, which is
   assert.deepEqual(await host.eval('return Object.keys(localStorage).filter((key) => key.startsWith("velkor:"))'),
     ['velkor:recent-inputs']);
 
+  // Settings name it, but keep the saved provider in their fields: a Save does not store it.
   await host.click('.viewer-toolbar button[title="Settings"]');
   assert.deepEqual(await host.eval(`return [document.querySelector('.viewer-settings select').value,
-    document.querySelector('.viewer-settings input[type="url"]').value]`), ['custom', stack.apiBase]);
+    document.querySelector('.viewer-settings-note').textContent]`),
+  ['velkor', `This window uses the API at ${stack.apiBase} until it closes; Save stores the values above.`]);
   await host.click('button[title="Close settings"]');
 });
 

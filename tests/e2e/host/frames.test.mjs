@@ -12,7 +12,7 @@ const probe = `<!doctype html><html><body>
 <script>
   const attempts = { webkit: typeof window.webkit, marked: document.documentElement.hasAttribute('data-velkor-host') };
   const request = (id) => new CustomEvent('velkor:host-request',
-    { detail: JSON.stringify({ id, method: 'storeToken', params: { token: 'tok-from-frame' } }) });
+    { detail: JSON.stringify({ id, method: 'storeToken', params: { token: 'tok-from-frame', origin: 'https://frame.example' } }) });
   try { parent.document.dispatchEvent(request(1)); attempts.parentDocument = 'reached'; }
   catch (error) { attempts.parentDocument = error.name; }
   try { top.document.documentElement.setAttribute('data-hijacked', '1'); attempts.topDocument = 'reached'; }

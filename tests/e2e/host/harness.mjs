@@ -27,6 +27,8 @@
 //   const code = await host.close();                   // closes the window as a user does (Alt+F4), exit status
 //   const site = await desktop.serve({ '/page.html': '<p>hi</p>' });  // a second origin: site.origin, site.requests
 //   await desktop.secret('velkor:viewer-api-token');   // what the Secret Service holds under that name, or null
+//   await desktop.secretItems('velkor:viewer-api-token');  // every such item: [{ secret, attributes }]
+//   await desktop.storeSecret({ name: 'x' }, 'secret'); // an item stored by another program
 //   await desktop.lockKeyring();                       // later reads need a prompt, which goes unanswered
 //   await desktop.openedUrls();                        // addresses handed to the system browser
 //   await desktop.runHost(hostBinary(''), { args: ['--help'] });  // to its end: { code, stdout, stderr, output }
@@ -281,6 +283,29 @@ async function startSession(dir, home, dirs, env, children, { keyring, keyringPa
       } catch {
         return null;
       }
+    },
+    // Every item the Secret Service holds under that name: [{ secret, attributes: { name, origin, … } }].
+    async secretItems(name) {
+      const { stdout, stderr } = await run('secret-tool', ['search', '--all', 'name', name], { env })
+        .catch(() => ({ stdout: '', stderr: '' }));
+      const items = [];
+      for (const line of `${stdout}\n${stderr}`.split('\n')) {
+        if (line.startsWith('[/')) items.push({ path: line, secret: null, attributes: {} });
+        const field = /^(\S+) = (.*)$/.exec(line);
+        if (!field || !items.length) continue;
+        const item = items[items.length - 1];
+        if (field[1] === 'secret') item.secret = field[2];
+        if (field[1].startsWith('attribute.')) item.attributes[field[1].slice('attribute.'.length)] = field[2];
+      }
+      return items;
+    },
+    // Stores a secret with exactly these attributes, as another program (or an earlier version) would.
+    async storeSecret(attributes, secret) {
+      const child = spawn('secret-tool', ['store', '--label=stored by the test', ...Object.entries(attributes).flat()],
+        { env, stdio: ['pipe', 'ignore', 'inherit'] });
+      child.stdin.end(secret);
+      const [code] = await once(child, 'exit');
+      if (code !== 0) throw new Error(`secret-tool store ended with ${code}`);
     },
     // Locks the login keyring; unlocking it then needs a prompt, which this desktop cannot show.
     async lockKeyring() {

@@ -10,6 +10,10 @@ import { startDesktop, until } from './harness.mjs';
 
 const run = promisify(execFile);
 const secretName = 'velkor:viewer-api-token';
+const origin = 'https://api.example.org';
+// The token of the provider at `origin`, as the document asks for it when that is the saved provider.
+const readToken = { origin, saved: true };
+const storeToken = (token) => ({ token, origin });
 
 // Files under `dir` whose bytes contain `text`.
 async function filesHolding(dir, text) {
@@ -31,16 +35,22 @@ describe('with a Secret Service', () => {
   });
 
   test('nothing is stored at first', async () => {
-    assert.deepEqual(await host.request('readToken', {}), { ok: true, result: null });
+    assert.deepEqual(await host.request('readToken', readToken), { ok: true, result: null });
     assert.equal(await desktop.secret(secretName), null);
   });
 
   test('a token stored through the document lands in the Secret Service', async () => {
-    assert.deepEqual(await host.request('storeToken', { token: 'tok-e2e-first' }), { ok: true, result: null });
+    assert.deepEqual(await host.request('storeToken', storeToken('tok-e2e-first')), { ok: true, result: null });
     assert.equal(await desktop.secret(secretName), 'tok-e2e-first');
-    assert.deepEqual(await host.request('storeToken', { token: 'tok-e2e-second' }), { ok: true, result: null });
+    assert.deepEqual(await host.request('storeToken', storeToken('tok-e2e-second')), { ok: true, result: null });
     assert.equal(await desktop.secret(secretName), 'tok-e2e-second');
-    assert.deepEqual(await host.request('readToken', {}), { ok: true, result: 'tok-e2e-second' });
+    assert.deepEqual(await host.request('readToken', readToken), { ok: true, result: 'tok-e2e-second' });
+    // Kept with its provider, and handed out for no other.
+    assert.deepEqual((await desktop.secretItems(secretName)).map((item) => item.attributes.origin), [origin]);
+    for (const other of ['https://elsewhere.example', 'http://api.example.org', 'https://api.example.org:8443']) {
+      assert.deepEqual(await host.request('readToken', { origin: other, saved: true }), { ok: true, result: null });
+    }
+    assert.equal((await host.request('readToken', { origin: 'https://api.example.org/x', saved: true })).ok, false);
   });
 
   test('a token saved in the settings dialog lands in the Secret Service', async () => {
@@ -49,14 +59,14 @@ describe('with a Secret Service', () => {
     await host.click({ css: '.viewer-settings-actions button', text: 'Save' });
     await until(async () => (await desktop.secret(secretName)) === 'tok-typed-in-dialog', { what: 'the saved token' });
     await host.click('button[title="Close settings"]');
-    assert.deepEqual(await host.request('storeToken', { token: 'tok-e2e-second' }), { ok: true, result: null });
+    assert.deepEqual(await host.request('storeToken', storeToken('tok-e2e-second')), { ok: true, result: null });
   });
 
   test('the token and local storage survive a restart', async () => {
     await host.eval('localStorage.setItem("velkor:e2e-kept", "kept across runs")');
     assert.equal(await host.close(), 0);
     host = await desktop.launchHost();
-    assert.deepEqual(await host.request('readToken', {}), { ok: true, result: 'tok-e2e-second' });
+    assert.deepEqual(await host.request('readToken', readToken), { ok: true, result: 'tok-e2e-second' });
     assert.equal(await host.eval('return localStorage.getItem("velkor:e2e-kept")'), 'kept across runs');
     // Website data lives in the user's data directory, under the application's identifier.
     assert.ok((await readdir(path.join(desktop.env.XDG_DATA_HOME, 'io.velkor.utxoviewer'))).length > 0);
@@ -73,12 +83,12 @@ describe('with a Secret Service', () => {
   test('storing none removes the token', async () => {
     assert.deepEqual(await host.request('storeToken', { token: null }), { ok: true, result: null });
     assert.equal(await desktop.secret(secretName), null);
-    assert.deepEqual(await host.request('readToken', {}), { ok: true, result: null });
+    assert.deepEqual(await host.request('readToken', readToken), { ok: true, result: null });
     assert.deepEqual(await host.request('storeToken', { token: null }), { ok: true, result: null });
   });
 
   test('no token is ever written to a file in the clear', async () => {
-    await host.request('storeToken', { token: 'tok-e2e-never-on-disk' });
+    await host.request('storeToken', storeToken('tok-e2e-never-on-disk'));
     assert.equal(await host.close(), 0);
     assert.deepEqual(await filesHolding(desktop.dir, 'tok-e2e-never-on-disk'), []);
     assert.deepEqual(await filesHolding(desktop.dir, 'tok-from-storage'), []);
@@ -87,8 +97,8 @@ describe('with a Secret Service', () => {
 
   test('behind a locked keyring whose prompt goes unanswered, there is no token and storing fails', async () => {
     await desktop.lockKeyring();
-    assert.deepEqual(await host.request('readToken', {}), { ok: true, result: null });
-    const stored = await host.request('storeToken', { token: 'tok-while-locked' });
+    assert.deepEqual(await host.request('readToken', readToken), { ok: true, result: null });
+    const stored = await host.request('storeToken', storeToken('tok-while-locked'));
     assert.equal(stored.ok, false);
     assert.equal(typeof stored.error, 'string');
   });
@@ -108,10 +118,10 @@ describe('without a Secret Service', () => {
   });
 
   test('both token operations fail, and nothing falls back to a file', async () => {
-    const read = await host.request('readToken', {});
+    const read = await host.request('readToken', readToken);
     assert.equal(read.ok, false);
     assert.equal(typeof read.error, 'string');
-    const stored = await host.request('storeToken', { token: 'tok-e2e-nowhere' });
+    const stored = await host.request('storeToken', storeToken('tok-e2e-nowhere'));
     assert.equal(stored.ok, false);
     assert.equal(await host.close(), 0);
     assert.deepEqual(await filesHolding(desktop.dir, 'tok-e2e-nowhere'), []);

@@ -1,9 +1,11 @@
 // The window comes back as the user left it: its size and position (openbox keeps positions), and its
 // maximised state, kept in the user's config folder; a file it cannot read gives the first run's 800 × 600.
 import assert from 'node:assert/strict';
-import { readFile, writeFile } from 'node:fs/promises';
+import { execFile } from 'node:child_process';
+import { readFile, rm, symlink, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
+import { promisify } from 'node:util';
 
 import { startDesktop, until } from './harness.mjs';
 
@@ -59,4 +61,26 @@ test('a malformed file gives the first run\'s size', async () => {
   assert.deepEqual(await host.geometry(), { width: 800, height: 600 });
   assert.deepEqual(await host.windowState(), []);
   assert.equal(await host.close(), 0);
+});
+
+// Whatever sits where the file belongs must not hold up the start: the window still comes, at the first run's size.
+test('a FIFO, a link to an endless device or an oversized file in its place gives the first run\'s size', async () => {
+  const places = {
+    'a FIFO': () => promisify(execFile)('mkfifo', [stateFile]),
+    'a link to /dev/zero': () => symlink('/dev/zero', stateFile),
+    'a link to a good file': async () => {
+      await writeFile(`${stateFile}.elsewhere`, '{"width": 900, "height": 650, "maximized": false}');
+      await symlink(`${stateFile}.elsewhere`, stateFile);
+    },
+    'an oversized file': () => writeFile(stateFile, `{"width": 900, "height": 650, "maximized": false${' '.repeat(5000)}}`),
+  };
+  for (const [what, make] of Object.entries(places)) {
+    await rm(stateFile, { force: true });
+    await make();
+    host = await desktop.launchHost();
+    assert.deepEqual(await host.geometry(), { width: 800, height: 600 }, what);
+    assert.equal(await host.close(), 0, what);
+    // The window keeps its state in a regular file of its own again.
+    assert.equal(JSON.parse(await readFile(stateFile, 'utf8')).width, 800, what);
+  }
 });

@@ -35,15 +35,19 @@ class RecordingWindow final : public WindowOperations {
 // Completes calls only when the test says so, as the Secret Service does later on the main loop.
 class ScriptedTokenStore final : public TokenStore {
  public:
-  void read(ReadDone done) override { pending_reads.push_back(std::move(done)); }
-  void store(std::optional<std::string> token, StoreDone done) override {
+  void read(const TokenQuery& query, ReadDone done) override {
+    queries.push_back(query.origin + (query.saved_provider ? " saved" : ""));
+    pending_reads.push_back(std::move(done));
+  }
+  void store(std::optional<BoundToken> token, StoreDone done) override {
     stored.push_back(std::move(token));
     pending_stores.push_back(std::move(done));
   }
 
+  std::vector<std::string> queries;
   std::vector<ReadDone> pending_reads;
   std::vector<StoreDone> pending_stores;
-  std::vector<std::optional<std::string>> stored;
+  std::vector<std::optional<BoundToken>> stored;
 };
 
 // Records what it was asked for and completes when the test says so, as the dialog and snapshot do later.
@@ -130,11 +134,18 @@ TEST_F(Dispatcher, RefusedRequestsTouchNothing) {
   }
 }
 
+json read_request(int id, const char* origin, bool saved) {
+  return {{"id", id}, {"method", "readToken"}, {"params", {{"origin", origin}, {"saved", saved}}}};
+}
+
 TEST_F(Dispatcher, AnswersTokenReadsWhenTheStoreCompletes) {
-  send({{"id", 1}, {"method", "readToken"}, {"params", json::object()}});
-  send({{"id", 2}, {"method", "readToken"}, {"params", json::object()}});
-  send({{"id", 3}, {"method", "readToken"}, {"params", json::object()}});
+  send(read_request(1, "https://API.example.org:443", true));
+  send(read_request(2, "http://127.0.0.1:8787", false));
+  send(read_request(3, "https://api.example.org", false));
   ASSERT_EQ(tokens.pending_reads.size(), 3u);
+  // The store is asked for each provider's token, its origin in one spelling.
+  EXPECT_THAT(tokens.queries,
+              ElementsAre("https://api.example.org saved", "http://127.0.0.1:8787", "https://api.example.org"));
   EXPECT_THAT(answers, IsEmpty());
 
   // Completions arrive in any order; each answer keeps its own id.
@@ -150,9 +161,12 @@ TEST_F(Dispatcher, AnswersTokenReadsWhenTheStoreCompletes) {
 }
 
 TEST_F(Dispatcher, StoresAndRemovesTheToken) {
-  send({{"id", 1}, {"method", "storeToken"}, {"params", {{"token", "new-token"}}}});
+  send({{"id", 1},
+        {"method", "storeToken"},
+        {"params", {{"token", "new-token"}, {"origin", "HTTPS://api.example.org"}}}});
   send({{"id", 2}, {"method", "storeToken"}, {"params", {{"token", nullptr}}}});
-  EXPECT_THAT(tokens.stored, ElementsAre(std::optional<std::string>("new-token"), std::nullopt));
+  EXPECT_THAT(tokens.stored,
+              ElementsAre(std::optional<BoundToken>({"new-token", "https://api.example.org"}), std::nullopt));
   EXPECT_THAT(answers, IsEmpty());
 
   tokens.pending_stores[0](success());
@@ -163,7 +177,7 @@ TEST_F(Dispatcher, StoresAndRemovesTheToken) {
 }
 
 TEST_F(Dispatcher, AnswersWithValidJsonWhateverTheStoredTokenHolds) {
-  send({{"id", 1}, {"method", "readToken"}, {"params", json::object()}});
+  send(read_request(1, "https://api.example.org", true));
   tokens.pending_reads[0](std::optional<std::string>("bad\xff\xfe utf-8 \"quoted\""));
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0]["ok"], true);
@@ -182,14 +196,15 @@ TEST_F(Dispatcher, HandsTheStartsRequestOverOnceThenPushesLaterOnesAfterIt) {
                   {"result", {{"input", "abc:0"}, {"apiBaseUrl", "http://127.0.0.1:8787"}, {"restart", nullptr}}}}));
   EXPECT_THAT(pushed, ElementsAre(json{{"input", "later:1"}, {"apiBaseUrl", nullptr}}));
 
-  // A document loaded again gets no input a second time, but the run's provider still.
-  send({{"id", 2}, {"method", "takeLaunchRequest"}, {"params", json::object()}});
-  EXPECT_EQ(answers[1]["result"],
-            (json{{"input", nullptr}, {"apiBaseUrl", "http://127.0.0.1:8787"}, {"restart", nullptr}}));
-
+  // A later start's provider goes to the document, which asks the user; it never becomes the run's.
   launches.arrive({std::nullopt, "https://api.example.org"});
   EXPECT_EQ(pushed.back(), (json{{"input", nullptr}, {"apiBaseUrl", "https://api.example.org"}}));
   EXPECT_EQ(pushed.size(), 2u);
+
+  // A document loaded again gets no input a second time, but the first start's provider still.
+  send({{"id", 2}, {"method", "takeLaunchRequest"}, {"params", json::object()}});
+  EXPECT_EQ(answers[1]["result"],
+            (json{{"input", nullptr}, {"apiBaseUrl", "http://127.0.0.1:8787"}, {"restart", nullptr}}));
 }
 
 TEST_F(Dispatcher, ADocumentRestartedAfterAFailureHearsWhatHappenedOnceAndLaterStartsWaitForIt) {

@@ -45,8 +45,9 @@ TEST(BridgeRequest, AcceptsEachOperationWithItsArguments) {
       {request(2, "isMaximized", main_window), HostOperation::is_maximized},
       {request(3, "maximize", main_window), HostOperation::maximize},
       {request(4, "unmaximize", main_window), HostOperation::unmaximize},
-      {request(5, "readToken", json::object()), HostOperation::read_token},
-      {request(6, "storeToken", {{"token", "abc"}}), HostOperation::store_token},
+      {request(5, "readToken", {{"origin", "https://api.example.org"}, {"saved", true}}), HostOperation::read_token},
+      {request(6, "storeToken", {{"token", "abc"}, {"origin", "http://127.0.0.1:8787"}}), HostOperation::store_token},
+      {request(6, "storeToken", {{"token", nullptr}}), HostOperation::store_token},
       {request(7, "takeLaunchRequest", json::object()), HostOperation::take_launch_request},
       {request(8, "saveStagePicture", named(area(0, 0, 1, 1), "abc:0")), HostOperation::save_stage_picture},
       {request(9, "copyStagePicture", area(12.5, 60, 470, 470.25)), HostOperation::copy_stage_picture},
@@ -61,23 +62,49 @@ TEST(BridgeRequest, AcceptsEachOperationWithItsArguments) {
 
 TEST(BridgeRequest, EchoesTheIdUnchanged) {
   for (const json& id : {json(0), json(-7), json(1.5), json(9007199254740991LL), json(18446744073709551615ULL)}) {
-    auto read = read_bridge_request(request(id, "readToken", json::object()), all_granted);
+    auto read = read_bridge_request(request(id, "takeLaunchRequest", json::object()), all_granted);
     ASSERT_TRUE(std::holds_alternative<BridgeRequest>(read));
     EXPECT_EQ(std::get<BridgeRequest>(read).id, id);
   }
 }
 
-TEST(BridgeRequest, CarriesTheTokenOrItsRemoval) {
+TEST(BridgeRequest, CarriesTheTokenWithItsProviderOrItsRemoval) {
   struct Case {
-    json token;
-    std::optional<std::string> expected;
+    json params;
+    std::optional<BoundToken> expected;
+  };
+  const std::string origin = "https://api.example.org";
+  const Case cases[] = {
+      {{{"token", "abc.def"}, {"origin", origin}}, BoundToken{"abc.def", origin}},
+      {{{"token", ""}, {"origin", origin}}, BoundToken{"", origin}},
+      {{{"token", "  spaced  "}, {"origin", origin}}, BoundToken{"  spaced  ", origin}},
+      {{{"token", "ключ"}, {"origin", "HTTPS://API.Example.org:443"}}, BoundToken{"ключ", origin}},
+      {{{"token", nullptr}}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    auto read = read_bridge_request(request(1, "storeToken", c.params), all_granted);
+    ASSERT_TRUE(std::holds_alternative<BridgeRequest>(read)) << c.params;
+    EXPECT_EQ(std::get<BridgeRequest>(read).token, c.expected) << c.params;
+  }
+}
+
+TEST(BridgeRequest, CarriesWhichProvidersTokenIsAskedFor) {
+  struct Case {
+    json params;
+    std::string origin;
+    bool saved;
   };
   const Case cases[] = {
-      {"abc.def", "abc.def"}, {"", ""}, {"  spaced  ", "  spaced  "}, {"ключ", "ключ"}, {nullptr, std::nullopt}};
+      {{{"origin", "https://api.example.org"}, {"saved", true}}, "https://api.example.org", true},
+      {{{"origin", "HTTP://LOCALHOST:80"}, {"saved", false}}, "http://localhost", false},
+  };
   for (const Case& c : cases) {
-    auto read = read_bridge_request(request(1, "storeToken", {{"token", c.token}}), all_granted);
-    ASSERT_TRUE(std::holds_alternative<BridgeRequest>(read)) << c.token;
-    EXPECT_EQ(std::get<BridgeRequest>(read).token, c.expected) << c.token;
+    auto read = read_bridge_request(request(1, "readToken", c.params), all_granted);
+    ASSERT_TRUE(std::holds_alternative<BridgeRequest>(read)) << c.params;
+    const auto& query = std::get<BridgeRequest>(read).token_query;
+    ASSERT_TRUE(query.has_value()) << c.params;
+    EXPECT_EQ(query->origin, c.origin);
+    EXPECT_EQ(query->saved_provider, c.saved);
   }
 }
 
@@ -155,16 +182,25 @@ TEST(BridgeRequest, RefusesWrongMethodsAndArgumentsKeepingTheId) {
       request(7, "minimize", nullptr),
       request(7, "minimize", json::array({"main"})),
       request(7, "minimize", "main"),
-      // readToken takes nothing.
+      // readToken takes the origin of one provider and whether it is the saved one.
+      request(7, "readToken", json::object()),
       request(7, "readToken", {{"token", "a"}}),
       request(7, "readToken", nullptr),
-      // storeToken takes a token that is a text or null, and nothing else.
+      request(7, "readToken", {{"origin", "https://api.example.org"}}),
+      request(7, "readToken", {{"origin", "https://api.example.org"}, {"saved", 1}}),
+      request(7, "readToken", {{"origin", "https://api.example.org/api"}, {"saved", true}}),
+      request(7, "readToken", {{"origin", "velkor://app"}, {"saved", true}}),
+      request(7, "readToken", {{"origin", 5}, {"saved", true}}),
+      // storeToken takes a token with its provider's origin, or null, and nothing else.
+      request(7, "storeToken", {{"token", "a"}}),
+      request(7, "storeToken", {{"token", "a"}, {"origin", "https://user@api.example.org"}}),
+      request(7, "storeToken", {{"token", nullptr}, {"origin", "https://api.example.org"}}),
       request(7, "storeToken", json::object()),
       request(7, "storeToken", {{"token", 5}}),
       request(7, "storeToken", {{"token", true}}),
       request(7, "storeToken", {{"token", json::object()}}),
       request(7, "storeToken", {{"token", json::array({"a"})}}),
-      request(7, "storeToken", {{"token", "a"}, {"extra", 1}}),
+      request(7, "storeToken", {{"token", "a"}, {"origin", "https://api.example.org"}, {"extra", 1}}),
       // takeLaunchRequest takes nothing.
       request(7, "takeLaunchRequest", {{"input", "x"}}),
       request(7, "takeLaunchRequest", nullptr),

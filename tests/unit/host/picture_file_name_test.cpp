@@ -37,6 +37,17 @@ TEST(PictureFileName, MakesOneSafeNameEndingInPng) {
       {"\xed\xa0\x80", "---.png"},       // a surrogate
       {"\xe2\x82", "--.png"},            // a cut character
       {"\xf4\x90\x80\x80", "----.png"},  // past U+10FFFF
+      // Invisible format characters and C1 controls are left out, so the name shows what it is.
+      {"gnp\u202e.exe", "gnp.exe.png"},
+      {"\u202eexe.png", "exe.png"},
+      {"a\u200bb\u200cc\u200dd\u200ee\u200ff", "abcdef.png"},
+      {"\u202a\u202b\u202c\u202d\u2066\u2067\u2068\u2069x", "x.png"},
+      {"\u2060\u2061\u2062\u2063\u2064y", "y.png"},
+      {"\ufeffz\u00ad\u061c\u180e", "z.png"},
+      {"\u0600\u06dd\u070f\ufff9\U000E0001\U000E007F\U0001D173", "velkor-picture.png"},
+      {"\u202e.hidden", "hidden.png"},
+      {"c1\u0080\u0085\u009f", "c1.png"},
+      {"kept\u00a0\u00ae\u2065\u206f", "kept\u00a0\u00ae\u2065.png"},  // neighbours that are no format characters
   };
   for (const Case& c : cases) EXPECT_EQ(picture_file_name(c.name), c.expected) << c.name;
 }

@@ -2,6 +2,7 @@
 
 #include "api/api_client.h"
 #include "api/resource_paths.h"
+#include "api/token_origin.h"
 #include "api/uri_component.h"
 #include "testing/fake_platform.h"
 #include "testing/scripted_transport.h"
@@ -63,6 +64,7 @@ TEST_F(ApiClientTest, AddressesJoinTheBaseUrlWithoutTrailingSlashes) {
 
 TEST_F(ApiClientTest, TokenRule) {
   host.stored_token = "  stored  ";
+  host.stored_origin = "https://velkor.io";
   client.apiRequest("/api/content-info/a", {}, [](api::ApiResult) {});
   EXPECT_EQ(authorization(0), "Bearer stored");
 
@@ -81,6 +83,7 @@ TEST_F(ApiClientTest, TokenRule) {
 TEST_F(ApiClientTest, NoTokenSendsNoAuthorizationHeader) {
   client.apiRequest("/api/content-info/a", {}, [](api::ApiResult) {});
   host.stored_token = "   ";
+  host.stored_origin = "https://velkor.io";
   client.apiRequest("/api/content-info/a", {}, [](api::ApiResult) {});
   host.available = false;  // opened outside the host
   client.apiRequest("/api/content-info/a", {{}, {{"Range", "bytes=0-1"}}}, [](api::ApiResult) {});
@@ -94,6 +97,7 @@ TEST_F(ApiClientTest, NoTokenSendsNoAuthorizationHeader) {
 TEST_F(ApiClientTest, RequestWaitsForTheHostAndHandsBackEveryStatus) {
   host.hold = true;
   host.stored_token = "t";
+  host.stored_origin = "https://velkor.io";
   std::optional<int> status;
   client.apiRequest("/api/content-info/a", {},
                     [&](api::ApiResult result) { status = std::get<platform::HttpResponse>(result).status; });
@@ -101,6 +105,84 @@ TEST_F(ApiClientTest, RequestWaitsForTheHostAndHandsBackEveryStatus) {
   host.release_all();
   transport.respond(0, 404, "{}");
   EXPECT_EQ(status, 404);
+}
+
+// Which requests carry which token: a token belongs to the origin it came with, a stored one to the origin the
+// host keeps it for.
+TEST_F(ApiClientTest, ATokenGoesOnlyToItsOwnProvider) {
+  host.stored_token = "stored";
+  host.stored_origin = "https://velkor.io";
+  auto send = [&](std::string_view path) {
+    client.apiRequest(path, {}, [](api::ApiResult) {});
+    return authorization(transport.requests().size() - 1);
+  };
+  EXPECT_EQ(send("/api/content-info/a"), "Bearer stored");
+  EXPECT_EQ(send("https://elsewhere.example/api/content-info/a"), "");
+  EXPECT_EQ(send("https://velkor.io.elsewhere.example/x"), "");
+  EXPECT_EQ(send("https://velkor.io:443/x"), "Bearer stored");
+  EXPECT_EQ(send("https://velkor.io@elsewhere.example/x"), "");
+
+  // A provider named for this run only: the stored token stays with its own.
+  use_custom("https://elsewhere.example");
+  EXPECT_EQ(send("/api/content-info/a"), "");
+
+  // A token given with the settings belongs to the base URL it came with.
+  client.updateSettings({"custom", "https://tested.example", "typed"});
+  EXPECT_EQ(send("/api/content-info/a"), "Bearer typed");
+  use_custom("https://elsewhere.example");
+  EXPECT_EQ(send("/api/content-info/a"), "");
+  use_custom("https://velkor.io");
+  EXPECT_EQ(send("/api/content-info/a"), "Bearer stored");
+
+  EXPECT_EQ(host.token_queries,
+            (std::vector<std::string>{"https://velkor.io", "https://elsewhere.example",
+                                      "https://velkor.io.elsewhere.example", "https://velkor.io",
+                                      "https://elsewhere.example", "https://elsewhere.example", "https://velkor.io"}));
+}
+
+TEST_F(ApiClientTest, ATokenKeptWithoutAProviderIsBoundToTheSavedOneOnly) {
+  host.stored_token = "legacy";
+  client.markSavedProvider();
+  use_custom("https://elsewhere.example");
+  client.apiRequest("/api/content-info/a", {}, [](api::ApiResult) {});
+  EXPECT_EQ(authorization(0), "");
+  EXPECT_EQ(host.stored_origin, std::nullopt);
+
+  client.updateSettings({"velkor", "https://velkor.io/", std::nullopt});
+  client.apiRequest("/api/content-info/a", {}, [](api::ApiResult) {});
+  EXPECT_EQ(authorization(1), "Bearer legacy");
+  EXPECT_EQ(host.stored_origin, "https://velkor.io");
+  EXPECT_EQ(host.token_queries, (std::vector<std::string>{"https://elsewhere.example", "https://velkor.io saved"}));
+}
+
+TEST_F(ApiClientTest, OverPlainHttpATokenTravelsOnlyWithinThisMachine) {
+  struct Case {
+    const char* base_url;
+    bool sent;
+  };
+  const Case cases[] = {
+      {"https://api.example", true},       {"http://127.0.0.1:8787", true},
+      {"http://127.9.8.7/prefix", true},   {"HTTP://LOCALHOST:3000", true},
+      {"http://localhost", true},          {"http://[::1]:8080", true},
+      {"http://api.example", false},       {"http://192.168.1.5:8787", false},
+      {"http://10.0.0.1", false},          {"http://127.0.0.1.nip.example", false},
+      {"http://localhost.example", false}, {"http://127.1", false},
+      {"http://0177.0.0.1", false},        {"http://127.000.000.001", false},
+      {"http://127.0.0.256", false},       {"http://127.0.0.1@api.example", false},
+      {"http://[::ffff:7f00:1]", false},   {"http://[::2]", false},
+  };
+  host.stored_token = "stored";
+  for (const Case& c : cases) {
+    std::size_t sent = transport.requests().size();
+    client.updateSettings({"custom", c.base_url, "typed"});
+    client.apiRequest("/api/content-info/a", {}, [](api::ApiResult) {});
+    // With no token of its own, the stored one is not even asked for.
+    host.stored_origin = api::web_origin(c.base_url);
+    client.updateSettings({"custom", c.base_url, ""});
+    client.apiRequest("/api/content-info/a", {}, [](api::ApiResult) {});
+    EXPECT_EQ(authorization(sent), c.sent ? "Bearer typed" : "") << c.base_url;
+    EXPECT_EQ(authorization(sent + 1), c.sent ? "Bearer stored" : "") << c.base_url;
+  }
 }
 
 TEST(UriComponent, EncodesLikeEncodeUriComponent) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "api/token_origin.h"
 #include "api/uri_component.h"
 #include "shell/settings_dialog.h"
 #include "shell/storage_keys.h"
@@ -144,7 +145,7 @@ TEST_F(SettingsDialogTest, ChoosingAProviderClearsTheStatusAndTheDefaultResetsTh
 }
 
 TEST_F(SettingsDialogTest, TestConnectionAppliesTrimmedValuesWithoutStoringAndReportsSuccess) {
-  custom_provider("  http://api.test  ");
+  custom_provider("  https://api.test  ");
   type(token(), "  secret  ");
   active_input = "2ed118db6eaef7e4a1b93a98bbf566919865d4a19245244ca25df2591fe8a06a:0";
   open();
@@ -152,7 +153,7 @@ TEST_F(SettingsDialogTest, TestConnectionAppliesTrimmedValuesWithoutStoringAndRe
 
   auto settings = app.api.getSettings();
   EXPECT_EQ(settings.provider, "custom");
-  EXPECT_EQ(settings.baseUrl, "http://api.test");
+  EXPECT_EQ(settings.baseUrl, "https://api.test");
   EXPECT_EQ(settings.token, "secret");
   EXPECT_EQ(state->token_field, "  secret  ");
   EXPECT_TRUE(app.storage.entries().empty());
@@ -165,7 +166,7 @@ TEST_F(SettingsDialogTest, TestConnectionAppliesTrimmedValuesWithoutStoringAndRe
   ASSERT_EQ(app.transport.requests().size(), 1u);
   const auto& request = app.transport.requests()[0].request;
   EXPECT_EQ(request.url,
-            "http://api.test/api/viewer/resolve?input="
+            "https://api.test/api/viewer/resolve?input="
             "2ed118db6eaef7e4a1b93a98bbf566919865d4a19245244ca25df2591fe8a06a%3A0");
   EXPECT_EQ(request.cache, platform::CacheMode::NoStore);
   EXPECT_EQ(authorization(0), "Bearer secret");
@@ -416,7 +417,7 @@ TEST_F(SettingsDialogTest, TypedValuesSurviveClosingAndReopening) {
 }
 
 TEST_F(SettingsDialogTest, OddTokensAreCarriedAsTyped) {
-  custom_provider("http://api.test");
+  custom_provider("https://api.test");
   type(token(), "\u00a0 t\u00f6k en \u2603 \u3000");
   press("Test Connection");
   EXPECT_EQ(authorization(0), "Bearer t\u00f6k en \u2603");
@@ -453,3 +454,47 @@ TEST_F(SettingsDialogTest, ABaseUrlThatIsNoWebAddressOfItsOwnIsRefusedAndNothing
 }
 
 }  // namespace
+
+TEST_F(SettingsDialogTest, PlainHttpToAnotherMachineIsWarnedUnderTheFieldAndGetsNoToken) {
+  const std::string warning = "The token is not sent over http:// to other machines.";
+  struct Case {
+    const char* base_url;
+    const char* action;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"http://192.168.1.5:8787", "Test Connection", true}, {"http://api.test/prefix", "Save", true},
+      {"http://127.0.0.1:8787", "Test Connection", false},  {"http://localhost:8787", "Save", false},
+      {"https://api.test", "Test Connection", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.base_url);
+    std::size_t sent = app.transport.requests().size();
+    custom_provider(c.base_url);
+    type(token(), "tok");
+    EXPECT_EQ(app.dom.by_text(warning), 0u) << "shown once the values are applied";
+    press(c.action);
+    NodeId shown = app.dom.by_text(warning);
+    EXPECT_EQ(shown != 0, c.warned);
+    if (shown) {
+      EXPECT_TRUE(app.dom.has_class(shown, "viewer-settings-warning"));
+      EXPECT_EQ(app.dom.next_sibling(app.dom.parent(base_url())), shown) << "right under the Base URL field";
+    }
+    press("Test Connection");
+    EXPECT_EQ(authorization(app.transport.requests().size() - 1), c.warned ? "" : "Bearer tok");
+    choose("velkor");
+    EXPECT_EQ(app.dom.by_text(warning), 0u);
+    EXPECT_GT(app.transport.requests().size(), sent);
+  }
+}
+
+TEST_F(SettingsDialogTest, SaveKeepsTheTokenWithTheProviderItIsSavedFor) {
+  custom_provider(" https://API.test:443/prefix ");
+  type(token(), "tok");
+  press("Save");
+  EXPECT_EQ(app.host.stored_token, "tok");
+  EXPECT_EQ(app.host.stored_origin, "https://api.test");
+  choose("velkor");
+  press("Save");
+  EXPECT_EQ(app.host.stored_origin, api::web_origin(default_base));
+}

@@ -225,31 +225,91 @@ TEST_F(ShellTest, StartsWithTheHostsLaunchRequestUsingItsProviderForThisRunOnly)
             (std::map<std::string, std::string, std::less<>>{{"velkor:recent-inputs", R"(["abc:0"])"},
                                                              {"velkor:viewer-api-provider", "velkor"}}));
 
-  // The settings dialog shows the provider the run uses.
+  // The settings dialog names the run's provider, but its fields keep the saved ones: a Save stores those.
   app.dom.click(button("Settings"));
   app.flush();
-  ui::NodeId select = app.dom.first_by_tag("select", app.dom.first_by_class("viewer-settings"));
-  EXPECT_EQ(std::get<std::string>(*app.dom.property(select, "value")), "custom");
-  auto url_fields = app.dom.all([&](ui::NodeId node) { return app.dom.attribute(node, "type") == "url"; });
-  ASSERT_EQ(url_fields.size(), 1u);
-  EXPECT_EQ(std::get<std::string>(*app.dom.property(url_fields[0], "value")), "http://127.0.0.1:8787/p");
+  ui::NodeId dialog = app.dom.first_by_class("viewer-settings");
+  const char* note =
+      "This window uses the API at http://127.0.0.1:8787/p until it closes; Save stores the values above.";
+  EXPECT_NE(app.dom.by_text(note, dialog), 0u);
+  ui::NodeId select = app.dom.first_by_tag("select", dialog);
+  EXPECT_EQ(std::get<std::string>(*app.dom.property(select, "value")), "velkor");
+  app.dom.click(app.dom.by_text("Save", dialog));
+  app.flush();
+  EXPECT_EQ(app.storage.get("velkor:viewer-api-provider"), "velkor");
+  EXPECT_FALSE(app.storage.get("velkor:viewer-api-base-url"));
+  EXPECT_EQ(app.api.getSettings().baseUrl, "https://velkor.io");
+  EXPECT_EQ(app.dom.by_text(note), 0u);
 }
 
-TEST_F(ShellTest, LaterStartsSubmitTheirInputAndKeepOrChangeTheProvider) {
+// Any program of the session can start the viewer: a later start that names another API waits for the user.
+TEST_F(ShellTest, LaterStartsAskBeforeTheyChangeTheProvider) {
+  app.host.stored_token = "tok";
+  app.host.stored_origin = "https://velkor.io";
   start();
-  EXPECT_TRUE(app.transport.requests().empty());
+  auto question = [&] {
+    ui::NodeId prompt = app.dom.first_by_class("viewer-api-switch");
+    return prompt ? app.dom.text_content(app.dom.first_by_class("viewer-api-switch-question", prompt)) : "";
+  };
+  auto answer = [&](const char* caption) {
+    app.dom.click(app.dom.by_text(caption, app.dom.first_by_class("viewer-api-switch")));
+    app.flush();
+  };
+  auto authorizations = [&] {
+    std::vector<std::string> sent;
+    for (const auto& pending : app.transport.requests()) {
+      sent.push_back(platform::header_value(pending.request.headers, "Authorization"));
+    }
+    return sent;
+  };
+
   app.host.launch({"def:1", std::nullopt});
   app.flush();
-  app.host.launch({std::nullopt, "https://api.example.org"});
+  app.host.launch({"ghi:2", "https://api.example.org"});
   app.flush();
-  app.host.launch({"  ghi:2 ", std::nullopt});
+  EXPECT_EQ(question(), "Use the API at https://api.example.org until the window closes?");
+  EXPECT_EQ(app.transport.requests().size(), 1u) << "nothing is sent before the answer";
+  EXPECT_FALSE(app.window.press({.key = "/"})) << "the question keeps the keys";
+  answer("Keep current");
+  EXPECT_EQ(question(), "");
+
+  app.host.launch({"jkl:3", "https://api.example.org"});
   app.flush();
+  answer("Use it");
+  // Already in use: no question.
+  app.host.launch({"mno:4", "https://api.example.org/"});
+  app.flush();
+  EXPECT_EQ(question(), "");
+
+  // A second question replaces the first, which keeps the current API; Escape keeps it too.
+  app.host.launch({"pqr:5", "https://first.example"});
+  app.host.launch({std::nullopt, "https://second.example"});
+  app.flush();
+  EXPECT_EQ(question(), "Use the API at https://second.example until the window closes?");
+  EXPECT_TRUE(app.window.press({.key = "Escape"}));
+  app.flush();
+  EXPECT_EQ(question(), "");
+
   EXPECT_EQ(app.transport.urls(),
             (std::vector<std::string>{"https://velkor.io/api/viewer-api/viewer/resolve?input=def%3A1",
-                                      "https://api.example.org/api/viewer/resolve?input=ghi%3A2"}));
-  EXPECT_EQ(search_value(), "  ghi:2 ");
-  EXPECT_EQ(app.storage.entries(),
-            (std::map<std::string, std::string, std::less<>>{{"velkor:recent-inputs", R"(["ghi:2","def:1"])"}}));
+                                      "https://velkor.io/api/viewer-api/viewer/resolve?input=ghi%3A2",
+                                      "https://api.example.org/api/viewer/resolve?input=jkl%3A3",
+                                      "https://api.example.org/api/viewer/resolve?input=mno%3A4",
+                                      "https://api.example.org/api/viewer/resolve?input=pqr%3A5"}));
+  // The stored token belongs to the saved provider, not to the one used for the run.
+  EXPECT_EQ(authorizations(), (std::vector<std::string>{"Bearer tok", "Bearer tok", "", "", ""}));
+  EXPECT_EQ(app.storage.get("velkor:viewer-api-provider"), std::nullopt);
+  EXPECT_EQ(app.storage.get("velkor:viewer-api-base-url"), std::nullopt);
+}
+
+TEST_F(ShellTest, UsingAnotherApiWithoutAnInputReloadsWhatIsShown) {
+  start();
+  submit("abc:0");
+  app.host.launch({std::nullopt, "https://api.example.org"});
+  app.flush();
+  app.dom.click(app.dom.by_text("Use it"));
+  app.flush();
+  EXPECT_EQ(app.transport.urls().back(), "https://api.example.org/api/viewer/resolve?input=abc%3A0");
 }
 
 TEST_F(ShellTest, OutsideTheHostThereIsNoLaunchAndThePictureButtonIsTheHostsOnly) {
