@@ -2,14 +2,14 @@
 
 #include "app/build_settings.h"
 #include "platform/build_time_platform.h"
-#include "platform/memory_dom.h"
 #include "services/services.h"
 #include "shell/viewer_shell.h"
 #include "ui/root.h"
 
 namespace velkor::app {
 
-std::variant<std::string, platform::MarkupRefusal> first_view_markup() {
+// The root comes last, so that it goes first: its views hold on to the seams.
+struct FirstView::Drawing {
   platform::MemoryDom dom;
   platform::build_time::OfflineTransport transport;
   platform::build_time::StartHost host;
@@ -20,11 +20,23 @@ std::variant<std::string, platform::MarkupRefusal> first_view_markup() {
   ArrowKeys arrows;
   Services services{api, storage, address, host, window, arrows};
   ui::Root root{dom, dom.body()};
-  root.set_context(&services);
-  root.render(ui::view<shell::ViewerShell>({}));
-  root.flush();
-  if (transport.sent() > 0) return platform::MarkupRefusal{"it sent a request, and must not wait for the network"};
-  return platform::page_markup(dom, dom.body());
+};
+
+FirstView::FirstView() : drawing_(std::make_unique<Drawing>()) {
+  drawing_->root.set_context(&drawing_->services);
+  drawing_->root.render(ui::view<shell::ViewerShell>({}));
+  drawing_->root.flush();
+}
+
+FirstView::~FirstView() = default;
+
+const platform::MemoryDom& FirstView::dom() const { return drawing_->dom; }
+
+std::variant<std::string, platform::MarkupRefusal> FirstView::markup() const {
+  if (drawing_->transport.sent() > 0) {
+    return platform::MarkupRefusal{"it sent a request, and must not wait for the network"};
+  }
+  return platform::page_markup(drawing_->dom, drawing_->dom.body());
 }
 
 }  // namespace velkor::app

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: velkor-prerender <markup file>\n";
     return 2;
   }
-  auto markup = velkor::app::first_view_markup();
+  auto markup = velkor::app::FirstView().markup();
   if (auto* refusal = std::get_if<velkor::platform::MarkupRefusal>(&markup)) {
     std::cerr << "velkor-prerender: the first view cannot be page markup: " << refusal->reason << "\n";
     return 1;
