@@ -13,7 +13,8 @@ run: build
 demo: build
 	@scripts/run-demo
 
-test: build
+# Installs and builds what the tests need itself, timing each step.
+test:
 	@scripts/run-tests
 
 bench: build

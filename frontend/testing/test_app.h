@@ -3,16 +3,16 @@
 // it, and observable stand-ins for every seam behind the app's services.
 
 #include "app/build_settings.h"
+#include "platform/memory_dom.h"
 #include "services/services.h"
 #include "testing/fake_platform.h"
-#include "testing/memory_dom.h"
 #include "testing/scripted_transport.h"
 #include "ui/root.h"
 
 namespace velkor::testkit {
 
 struct TestApp {
-  MemoryDom dom;
+  platform::MemoryDom dom;
   ScriptedTransport transport;
   ScriptedHost host;
   MemoryStore storage;

@@ -6,7 +6,7 @@
 
 #include "viewer/wallet_request.h"
 
-// The browser half lives in pre.js: it checks the sender, reads the message,
+// The browser half lives in wallet_bridge.pre.js: it checks the sender, reads the message,
 // looks up the provider, calls it and posts replies, catching every throw.
 // Pending calls are kept here, apart from any bridge, because a call still
 // running when its bridge is removed is answered all the same, as long as its
@@ -68,7 +68,7 @@ val provider_params(const WalletRequest& request, const val& sign_inputs) {
   return params;
 }
 
-// `fields` holds the sender's window and the data's fields, read by pre.js.
+// `fields` holds the sender's window and the data's fields, read by wallet_bridge.pre.js.
 void wallet_message(val fields) {
   auto request = wallet_request({text_of(fields["type"]), text_of(fields["requestId"]), text_of(fields["psbt"])});
   if (!request) return;

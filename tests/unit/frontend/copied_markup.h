@@ -3,12 +3,12 @@
 // one in-memory document's `from`, copied under another's `to` with their tags,
 // attributes and texts only (no handlers, properties or inline styles).
 
-#include "testing/memory_dom.h"
+#include "platform/memory_dom.h"
 
 namespace copied_markup {
 
-inline void copy(const velkor::testkit::MemoryDom& source, velkor::ui::NodeId from, velkor::testkit::MemoryDom& target,
-                 velkor::ui::NodeId to) {
+inline void copy(const velkor::platform::MemoryDom& source, velkor::ui::NodeId from,
+                 velkor::platform::MemoryDom& target, velkor::ui::NodeId to) {
   for (velkor::ui::NodeId child : source.children(from)) {
     velkor::ui::ExistingNode content = source.existing(child);
     velkor::ui::NodeId copy_node = 0;

@@ -25,7 +25,7 @@ render::ChildRenderer page_renderer() {
 
 struct AlbumTest : testing::Test {
   testkit::TestApp app;
-  testkit::MemoryDom& dom = app.dom;
+  platform::MemoryDom& dom = app.dom;
   std::vector<bool> wheel_prevented;  // as the events bubble out of the album
 
   void show(model::StructuralGroup root, Json spec = album_spec(), render::ChildRenderer renderer = page_renderer()) {

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "testing/memory_dom.h"
+#include "platform/memory_dom.h"
 
 namespace velkor::testkit {
 
-inline void pointer(MemoryDom& dom, ui::NodeId target, std::string type, double x, double y, int id = 1) {
+inline void pointer(platform::MemoryDom& dom, ui::NodeId target, std::string type, double x, double y, int id = 1) {
   ui::Event event;
   event.type = std::move(type);
   event.client_x = x;
@@ -16,7 +16,7 @@ inline void pointer(MemoryDom& dom, ui::NodeId target, std::string type, double 
   dom.dispatch(target, event);
 }
 
-inline void wheel(MemoryDom& dom, ui::NodeId target, double delta_y, double delta_x = 0) {
+inline void wheel(platform::MemoryDom& dom, ui::NodeId target, double delta_y, double delta_x = 0) {
   ui::Event event;
   event.type = "wheel";
   event.delta_x = delta_x;

@@ -40,7 +40,7 @@ Json suitcase_spec() {
 
 struct SuitcaseTest : testing::Test {
   testkit::TestApp app;
-  testkit::MemoryDom& dom = app.dom;
+  platform::MemoryDom& dom = app.dom;
 
   void show(model::StructuralGroup root, Json spec = suitcase_spec(), bool interactive = true,
             render::ChildRenderer renderer = probe_renderer()) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/first_view.h"
 #include "copied_markup.h"
 #include "shell/viewer_shell.h"
 #include "testing/test_app.h"
@@ -15,9 +16,8 @@ enum class Start { Fresh, OverFirstView };
 
 inline void start_shell(TestApp& app, Start how) {
   if (how == Start::OverFirstView) {
-    TestApp build_time;  // nothing stored, as at build time
-    build_time.render(ui::view<shell::ViewerShell>({}));
-    copied_markup::copy(build_time.dom, build_time.dom.body(), app.dom, app.dom.body());
+    app::FirstView build_time;
+    copied_markup::copy(build_time.dom(), build_time.dom().body(), app.dom, app.dom.body());
     app.root.adopt(ui::view<shell::ViewerShell>({}));
   } else {
     app.render(ui::view<shell::ViewerShell>({}));

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "copied_markup.h"
-#include "testing/page_markup.h"
+#include "platform/page_markup.h"
 #include "ui/component.h"
 #include "ui/root.h"
 
 using namespace velkor;
-using testkit::MemoryDom;
+using platform::MemoryDom;
 using ui::Element;
 using ui::h;
 using ui::NodeId;
@@ -60,7 +60,7 @@ void lay_down(MemoryDom& dom, Variant variant) {
   copied_markup::copy(elsewhere, elsewhere.body(), dom, dom.body());
 }
 
-std::string markup(const MemoryDom& dom) { return std::get<std::string>(testkit::page_markup(dom, dom.body())); }
+std::string markup(const MemoryDom& dom) { return std::get<std::string>(platform::page_markup(dom, dom.body())); }
 
 std::vector<NodeId> attached_nodes(const MemoryDom& dom) {
   return dom.all([](NodeId) { return true; });

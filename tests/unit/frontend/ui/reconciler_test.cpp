@@ -4,7 +4,7 @@
 #include <numeric>
 #include <sstream>
 
-#include "testing/memory_dom.h"
+#include "platform/memory_dom.h"
 #include "ui/component.h"
 #include "ui/root.h"
 
@@ -84,7 +84,7 @@ TEST(Reconciler, KeyedChangesCostOneInsertionPerMovedChild) {
   };
   for (const auto& move : cases) {
     SCOPED_TRACE(move.name);
-    testkit::MemoryDom dom;
+    platform::MemoryDom dom;
     ui::Root root(dom, dom.body());
     root.render(keyed_list(move.from));
     NodeId list = dom.first_by_tag("ul");
@@ -119,7 +119,7 @@ TEST(Reconciler, KeyedChangesCostOneInsertionPerMovedChild) {
 }
 
 TEST(Reconciler, InsertAndRemoveKeepTheOtherNodes) {
-  testkit::MemoryDom dom;
+  platform::MemoryDom dom;
   ui::Root root(dom, dom.body());
   root.render(keyed_list({"a", "b", "c"}));
   NodeId list = dom.first_by_tag("ul");
@@ -135,7 +135,7 @@ TEST(Reconciler, InsertAndRemoveKeepTheOtherNodes) {
 }
 
 TEST(Reconciler, ComponentKeepsStateWhileTypeAndKeyStay) {
-  testkit::MemoryDom dom;
+  platform::MemoryDom dom;
   ui::Root root(dom, dom.body());
   Counter::mounted_count = Counter::unmounted_count = 0;
   auto tree = [](std::string key) { return h("div").child(view<Counter>({}, std::move(key))); };
@@ -156,7 +156,7 @@ TEST(Reconciler, ComponentKeepsStateWhileTypeAndKeyStay) {
 }
 
 TEST(Reconciler, SelfRedrawThatChangesTheTopNodeKeepsItsPlace) {
-  testkit::MemoryDom dom;
+  platform::MemoryDom dom;
   ui::Root root(dom, dom.body());
   root.render(view<Holder>({}));
   NodeId main = dom.first_by_tag("main");
@@ -172,7 +172,7 @@ TEST(Reconciler, SelfRedrawThatChangesTheTopNodeKeepsItsPlace) {
 }
 
 TEST(Reconciler, SwappedTopElementShowsWhenTheBackendReusesIds) {
-  testkit::MemoryDom dom;
+  platform::MemoryDom dom;
   dom.reuse_released_ids = true;
   ui::Root root(dom, dom.body());
   root.render(view<Holder>({}));
@@ -187,7 +187,7 @@ TEST(Reconciler, SwappedTopElementShowsWhenTheBackendReusesIds) {
 }
 
 TEST(Reconciler, AttributesStylesAndHandlersAreDiffed) {
-  testkit::MemoryDom dom;
+  platform::MemoryDom dom;
   ui::Root root(dom, dom.body());
   int first = 0, second = 0;
   root.render(h("div").cls("a b").attr("title", "t").style("width", "10px").on("click", [&](ui::Event&) { ++first; }));
@@ -206,7 +206,7 @@ TEST(Reconciler, AttributesStylesAndHandlersAreDiffed) {
 }
 
 TEST(Reconciler, UnkeyedSiblingAppearingBeforeAViewKeepsItsStateAndNode) {
-  testkit::MemoryDom dom;
+  platform::MemoryDom dom;
   ui::Root root(dom, dom.body());
   Counter::mounted_count = Counter::unmounted_count = 0;
   auto tree = [](bool note) {
@@ -252,7 +252,7 @@ struct Branch : ui::View<ListProps> {
 }  // namespace
 
 TEST(Reconciler, ParentAndChildBothDirtyRedrawParentFirstAndTheChildOnce) {
-  testkit::MemoryDom dom;
+  platform::MemoryDom dom;
   ui::Root root(dom, dom.body());
   root.render(view<Branch>({}));
   Leaf::renders = 0;
@@ -285,7 +285,7 @@ struct Listener : ui::View<ListProps> {
 }  // namespace
 
 TEST(Reconciler, ChildThatQueuesItsParentWhileBothGoLeavesNothingQueued) {
-  testkit::MemoryDom dom;
+  platform::MemoryDom dom;
   ui::Root root(dom, dom.body());
   root.render(view<Listener>({}));
   root.render(h("p").text("after"));  // flushes: a freed view left queued would be read here

@@ -6,7 +6,7 @@
 using namespace velkor;
 using model::InfoEntry;
 using model::InfoRecord;
-using testkit::NodeId;
+using ui::NodeId;
 
 namespace {
 

@@ -7,7 +7,7 @@
 using namespace velkor;
 using model::InfoEntry;
 using model::InfoRecord;
-using testkit::NodeId;
+using ui::NodeId;
 using viewer::UtxoView;
 using viewer::UtxoViewProps;
 using Ids = std::vector<std::string>;

@@ -1,9 +1,9 @@
-#include "testing/memory_dom.h"
+#include "platform/memory_dom.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-namespace velkor::testkit {
+namespace velkor::platform {
 
 MemoryDom::MemoryDom() {
   nodes_.emplace_back();  // id 0 names no node
@@ -310,4 +310,4 @@ void MemoryDom::set_rect(NodeId node, ui::Rect rect) { at(node).rect = rect; }
 void MemoryDom::set_scroll(NodeId node, ui::ScrollState state) { at(node).scroll = state; }
 std::optional<int> MemoryDom::captured_pointer(NodeId node) const { return at(node).captured_pointer; }
 
-}  // namespace velkor::testkit
+}  // namespace velkor::platform

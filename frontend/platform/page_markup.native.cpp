@@ -1,11 +1,11 @@
-#include "testing/page_markup.h"
+#include "platform/page_markup.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
 
-namespace velkor::testkit {
+namespace velkor::platform {
 
 namespace {
 
@@ -99,4 +99,4 @@ std::variant<std::string, MarkupRefusal> page_markup(const MemoryDom& dom, NodeI
   return std::move(writer).result();
 }
 
-}  // namespace velkor::testkit
+}  // namespace velkor::platform

@@ -1,4 +1,4 @@
-#include "testing/page_markup.h"
+#include "platform/page_markup.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@ using ui::h;
 
 namespace {
 
-std::variant<std::string, testkit::MarkupRefusal> markup_of(Element element) {
-  testkit::MemoryDom dom;
+std::variant<std::string, platform::MarkupRefusal> markup_of(Element element) {
+  platform::MemoryDom dom;
   ui::Root root(dom, dom.body());
   root.render(std::move(element));
-  return testkit::page_markup(dom, dom.body());
+  return platform::page_markup(dom, dom.body());
 }
 
 TEST(PageMarkup, WritesTagsAttributesAndTextWithoutWhitespace) {
@@ -42,8 +42,8 @@ TEST(PageMarkup, RefusesWhatPageMarkupCannotCarry) {
   for (const auto& [element, reason] : cases) {
     SCOPED_TRACE(reason);
     auto markup = markup_of(element);
-    ASSERT_TRUE(std::holds_alternative<testkit::MarkupRefusal>(markup));
-    EXPECT_EQ(std::get<testkit::MarkupRefusal>(markup).reason, reason);
+    ASSERT_TRUE(std::holds_alternative<platform::MarkupRefusal>(markup));
+    EXPECT_EQ(std::get<platform::MarkupRefusal>(markup).reason, reason);
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// An in-memory document for native tests: the runtime patches it like the
-// browser's DOM, and tests query it and dispatch events into it.
+// An in-memory document: the runtime patches it like the browser's DOM. The
+// build draws the first view onto it; tests query it and dispatch events into it.
 
 #include <functional>
 #include <map>
@@ -10,7 +10,7 @@
 
 #include "ui/dom.h"
 
-namespace velkor::testkit {
+namespace velkor::platform {
 
 using ui::NodeId;
 
@@ -126,4 +126,4 @@ class MemoryDom final : public ui::Dom {
   bool text_selected_ = false;
 };
 
-}  // namespace velkor::testkit
+}  // namespace velkor::platform

@@ -7,9 +7,9 @@
 #include <string>
 #include <variant>
 
-#include "testing/memory_dom.h"
+#include "platform/memory_dom.h"
 
-namespace velkor::testkit {
+namespace velkor::platform {
 
 struct MarkupRefusal {
   std::string reason;
@@ -21,4 +21,4 @@ struct MarkupRefusal {
 // void elements.
 std::variant<std::string, MarkupRefusal> page_markup(const MemoryDom& dom, NodeId parent);
 
-}  // namespace velkor::testkit
+}  // namespace velkor::platform
