@@ -42,13 +42,14 @@ class StartHost final : public HostBridge {
   void is_maximized(std::function<void(HostResult<bool>)> done) override;
   void maximize(std::function<void(HostResult<Done>)> done) override;
   void unmaximize(std::function<void(HostResult<Done>)> done) override;
-  void read_token(std::function<void(HostResult<std::optional<std::string>>)> done) override;
-  void store_token(std::optional<std::string> token, std::function<void(HostResult<Done>)> done) override;
+  void read_token(const TokenQuery& query, std::function<void(HostResult<std::optional<std::string>>)> done) override;
+  void store_token(std::optional<BoundToken> token, std::function<void(HostResult<Done>)> done) override;
   bool reachable() const override { return true; }
   void take_launch_requests(std::function<void(LaunchRequest)> each) override;
   void save_stage_picture(ui::Rect area, const std::string& name,
                           std::function<void(HostResult<std::optional<std::string>>)> done) override;
   void copy_stage_picture(ui::Rect area, std::function<void(HostResult<Done>)> done) override;
+  void report_view_state(const std::optional<std::string>&, bool) override {}
 };
 
 // A window of 1200 × 800 CSS pixels, the size the stage is laid out for until the module measures the real

@@ -18,11 +18,11 @@ void StartHost::maximize(std::function<void(HostResult<Done>)> done) { done(not_
 
 void StartHost::unmaximize(std::function<void(HostResult<Done>)> done) { done(not_at_build_time()); }
 
-void StartHost::read_token(std::function<void(HostResult<std::optional<std::string>>)> done) {
+void StartHost::read_token(const TokenQuery&, std::function<void(HostResult<std::optional<std::string>>)> done) {
   done(std::optional<std::string>());
 }
 
-void StartHost::store_token(std::optional<std::string>, std::function<void(HostResult<Done>)> done) {
+void StartHost::store_token(std::optional<BoundToken>, std::function<void(HostResult<Done>)> done) {
   done(not_at_build_time());
 }
 
