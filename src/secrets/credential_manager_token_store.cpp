@@ -1,7 +1,9 @@
 #include "secrets/credential_manager_token_store.h"
 
-#include <wincred.h>
+// windows.h first: the other Windows headers build on it.
 #include <windows.h>
+
+#include <wincred.h>
 
 #include <string>
 #include <vector>
@@ -13,6 +15,9 @@ namespace {
 
 using win32::utf8_from_wide;
 using win32::wide_from_utf8;
+
+// The largest secret since Windows 7; MinGW's header still has the older 512.
+constexpr std::size_t max_secret_bytes = 5 * 512;
 
 std::wstring target() { return wide_from_utf8(token_secret_name); }
 
@@ -49,6 +54,11 @@ Result<std::optional<std::string>> CredentialManagerTokenStore::read_for(std::st
 }
 
 Status CredentialManagerTokenStore::store_bound(const BoundToken& token) {
+  // Checked here as well: Windows refuses a longer secret, but not every implementation of the API does.
+  if (token.token.size() > max_secret_bytes) {
+    return Error{"the token is longer than the Credential Manager keeps (" + std::to_string(max_secret_bytes) +
+                 " bytes)"};
+  }
   std::wstring name = target();
   std::wstring comment = wide_from_utf8(token.provider_origin);
   std::wstring user = L"velkor";

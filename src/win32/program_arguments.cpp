@@ -1,7 +1,9 @@
 #include "win32/program_arguments.h"
 
-#include <shellapi.h>
+// windows.h first: the other Windows headers build on it.
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include "win32/wide_text.h"
 

@@ -1,8 +1,10 @@
 // The token store against the real Credential Manager of the test's Wine prefix.
 #include "secrets/credential_manager_token_store.h"
 
-#include <wincred.h>
+// windows.h first: the other Windows headers build on it.
 #include <windows.h>
+
+#include <wincred.h>
 
 #include <gtest/gtest.h>
 
@@ -111,7 +113,7 @@ TEST_F(CredentialManagerStore, ATokenTooLargeForTheStoreIsAFailureAndKeepsTheOld
   ASSERT_TRUE(store.store_bound({"kept", "https://a.example"}));
   Status stored = store.store_bound({std::string(2561, 't'), "https://a.example"});
   ASSERT_FALSE(stored);
-  EXPECT_NE(stored.error().message.find("CredWriteW"), std::string::npos);
+  EXPECT_NE(stored.error().message.find("2560 bytes"), std::string::npos);
   EXPECT_EQ(store.read_for("https://a.example").value(), "kept");
 }
 

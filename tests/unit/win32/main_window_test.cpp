@@ -22,7 +22,7 @@ class KeptWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::remove_all(folder);
-    fs::create_directories(folder);
+    fs::create_directories(file.parent_path());
   }
   void TearDown() override { fs::remove_all(folder); }
 
