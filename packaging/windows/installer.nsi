@@ -1,7 +1,8 @@
 ; Installs Velkor UTXO Viewer for the current user alone, with no administrator prompt: the program into
 ; %LOCALAPPDATA%\Programs\Velkor UTXO Viewer, a Start menu entry, and an entry in Apps & features that
 ; uninstalls it. Defines given by the build: VERSION, PROGRAM_DIR, ICON, OUTPUT.
-Unicode true
+; A 64-bit installer for the 64-bit program (and the one Wine in the tests runs).
+Target amd64-unicode
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
 
