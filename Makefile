@@ -1,5 +1,5 @@
 # Thin wrappers; the scripts hold the logic.
-.PHONY: deps build run demo test bench fuzz package clean
+.PHONY: deps build run demo test bench fuzz package windows clean
 
 deps:
 	@scripts/install-deps
@@ -25,6 +25,10 @@ package: deps
 
 fuzz: deps
 	@scripts/run-fuzz
+
+windows: deps
+	@scripts/windows-build
+	@scripts/run-windows-tests
 
 clean:
 	rm -rf build dist

@@ -1,0 +1,48 @@
+#pragma once
+// The first process's mailbox for later starts: a message-only window that takes their command lines by
+// WM_COPYDATA. It exists from the first moment the process holds the session's claim, before the main window.
+
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velkor::win32 {
+
+// Marks a WM_COPYDATA as a hand-over ("VKR1"); other data sent to the window is refused.
+inline constexpr ULONG_PTR hand_over_tag = 0x564B5231;
+
+class HandOverWindow {
+ public:
+  // Receives a later start's arguments (without the program's name) as sent: check them before use.
+  using Arrive = std::function<void(std::vector<std::string>)>;
+
+  // `identifier` names the window that later starts look for.
+  HandOverWindow(std::string_view identifier, Arrive arrive);
+  ~HandOverWindow();
+
+  HandOverWindow(const HandOverWindow&) = delete;
+  HandOverWindow& operator=(const HandOverWindow&) = delete;
+
+  HWND handle() const { return window_; }
+
+ private:
+  static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+  std::wstring class_name_;
+  Arrive arrive_;
+  HWND window_ = nullptr;
+};
+
+enum class HandOver { delivered, refused, nobody_answered };
+
+// A later start: sends `arguments` to the first process's window, waiting up to `patience` for the first
+// process to open it (it may have just started).
+HandOver hand_over_arguments(std::string_view identifier, std::span<const std::string> arguments,
+                             std::chrono::milliseconds patience);
+
+}  // namespace velkor::win32

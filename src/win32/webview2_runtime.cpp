@@ -1,0 +1,72 @@
+#include "win32/webview2_runtime.h"
+
+#include <objbase.h>
+
+#include <utility>
+#include <vector>
+
+namespace velkor::win32 {
+namespace {
+
+using VersionQuery = HRESULT(STDAPICALLTYPE*)(PCWSTR browser_folder, LPWSTR* version);
+
+constexpr const wchar_t* loader_file = L"WebView2Loader.dll";
+constexpr const wchar_t* download_page = L"https://developer.microsoft.com/microsoft-edge/webview2/";
+
+}  // namespace
+
+std::variant<WebView2Runtime, MissingRuntime> WebView2Runtime::find(const std::wstring& program_folder) {
+  HMODULE loader = LoadLibraryExW((program_folder + loader_file).c_str(), nullptr,
+                                  LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
+  if (!loader) return MissingRuntime::no_loader;
+  auto query = reinterpret_cast<VersionQuery>(
+      reinterpret_cast<void*>(GetProcAddress(loader, "GetAvailableCoreWebView2BrowserVersionString")));
+  LPWSTR version = nullptr;
+  if (!query || FAILED(query(nullptr, &version)) || !version) {
+    CoTaskMemFree(version);
+    FreeLibrary(loader);
+    return query ? MissingRuntime::no_runtime : MissingRuntime::no_loader;
+  }
+  WebView2Runtime runtime(loader, version);
+  CoTaskMemFree(version);
+  return runtime;
+}
+
+WebView2Runtime::WebView2Runtime(WebView2Runtime&& other) noexcept
+    : loader_(std::exchange(other.loader_, nullptr)), version_(std::move(other.version_)) {}
+
+WebView2Runtime::~WebView2Runtime() {
+  if (loader_) FreeLibrary(loader_);
+}
+
+std::wstring program_folder() {
+  std::vector<wchar_t> path(MAX_PATH);
+  for (;;) {
+    DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) {
+      std::wstring whole(path.data(), length);
+      return whole.substr(0, whole.find_last_of(L"\\/") + 1);
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+std::wstring missing_runtime_message(MissingRuntime missing) {
+  std::wstring message =
+      L"Velkor UTXO Viewer needs the Microsoft Edge WebView2 Runtime to show its window, and it cannot be found on "
+      L"this computer.\n\n"
+      L"Windows 10 and Windows 11 include it. Otherwise get the Evergreen Runtime from Microsoft:\n";
+  message += download_page;
+  if (missing == MissingRuntime::no_loader) {
+    message += L"\n\nThe file WebView2Loader.dll is missing beside the program: install Velkor UTXO Viewer again.";
+  }
+  return message;
+}
+
+void show_missing_runtime(MissingRuntime missing, std::wstring_view title) {
+  MessageBoxW(nullptr, missing_runtime_message(missing).c_str(), std::wstring(title).c_str(),
+              MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+}
+
+}  // namespace velkor::win32

@@ -1,0 +1,77 @@
+#include <windows.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "portable/command_line.h"
+#include "portable/window_shell.h"
+#include "win32/console_output.h"
+#include "win32/hand_over_window.h"
+#include "win32/main_window.h"
+#include "win32/single_instance.h"
+#include "win32/webview2_runtime.h"
+#include "win32/wide_text.h"
+
+namespace velkor {
+namespace {
+
+// How long a later start waits for a first process that holds the claim but has not opened its mailbox yet.
+constexpr std::chrono::seconds hand_over_patience{10};
+
+std::vector<std::string> arguments_after_name(std::span<char*> arguments) {
+  return arguments.size() > 1 ? std::vector<std::string>(arguments.begin() + 1, arguments.end())
+                              : std::vector<std::string>();
+}
+
+int run_messages() {
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+}  // namespace
+
+Result<int> run_window_shell(const AppConfig& config, std::span<char*> arguments) {
+  const CommandLineRules rules{config.identity.version, config.content.origin};
+  std::vector<std::string> given = arguments_after_name(arguments);
+  auto read = read_command_line(given, rules);
+  if (auto* printed = std::get_if<PrintAndExit>(&read)) {
+    win32::print(printed->stream, printed->text);
+    return printed->status;
+  }
+
+  // One window per user session: a later start hands its command line to the first process and ends.
+  win32::SingleInstance instance(config.identity.identifier);
+  if (!instance.first()) {
+    switch (win32::hand_over_arguments(config.identity.identifier, given, hand_over_patience)) {
+      case win32::HandOver::delivered: return 0;
+      case win32::HandOver::refused: return Error{"the open window refused the command line"};
+      case win32::HandOver::nobody_answered: return Error{"the open window does not answer"};
+    }
+  }
+
+  std::unique_ptr<win32::MainWindow> window;
+  // Sent by any process of the session: checked by the same rules as this start's own command line.
+  win32::HandOverWindow mailbox(config.identity.identifier, [&](std::vector<std::string> later) {
+    if (std::holds_alternative<LaunchRequest>(read_command_line(later, rules)) && window) window->bring_to_front();
+  });
+
+  auto runtime = win32::WebView2Runtime::find(win32::program_folder());
+  if (auto* missing = std::get_if<win32::MissingRuntime>(&runtime)) {
+    win32::show_missing_runtime(*missing, win32::wide_from_utf8(config.identity.product_name));
+    return win32::missing_runtime_status;
+  }
+
+  window = std::make_unique<win32::MainWindow>(
+      config, win32::WindowPlacementKeeper(win32::window_state_file(config.identity.identifier), config.window.width,
+                                           config.window.height));
+  if (!window->handle()) return Error{"cannot open the window"};
+  return run_messages();
+}
+
+}  // namespace velkor

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The installer, silently, for the current user: the program and its loader DLL in
+# %LOCALAPPDATA%\Programs\Velkor UTXO Viewer, a Start menu entry and the Apps & features entry; the uninstaller
+# takes all of them away again.
+source "$(dirname "$0")/suite.sh"
+setup="$build/velkor-utxo-viewer-$VELKOR_VERSION-setup.exe"
+[ -f "$setup" ] || fail "$setup is not built"
+user_folder="$(wine_run cmd /c 'echo %USERPROFILE%' </dev/null | tr -d '\r')"
+home="$(wine_run winepath -u "$user_folder" </dev/null)"
+folder="$home/AppData/Local/Programs/Velkor UTXO Viewer"
+shortcut="$home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Velkor UTXO Viewer.lnk"
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\io.velkor.utxoviewer'
+
+registry_value() { wine_run reg query "$key" /v "$1" </dev/null 2>/dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'; }
+
+wine_run "$setup" /S </dev/null || fail "the silent install failed"
+for file in velkor-utxo-viewer.exe WebView2Loader.dll "Uninstall Velkor UTXO Viewer.exe"; do
+  [ -f "$folder/$file" ] || fail "$file was not installed into $folder"
+done
+cmp -s "$folder/velkor-utxo-viewer.exe" "$program" || fail "the installed program is not the built one"
+[ -f "$shortcut" ] || fail "no Start menu entry"
+[ "$(registry_value DisplayName)" = "Velkor UTXO Viewer" ] || fail "Apps & features: DisplayName $(registry_value DisplayName)"
+[ "$(registry_value DisplayVersion)" = "$VELKOR_VERSION" ] || fail "Apps & features: DisplayVersion"
+[ "$(registry_value Publisher)" = "velkor" ] || fail "Apps & features: Publisher"
+registry_value UninstallString | grep -qF 'Uninstall Velkor UTXO Viewer.exe' || fail "Apps & features: UninstallString"
+[ "$(wine_run "$folder/velkor-utxo-viewer.exe" --version </dev/null)" = "velkor-utxo-viewer $VELKOR_VERSION" ] ||
+  fail "the installed program does not start"
+echo "ok: installed for the user, with its Start menu entry and Apps & features entry"
+
+# NSIS's uninstaller copies itself away and finishes in the background.
+wine_run "$folder/Uninstall Velkor UTXO Viewer.exe" /S </dev/null || fail "the silent uninstall failed"
+gone() { [ ! -e "$folder" ] && [ ! -e "$shortcut" ]; }
+wait_until gone || fail "the uninstaller left $(ls "$folder" 2>/dev/null) $([ -e "$shortcut" ] && echo the shortcut)"
+[ -z "$(registry_value DisplayName)" ] || fail "the Apps & features entry stayed"
+echo "ok: uninstalled: the folder, the Start menu entry and the Apps & features entry are gone"
