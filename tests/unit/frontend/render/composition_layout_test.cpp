@@ -83,7 +83,7 @@ TEST_F(CompositionLayoutTest, TheSpecRequestGoesOutEvenWithAnOwnSpecAndItsAnswer
 
 TEST_F(CompositionLayoutTest, IdsOfTheRecordStayOneSegmentOfTheirResource) {
   const std::string hostile = "../../x?";
-  Json info = info_with({Json{{"id", hostile}, {"slot", 1}}}, kFourSlots);
+  Json info = info_with(Json::array({Json{{"id", hostile}, {"slot", 1}}}), kFourSlots);
   info["rootId"] = hostile;
   show(info);
   ASSERT_EQ(app.transport.requests().size(), 1u);
