@@ -46,13 +46,6 @@ Result<std::optional<BoundToken>> CredentialManagerTokenStore::read_bound() cons
   return std::optional<BoundToken>(std::move(bound));
 }
 
-Result<std::optional<std::string>> CredentialManagerTokenStore::read_for(std::string_view provider_origin) const {
-  Result<std::optional<BoundToken>> stored = read_bound();
-  if (!stored) return stored.error();
-  if (!stored.value() || stored.value()->provider_origin != provider_origin) return std::optional<std::string>();
-  return std::optional<std::string>(std::move(stored.value()->token));
-}
-
 Status CredentialManagerTokenStore::store_bound(const BoundToken& token) {
   // Checked here as well: Windows refuses a longer secret, but not every implementation of the API does.
   if (token.token.size() > max_secret_bytes) {
@@ -60,7 +53,7 @@ Status CredentialManagerTokenStore::store_bound(const BoundToken& token) {
                  " bytes)"};
   }
   std::wstring name = target();
-  std::wstring comment = wide_from_utf8(token.provider_origin);
+  std::wstring comment = wide_from_utf8(token.origin);
   std::wstring user = L"velkor";
   std::vector<BYTE> secret(token.token.begin(), token.token.end());
   CREDENTIALW credential{};
@@ -82,14 +75,24 @@ Status CredentialManagerTokenStore::remove() {
   return failure("CredDeleteW");
 }
 
-void CredentialManagerTokenStore::read(ReadDone done) {
+void CredentialManagerTokenStore::read(const TokenQuery& query, ReadDone done) {
   Result<std::optional<BoundToken>> stored = read_bound();
   if (!stored) return done(stored.error());
-  done(stored.value() ? std::optional<std::string>(std::move(stored.value()->token)) : std::nullopt);
+  if (!stored.value()) return done(std::optional<std::string>());
+  BoundToken& found = *stored.value();
+  const KeptToken kept[] = {{found.origin.empty() ? std::nullopt : std::optional<std::string>(found.origin)}};
+  std::optional<TokenChoice> choice = choose_token(kept, query);
+  if (!choice) return done(std::optional<std::string>());
+  if (choice->bind) {
+    // A token kept without a provider belongs from now on to the saved one that asked first.
+    found.origin = query.origin;
+    if (Status bound = store_bound(found); !bound) return done(bound.error());
+  }
+  done(std::optional<std::string>(std::move(found.token)));
 }
 
-void CredentialManagerTokenStore::store(std::optional<std::string> token, StoreDone done) {
-  done(token ? store_bound({std::move(*token), {}}) : remove());
+void CredentialManagerTokenStore::store(std::optional<BoundToken> token, StoreDone done) {
+  done(token ? store_bound(*token) : remove());
 }
 
 }  // namespace velkor

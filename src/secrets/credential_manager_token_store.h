@@ -12,25 +12,13 @@
 
 namespace velkor {
 
-// A stored token and the origin of its provider ("https://api.example.org"; empty when stored for none).
-struct BoundToken {
-  std::string token;
-  std::string provider_origin;
-
-  bool operator==(const BoundToken&) const = default;
-};
-
 class CredentialManagerTokenStore final : public TokenStore {
  public:
-  // The token whatever provider it was stored for.
-  void read(ReadDone done) override;
-  // Stores the token for no particular provider; none removes it.
-  void store(std::optional<std::string> token, StoreDone done) override;
+  void read(const TokenQuery& query, ReadDone done) override;
+  void store(std::optional<BoundToken> token, StoreDone done) override;
 
-  // The token and its provider; none when nothing is stored.
+  // The token and its provider (an empty origin for none); none when nothing is stored.
   Result<std::optional<BoundToken>> read_bound() const;
-  // The token only when it was stored for `provider_origin`.
-  Result<std::optional<std::string>> read_for(std::string_view provider_origin) const;
   // Replaces the stored token and its provider.
   Status store_bound(const BoundToken& token);
   // Removing a token that is not there is a success: the result is the same.

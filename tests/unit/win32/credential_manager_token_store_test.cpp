@@ -18,10 +18,10 @@ class CredentialManagerStore : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(store.remove()); }
   void TearDown() override { EXPECT_TRUE(store.remove()); }
 
-  std::optional<std::string> read_through_seam() {
+  std::optional<std::string> read_through_seam(const TokenQuery& query) {
     std::optional<std::string> token;
     bool answered = false;
-    store.read([&](Result<std::optional<std::string>> read) {
+    store.read(query, [&](Result<std::optional<std::string>> read) {
       answered = true;
       ASSERT_TRUE(read) << read.error().message;
       token = read.value();
@@ -30,7 +30,7 @@ class CredentialManagerStore : public ::testing::Test {
     return token;
   }
 
-  void store_through_seam(std::optional<std::string> token) {
+  void store_through_seam(std::optional<BoundToken> token) {
     bool answered = false;
     store.store(std::move(token), [&](Status stored) {
       answered = true;
@@ -43,7 +43,7 @@ class CredentialManagerStore : public ::testing::Test {
 };
 
 TEST_F(CredentialManagerStore, NothingStoredReadsAsNone) {
-  EXPECT_EQ(read_through_seam(), std::nullopt);
+  EXPECT_EQ(read_through_seam({"https://a.example", true}), std::nullopt);
   auto bound = store.read_bound();
   ASSERT_TRUE(bound) << bound.error().message;
   EXPECT_EQ(bound.value(), std::nullopt);
@@ -74,11 +74,12 @@ TEST_F(CredentialManagerStore, KeepsTheTokenAsAGenericCredentialOfTheUser) {
 }
 
 TEST_F(CredentialManagerStore, StoringReplacesAndStoringNoneDeletes) {
-  store_through_seam("first");
-  store_through_seam("second");
-  EXPECT_EQ(read_through_seam(), "second");
+  store_through_seam(BoundToken{"first", "https://a.example"});
+  store_through_seam(BoundToken{"second", "https://b.example"});
+  EXPECT_EQ(read_through_seam({"https://b.example", true}), "second");
+  EXPECT_EQ(read_through_seam({"https://a.example", true}), std::nullopt);
   store_through_seam(std::nullopt);
-  EXPECT_EQ(read_through_seam(), std::nullopt);
+  EXPECT_EQ(read_through_seam({"https://b.example", true}), std::nullopt);
   PCREDENTIALW found = nullptr;
   EXPECT_FALSE(CredReadW(L"velkor:viewer-api-token", CRED_TYPE_GENERIC, 0, &found));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_FOUND));
@@ -99,14 +100,16 @@ TEST_F(CredentialManagerStore, ATokenGoesOnlyToTheProviderItWasStoredFor) {
       {"", std::nullopt},
   };
   for (const Case& c : cases) {
-    auto read = store.read_for(c.asking);
-    ASSERT_TRUE(read) << read.error().message;
-    EXPECT_EQ(read.value(), c.answer) << c.asking;
+    EXPECT_EQ(read_through_seam({c.asking, true}), c.answer) << c.asking;
   }
-  // The seam's store binds to no provider: a provider's question no longer finds it.
-  store_through_seam("unbound");
-  EXPECT_EQ(store.read_for("https://a.example").value(), std::nullopt);
-  EXPECT_EQ(store.read_for("").value(), "unbound");
+}
+
+TEST_F(CredentialManagerStore, ATokenKeptForNoProviderIsBoundToTheSavedOneThatAsksFirst) {
+  ASSERT_TRUE(store.store_bound({"unbound", ""}));
+  EXPECT_EQ(read_through_seam({"https://run.example", false}), std::nullopt);  // a provider of this run only
+  EXPECT_EQ(read_through_seam({"https://a.example", true}), "unbound");
+  EXPECT_EQ(store.read_bound().value(), (BoundToken{"unbound", "https://a.example"}));
+  EXPECT_EQ(read_through_seam({"https://b.example", true}), std::nullopt);
 }
 
 TEST_F(CredentialManagerStore, ATokenTooLargeForTheStoreIsAFailureAndKeepsTheOldOne) {
@@ -114,7 +117,7 @@ TEST_F(CredentialManagerStore, ATokenTooLargeForTheStoreIsAFailureAndKeepsTheOld
   Status stored = store.store_bound({std::string(2561, 't'), "https://a.example"});
   ASSERT_FALSE(stored);
   EXPECT_NE(stored.error().message.find("2560 bytes"), std::string::npos);
-  EXPECT_EQ(store.read_for("https://a.example").value(), "kept");
+  EXPECT_EQ(read_through_seam({"https://a.example", true}), "kept");
 }
 
 }  // namespace
