@@ -91,6 +91,9 @@ export async function launchPage({ viewport = { width: 1200, height: 800 } } = {
       violations.push(message.text());
       return;
     }
+    // Inscription frames are denied sensors and the like on purpose; a library in one (p5.js listens for
+    // device motion) makes the browser log each refusal, at whatever moment the frame's script gets to it.
+    if (/^Permissions policy violation/.test(message.text()) && !ownDocument(message.location().url)) return;
     // The browser logs failed loads on its own; the fixtures answer 404 and 500 on purpose.
     if (message.type() !== 'error' || message.text().startsWith('Failed to load resource')) return;
     errors.push(message.text());
