@@ -7,11 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/asset_decompression.h"
-#include "assets/response_headers.h"
-#include "assets/serving_rule.h"
 #include "gtk/g_object_ptr.h"
-#include "portable/origin.h"
+#include "portable/asset_answer.h"
 
 namespace velkor::gtk {
 namespace {
@@ -28,37 +25,8 @@ void fail(WebKitURISchemeRequest* request, GIOErrorEnum code, const std::string&
 
 // The type goes into a header as well: scripts read it from responses (streaming WebAssembly compilation
 // requires "application/wasm" there).
-void respond(WebKitURISchemeRequest* request, GInputStream* body, gsize size, const assets::AssetEntry& entry) {
-  auto response = adopt(webkit_uri_scheme_response_new(body, static_cast<gint64>(size)));
-  webkit_uri_scheme_response_set_status(response.get(), 200, nullptr);
-  std::string content_type(entry.content_type);
-  webkit_uri_scheme_response_set_content_type(response.get(), content_type.c_str());
-  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  for (const auto& [name, value] : assets::response_headers(entry)) {
-    soup_message_headers_append(headers, std::string(name).c_str(), value.c_str());
-  }
-  webkit_uri_scheme_response_set_http_headers(response.get(), headers);
-  webkit_uri_scheme_request_finish_with_response(request, response.get());
-}
-
-void serve(WebKitURISchemeRequest* request, gpointer data) {
-  const AssetServer& server = *static_cast<const AssetServer*>(data);
-  if (!has_origin(webkit_uri_scheme_request_get_uri(request), server.origin)) {
-    fail(request, G_IO_ERROR_NOT_FOUND, "no such origin");
-    return;
-  }
-  const char* path = webkit_uri_scheme_request_get_path(request);
-  const assets::AssetEntry* entry = assets::resolve_request_path(server.store, path ? path : "");
-  if (!entry) {
-    fail(request, G_IO_ERROR_NOT_FOUND, "no such asset");
-    return;
-  }
-  Result<std::vector<unsigned char>> plain = assets::decompress(*entry);
-  if (!plain) {
-    fail(request, G_IO_ERROR_INVALID_DATA, plain.error().message);
-    return;
-  }
-  auto bytes = std::make_unique<std::vector<unsigned char>>(std::move(plain).value());
+void respond(WebKitURISchemeRequest* request, AssetAnswer answer) {
+  auto bytes = std::make_unique<std::vector<unsigned char>>(std::move(answer.body));
   gsize size = bytes->size();
   const unsigned char* data_start = bytes->data();
   bytes_ptr body(g_bytes_new_with_free_func(
@@ -68,7 +36,28 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
       },
       bytes.release()));
   auto stream = adopt(g_memory_input_stream_new_from_bytes(body.get()));
-  respond(request, stream.get(), size, *entry);
+  auto response = adopt(webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(size)));
+  webkit_uri_scheme_response_set_status(response.get(), 200, nullptr);
+  std::string content_type(answer.entry->content_type);
+  webkit_uri_scheme_response_set_content_type(response.get(), content_type.c_str());
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  for (const auto& [name, value] : answer.headers) {
+    soup_message_headers_append(headers, std::string(name).c_str(), value.c_str());
+  }
+  webkit_uri_scheme_response_set_http_headers(response.get(), headers);
+  webkit_uri_scheme_request_finish_with_response(request, response.get());
+}
+
+void serve(WebKitURISchemeRequest* request, gpointer data) {
+  const AssetServer& server = *static_cast<const AssetServer*>(data);
+  const char* uri = webkit_uri_scheme_request_get_uri(request);
+  auto answer = answer_asset_request(server.store, server.origin, uri ? uri : "");
+  if (auto* failure = std::get_if<AssetFailure>(&answer)) {
+    fail(request, failure->refusal == AssetRefusal::corrupt ? G_IO_ERROR_INVALID_DATA : G_IO_ERROR_NOT_FOUND,
+         failure->message);
+    return;
+  }
+  respond(request, std::get<AssetAnswer>(std::move(answer)));
 }
 
 }  // namespace

@@ -2,19 +2,15 @@
 
 #include <gtk/gtk.h>
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
+
+#include "portable/picture_crop.h"
 
 namespace velkor::gtk {
 namespace {
 
 using surface_ptr = std::unique_ptr<cairo_surface_t, ReleaseWith<cairo_surface_destroy>>;
 using cairo_ptr = std::unique_ptr<cairo_t, ReleaseWith<cairo_destroy>>;
-
-int device_pixel(double css, double scale, int limit) {
-  return std::clamp(static_cast<int>(std::lround(css * scale)), 0, limit);
-}
 
 }  // namespace
 
@@ -31,15 +27,11 @@ Result<g_object_ptr<GdkPixbuf>> picture_of_area(WebKitWebView* view, StageRect a
   gtk_widget_draw(widget, cairo_ptr(cairo_create(drawn.get())).get());
   cairo_surface_flush(drawn.get());
 
-  double to_device = webkit_web_view_get_zoom_level(view) * scale;
-  int left = device_pixel(area.x, to_device, width);
-  int top = device_pixel(area.y, to_device, height);
-  int right = device_pixel(area.x + area.width, to_device, width);
-  int bottom = device_pixel(area.y + area.height, to_device, height);
-  if (right <= left || bottom <= top) return Error{"the rectangle lies outside the view"};
+  auto crop = picture_crop(area, webkit_web_view_get_zoom_level(view) * scale, width, height);
+  if (!crop) return Error{"the rectangle lies outside the view"};
   // Read in device pixels, one for one.
   cairo_surface_set_device_scale(drawn.get(), 1, 1);
-  GdkPixbuf* picture = gdk_pixbuf_get_from_surface(drawn.get(), left, top, right - left, bottom - top);
+  GdkPixbuf* picture = gdk_pixbuf_get_from_surface(drawn.get(), crop->left, crop->top, crop->width, crop->height);
   if (!picture) return Error{"the view's drawing could not be read"};
   return adopt(picture);
 }

@@ -50,6 +50,12 @@ void MainWindow::bring_to_front() {
   SetForegroundWindow(window_);
 }
 
+void MainWindow::hold(WindowContent* content) {
+  content_ = content;
+  RECT client;
+  if (content_ && window_ && GetClientRect(window_, &client)) content_->arrange(client);
+}
+
 LRESULT CALLBACK MainWindow::procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
     auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
@@ -63,7 +69,18 @@ LRESULT CALLBACK MainWindow::procedure(HWND window, UINT message, WPARAM wparam,
 LRESULT MainWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_MOVE:
-    case WM_SIZE: keeper_.moved_or_sized(window_); break;
+      keeper_.moved_or_sized(window_);
+      if (content_) content_->moved();
+      break;
+    case WM_SIZE: {
+      keeper_.moved_or_sized(window_);
+      RECT client;
+      if (content_ && GetClientRect(window_, &client)) content_->arrange(client);
+      break;
+    }
+    case WM_SETFOCUS:
+      if (content_) content_->focus();
+      return 0;
     case WM_DPICHANGED: {
       const RECT& suggested = *reinterpret_cast<const RECT*>(lparam);
       SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,

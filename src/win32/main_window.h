@@ -8,6 +8,15 @@
 
 namespace velkor::win32 {
 
+// What fills the window: told when the window's client area changes, moves or takes the focus.
+class WindowContent {
+ public:
+  virtual ~WindowContent() = default;
+  virtual void arrange(const RECT& client) = 0;
+  virtual void moved() = 0;
+  virtual void focus() = 0;
+};
+
 class MainWindow {
  public:
   // Opens the window, shown and focused, as the keeper last kept it.
@@ -22,12 +31,16 @@ class MainWindow {
 
   HWND handle() const { return window_; }
 
+  // `content` (or none) must outlive the window or be replaced before it goes; it is arranged at once.
+  void hold(WindowContent* content);
+
  private:
   static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT handle_message(UINT message, WPARAM wparam, LPARAM lparam);
 
   std::wstring class_name_;
   WindowPlacementKeeper keeper_;
+  WindowContent* content_ = nullptr;
   HWND window_ = nullptr;
 };
 

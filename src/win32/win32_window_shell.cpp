@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <objbase.h>
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -7,9 +9,9 @@
 
 #include "portable/command_line.h"
 #include "portable/window_shell.h"
+#include "win32/app_window.h"
 #include "win32/console_output.h"
 #include "win32/hand_over_window.h"
-#include "win32/main_window.h"
 #include "win32/single_instance.h"
 #include "win32/webview2_runtime.h"
 #include "win32/wide_text.h"
@@ -55,10 +57,11 @@ Result<int> run_window_shell(const AppConfig& config, std::span<char*> arguments
     }
   }
 
-  std::unique_ptr<win32::MainWindow> window;
+  std::unique_ptr<win32::AppWindow> window;
   // Sent by any process of the session: checked by the same rules as this start's own command line.
   win32::HandOverWindow mailbox(config.identity.identifier, [&](std::vector<std::string> later) {
-    if (std::holds_alternative<LaunchRequest>(read_command_line(later, rules)) && window) window->bring_to_front();
+    auto request = read_command_line(later, rules);
+    if (auto* launch = std::get_if<LaunchRequest>(&request); launch && window) window->launch(std::move(*launch));
   });
 
   auto runtime = win32::WebView2Runtime::find(win32::program_folder());
@@ -67,11 +70,15 @@ Result<int> run_window_shell(const AppConfig& config, std::span<char*> arguments
     return win32::missing_runtime_status;
   }
 
-  window = std::make_unique<win32::MainWindow>(
-      config, win32::WindowPlacementKeeper(win32::window_state_file(config.identity.identifier), config.window.width,
-                                           config.window.height));
+  // WebView2, the save dialog and WIC are apartment-threaded COM, all on this thread.
+  if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return Error{"cannot start COM"};
+  window = std::make_unique<win32::AppWindow>(config, std::get<win32::WebView2Runtime>(runtime).loader(),
+                                              std::get<LaunchRequest>(std::move(read)));
   if (!window->handle()) return Error{"cannot open the window"};
-  return run_messages();
+  int status = run_messages();
+  window.reset();
+  CoUninitialize();
+  return status;
 }
 
 }  // namespace velkor

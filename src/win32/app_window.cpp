@@ -1,0 +1,79 @@
+#include "win32/app_window.h"
+
+#include "portable/bridge_response.h"
+#include "win32/bridge_script.h"
+#include "win32/wide_text.h"
+#include "win32/window_placement_keeper.h"
+
+namespace velkor::win32 {
+
+AppWindow::AppWindow(const AppConfig& config, HMODULE loader, LaunchRequest start)
+    : config_(config),
+      frame_(config, WindowPlacementKeeper(window_state_file(config.identity.identifier), config.window.width,
+                                           config.window.height)),
+      window_operations_(frame_.handle()) {
+  if (!frame_.handle()) return;
+  view_.emplace(frame_.handle(), config, loader,
+                WebViewEvents{
+                    [this](std::string request) {
+                      dispatcher_->handle(request, [this](std::string answer) {
+                        if (view_) view_->post(response_message(answer));
+                      });
+                    },
+                    [this](ProcessEnd end) { content_watch_->ended(end); },
+                    [this] { content_watch_->unresponsive(); },
+                    [this](std::string why) { failed(why); },
+                });
+  pictures_.emplace(*view_, frame_.handle());
+  launches_.emplace(std::move(start), [this](const LaunchRequest& later) { view_->post(launch_message(later)); });
+  dispatcher_.emplace(config.permissions,
+                      BridgeDispatcher::Services{window_operations_, tokens_, *launches_, *pictures_, watchdog_});
+  content_watch_.emplace(
+      frame_.handle(), *view_, watchdog_,
+      [this] {
+        launches_->reloading();
+        view_->load_app();
+      },
+      [this] { rearrange(); });
+  frame_.hold(this);
+  view_->load_app();
+}
+
+AppWindow::~AppWindow() { frame_.hold(nullptr); }
+
+void AppWindow::launch(LaunchRequest later) {
+  if (later.input || later.api_base_url) launches_->arrive(std::move(later));
+  frame_.bring_to_front();
+}
+
+void AppWindow::arrange(const RECT& client) {
+  if (!content_watch_) return;
+  NotRespondingBar& bar = content_watch_->bar();
+  bar.place(client);
+  RECT below = client;
+  below.top += bar.height();
+  view_->place(below);
+}
+
+void AppWindow::moved() {
+  if (view_) view_->parent_moved();
+}
+
+void AppWindow::focus() {
+  if (view_) view_->focus();
+}
+
+void AppWindow::rearrange() {
+  RECT client;
+  if (GetClientRect(frame_.handle(), &client)) arrange(client);
+}
+
+// Without its web view the window has nothing to show: it says why and closes.
+void AppWindow::failed(const std::string& why) {
+  std::wstring text = L"The window's web view could not start: " + wide_from_utf8(why) + L".";
+  MessageBoxW(frame_.handle(), text.c_str(), wide_from_utf8(config_.identity.product_name).c_str(),
+              MB_OK | MB_ICONERROR);
+  PostMessageW(frame_.handle(), WM_CLOSE, 0, 0);
+}
+
+}  // namespace velkor::win32

@@ -1,0 +1,26 @@
+#include "win32/bridge_script.h"
+
+#include <nlohmann/json.hpp>
+
+namespace velkor::win32 {
+
+std::string bridge_script(const Origin& app_origin) {
+  return "(" + std::string(bridge_script_text) + ")(" + nlohmann::json(origin_text(app_origin)).dump() + ");\n";
+}
+
+std::string origin_text(const Origin& origin) { return origin.scheme + "://" + origin.authority; }
+
+std::string response_message(std::string_view answer) {
+  return nlohmann::json{{"response", nlohmann::json::parse(answer)}}.dump();
+}
+
+std::string launch_message(const LaunchRequest& request) {
+  return nlohmann::json{{"launch", launch_json(request)}}.dump(-1, ' ', false,
+                                                               nlohmann::json::error_handler_t::replace);
+}
+
+bool accepts_message(std::string_view sender, std::string_view shown, const Origin& app_origin) {
+  return has_origin(sender, app_origin) && has_origin(shown, app_origin);
+}
+
+}  // namespace velkor::win32

@@ -1,0 +1,29 @@
+// The host's side of the document bridge in WebView2. WebView2 runs it in every document and frame, in the
+// page's own world (it has no named script world), so it checks for itself that it is the app's document in
+// the top frame before it does anything; the host checks every message's source again. The host calls it with
+// the app's origin ("velkor://app").
+(appOrigin) => {
+  if (window.top !== window || window.location.origin !== appOrigin) return;
+  const channel = window.chrome && window.chrome.webview;
+  if (!channel) return;
+  document.documentElement.setAttribute('data-velkor-host', '1');
+
+  const dispatch = (name, detail) => document.dispatchEvent(new CustomEvent(name, {detail}));
+
+  document.addEventListener('velkor:host-request', (event) => {
+    const request = event.detail;
+    if (typeof request !== 'string') {
+      dispatch('velkor:host-response', JSON.stringify({id: null, ok: false, error: 'request must be a JSON text'}));
+      return;
+    }
+    channel.postMessage(request);
+  });
+
+  // The host's messages: {"response": answer} or {"launch": request}; the document reads their JSON text.
+  channel.addEventListener('message', (event) => {
+    const message = event.data;
+    if (!message || typeof message !== 'object') return;
+    if ('response' in message) dispatch('velkor:host-response', JSON.stringify(message.response));
+    if ('launch' in message) dispatch('velkor:host-launch', JSON.stringify(message.launch));
+  });
+}

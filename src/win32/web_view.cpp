@@ -1,0 +1,285 @@
+#include "win32/web_view.h"
+
+#include <shlobj.h>
+#include <shlwapi.h>
+
+#include <filesystem>
+
+#include "portable/asset_answer.h"
+#include "win32/bridge_script.h"
+#include "win32/co_task_text.h"
+#include "win32/com_object.h"
+#include "win32/environment_options.h"
+#include "win32/wide_text.h"
+
+namespace velkor::win32 {
+namespace {
+
+using CreateEnvironment = HRESULT(STDAPICALLTYPE*)(PCWSTR browser_folder, PCWSTR user_data_folder,
+                                                   ICoreWebView2EnvironmentOptions* options,
+                                                   ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* done);
+
+// %LOCALAPPDATA%\<identifier>, beside the window's kept state.
+std::wstring user_data_folder(std::string_view identifier) {
+  PWSTR local = nullptr;
+  std::wstring folder;
+  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_DEFAULT, nullptr, &local))) {
+    folder = (std::filesystem::path(local) / wide_from_utf8(identifier)).wstring();
+  }
+  CoTaskMemFree(local);
+  return folder;
+}
+
+std::string hresult_text(HRESULT result) {
+  char code[16];
+  wsprintfA(code, "0x%08lX", static_cast<unsigned long>(result));
+  return code;
+}
+
+// "Name: value" lines, as WebView2 takes a response's headers.
+std::wstring header_lines(const AssetAnswer& answer) {
+  std::string lines;
+  for (const auto& [name, value] : answer.headers) lines.append(name).append(": ").append(value).append("\r\n");
+  return wide_from_utf8(lines);
+}
+
+}  // namespace
+
+WebView::WebView(HWND parent, const AppConfig& config, HMODULE loader, WebViewEvents events)
+    : parent_(parent),
+      config_(config),
+      events_(std::move(events)),
+      guard_(config.content.origin, config.content.start_url) {
+  auto create = reinterpret_cast<CreateEnvironment>(
+      reinterpret_cast<void*>(GetProcAddress(loader, "CreateCoreWebView2EnvironmentWithOptions")));
+  if (!create) {
+    events_.failed("the WebView2 loader has no CreateCoreWebView2EnvironmentWithOptions");
+    return;
+  }
+  auto options = app_environment_options(
+      wide_from_utf8(asset_scheme), wide_from_utf8(origin_text({std::string(asset_scheme), std::string(asset_host)})));
+  std::wstring folder = user_data_folder(config.identity.identifier);
+  HRESULT result = create(nullptr, folder.empty() ? nullptr : folder.c_str(), options.get(),
+                          make_handler<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler>(
+                              IID_ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler,
+                              [this](HRESULT done, ICoreWebView2Environment* environment) {
+                                return created_environment(done, environment);
+                              })
+                              .get());
+  if (FAILED(result)) events_.failed("the WebView2 environment could not be created (" + hresult_text(result) + ")");
+}
+
+WebView::~WebView() {
+  if (controller_) controller_->Close();
+}
+
+HRESULT WebView::created_environment(HRESULT result, ICoreWebView2Environment* environment) {
+  if (FAILED(result) || !environment) {
+    events_.failed("the WebView2 environment could not be created (" + hresult_text(result) + ")");
+    return S_OK;
+  }
+  environment_ = ComPtr<ICoreWebView2Environment>::retain(environment);
+  return environment_->CreateCoreWebView2Controller(
+      parent_,
+      make_handler<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler>(
+          IID_ICoreWebView2CreateCoreWebView2ControllerCompletedHandler,
+          [this](HRESULT done, ICoreWebView2Controller* controller) { return created_controller(done, controller); })
+          .get());
+}
+
+HRESULT WebView::created_controller(HRESULT result, ICoreWebView2Controller* controller) {
+  if (FAILED(result) || !controller) {
+    events_.failed("the web view could not be created (" + hresult_text(result) + ")");
+    return S_OK;
+  }
+  controller_ = ComPtr<ICoreWebView2Controller>::retain(controller);
+  controller_->get_CoreWebView2(view_.put());
+  ComPtr<ICoreWebView2Settings> settings;
+  if (SUCCEEDED(view_->get_Settings(settings.put()))) {
+    settings->put_IsStatusBarEnabled(FALSE);
+    settings->put_AreHostObjectsAllowed(FALSE);
+    settings->put_AreDevToolsEnabled(FALSE);
+    settings->put_IsWebMessageEnabled(TRUE);
+  }
+  if (config_.content.from_asset_store) serve_assets();
+  connect_bridge();
+  guard_.attach(view_.get());
+  watch_processes();
+  controller_->put_Bounds(bounds_);
+  controller_->put_IsVisible(TRUE);
+  if (load_waiting_) load_app();
+  return S_OK;
+}
+
+void WebView::serve_assets() {
+  std::wstring filter = wide_from_utf8(origin_text(config_.content.origin)) + L"/*";
+  view_->AddWebResourceRequestedFilter(filter.c_str(), COREWEBVIEW2_WEB_RESOURCE_CONTEXT_ALL);
+  EventRegistrationToken token;
+  view_->add_WebResourceRequested(
+      make_handler<ICoreWebView2WebResourceRequestedEventHandler>(
+          IID_ICoreWebView2WebResourceRequestedEventHandler,
+          [this](ICoreWebView2*, ICoreWebView2WebResourceRequestedEventArgs* args) {
+            ComPtr<ICoreWebView2WebResourceRequest> request;
+            LPWSTR uri = nullptr;
+            if (FAILED(args->get_Request(request.put())) || FAILED(request->get_Uri(&uri))) return S_OK;
+            auto answer = answer_asset_request(config_.assets, config_.content.origin, take_co_task_text(uri));
+            ComPtr<ICoreWebView2WebResourceResponse> response;
+            if (auto* failure = std::get_if<AssetFailure>(&answer)) {
+              bool missing = failure->refusal == AssetRefusal::not_found;
+              environment_->CreateWebResourceResponse(
+                  nullptr, missing ? 404 : 500, missing ? L"Not Found" : L"Internal Server Error", L"", response.put());
+            } else {
+              const AssetAnswer& served = std::get<AssetAnswer>(answer);
+              auto body =
+                  ComPtr<IStream>::adopt(SHCreateMemStream(served.body.data(), static_cast<UINT>(served.body.size())));
+              environment_->CreateWebResourceResponse(body.get(), 200, L"OK", header_lines(served).c_str(),
+                                                      response.put());
+            }
+            return response ? args->put_Response(response.get()) : S_OK;
+          })
+          .get(),
+      &token);
+}
+
+void WebView::connect_bridge() {
+  view_->AddScriptToExecuteOnDocumentCreated(wide_from_utf8(bridge_script(config_.content.origin)).c_str(), nullptr);
+  EventRegistrationToken token;
+  view_->add_WebMessageReceived(
+      make_handler<ICoreWebView2WebMessageReceivedEventHandler>(
+          IID_ICoreWebView2WebMessageReceivedEventHandler,
+          [this](ICoreWebView2* view, ICoreWebView2WebMessageReceivedEventArgs* args) {
+            LPWSTR sender = nullptr;
+            LPWSTR shown = nullptr;
+            args->get_Source(&sender);
+            view->get_Source(&shown);
+            if (!accepts_message(take_co_task_text(sender), take_co_task_text(shown), config_.content.origin)) {
+              return S_OK;
+            }
+            LPWSTR text = nullptr;
+            // Requests are JSON text; anything else is no request.
+            if (SUCCEEDED(args->TryGetWebMessageAsString(&text))) events_.message(take_co_task_text(text));
+            return S_OK;
+          })
+          .get(),
+      &token);
+}
+
+void WebView::watch_processes() {
+  EventRegistrationToken token;
+  view_->add_ProcessFailed(
+      make_handler<ICoreWebView2ProcessFailedEventHandler>(
+          IID_ICoreWebView2ProcessFailedEventHandler,
+          [this](ICoreWebView2*, ICoreWebView2ProcessFailedEventArgs* args) {
+            COREWEBVIEW2_PROCESS_FAILED_KIND kind{};
+            args->get_ProcessFailedKind(&kind);
+            if (kind == COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_UNRESPONSIVE) {
+              events_.content_unresponsive();
+              return S_OK;
+            }
+            if (kind != COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_EXITED &&
+                kind != COREWEBVIEW2_PROCESS_FAILED_KIND_BROWSER_PROCESS_EXITED) {
+              return S_OK;  // a frame's or a helper's process: the document goes on
+            }
+            auto reasons =
+                ComPtr<ICoreWebView2ProcessFailedEventArgs>::retain(args).query<ICoreWebView2ProcessFailedEventArgs2>(
+                    IID_ICoreWebView2ProcessFailedEventArgs2);
+            COREWEBVIEW2_PROCESS_FAILED_REASON reason = COREWEBVIEW2_PROCESS_FAILED_REASON_UNEXPECTED;
+            if (reasons) reasons->get_Reason(&reason);
+            ProcessEnd end = std::exchange(stopping_, false)                              ? ProcessEnd::stopped
+                             : reason == COREWEBVIEW2_PROCESS_FAILED_REASON_OUT_OF_MEMORY ? ProcessEnd::memory_limit
+                                                                                          : ProcessEnd::crashed;
+            events_.content_ended(end);
+            return S_OK;
+          })
+          .get(),
+      &token);
+}
+
+void WebView::place(const RECT& bounds) {
+  bounds_ = bounds;
+  if (controller_) controller_->put_Bounds(bounds_);
+}
+
+void WebView::parent_moved() {
+  if (controller_) controller_->NotifyParentWindowPositionChanged();
+}
+
+void WebView::focus() {
+  if (controller_) controller_->MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC);
+}
+
+void WebView::load_app() {
+  load_waiting_ = !view_;
+  if (view_) guard_.load_app(view_.get());
+}
+
+void WebView::post(const std::string& json) {
+  if (view_) view_->PostWebMessageAsJson(wide_from_utf8(json).c_str());
+}
+
+void WebView::ping(std::function<void()> answered) {
+  if (!view_) return;
+  view_->ExecuteScript(L"true", make_handler<ICoreWebView2ExecuteScriptCompletedHandler>(
+                                    IID_ICoreWebView2ExecuteScriptCompletedHandler,
+                                    [answered = std::move(answered)](HRESULT, LPCWSTR) {
+                                      answered();
+                                      return S_OK;
+                                    })
+                                    .get());
+}
+
+bool WebView::stop_content() {
+  auto processes = environment_.query<ICoreWebView2Environment8>(IID_ICoreWebView2Environment8);
+  ComPtr<ICoreWebView2ProcessInfoCollection> infos;
+  if (!processes || FAILED(processes->GetProcessInfos(infos.put()))) return false;
+  UINT count = 0;
+  infos->get_Count(&count);
+  for (UINT i = 0; i < count; ++i) {
+    ComPtr<ICoreWebView2ProcessInfo> info;
+    COREWEBVIEW2_PROCESS_KIND kind{};
+    INT32 id = 0;
+    if (FAILED(infos->GetValueAtIndex(i, info.put())) || FAILED(info->get_Kind(&kind)) ||
+        kind != COREWEBVIEW2_PROCESS_KIND_RENDERER || FAILED(info->get_ProcessId(&id))) {
+      continue;
+    }
+    if (HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, static_cast<DWORD>(id))) {
+      stopping_ = TerminateProcess(process, 1) || stopping_;
+      CloseHandle(process);
+    }
+  }
+  return stopping_;
+}
+
+void WebView::capture(std::function<void(Result<Capture>)> done) {
+  if (!view_) {
+    done(Error{"the view is not shown"});
+    return;
+  }
+  auto zoom = controller_.query<ICoreWebView2Controller3>(IID_ICoreWebView2Controller3);
+  double scale = 1;
+  double rasterization = 1;
+  controller_->get_ZoomFactor(&scale);
+  if (zoom) zoom->get_RasterizationScale(&rasterization);
+  Capture taken{ComPtr<IStream>::adopt(SHCreateMemStream(nullptr, 0)), scale * rasterization};
+  if (!taken.png) {
+    done(Error{"no memory for the picture"});
+    return;
+  }
+  IStream* target = taken.png.get();
+  HRESULT result =
+      view_->CapturePreview(COREWEBVIEW2_CAPTURE_PREVIEW_IMAGE_FORMAT_PNG, target,
+                            make_handler<ICoreWebView2CapturePreviewCompletedHandler>(
+                                IID_ICoreWebView2CapturePreviewCompletedHandler,
+                                [taken, done](HRESULT finished) {
+                                  if (FAILED(finished)) {
+                                    done(Error{"the view could not be captured (" + hresult_text(finished) + ")"});
+                                  } else {
+                                    done(taken);
+                                  }
+                                  return S_OK;
+                                })
+                                .get());
+  if (FAILED(result)) done(Error{"the view could not be captured (" + hresult_text(result) + ")"});
+}
+
+}  // namespace velkor::win32

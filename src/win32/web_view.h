@@ -1,0 +1,75 @@
+#pragma once
+// The WebView2 web view in the main window: created with the app's scheme registered and its data in
+// %LOCALAPPDATA%\<identifier>, serving the asset store on the app's origin, running the bridge script in each
+// document and passing the app's messages on. Creation completes later, on the message loop; calls made
+// before it are dropped, but for the first load, which waits.
+
+#include <windows.h>
+
+#include <WebView2.h>
+
+#include <functional>
+#include <string>
+
+#include "lib/app_config.h"
+#include "lib/result.h"
+#include "portable/content_watchdog.h"
+#include "win32/com_ptr.h"
+#include "win32/navigation_guard.h"
+
+namespace velkor::win32 {
+
+struct WebViewEvents {
+  std::function<void(std::string)> message;  // a request of the app's document, as JSON text
+  std::function<void(ProcessEnd)> content_ended;
+  std::function<void()> content_unresponsive;
+  std::function<void(std::string)> failed;  // the web view could not be created
+};
+
+// A capture of the whole view as PNG, with its device pixels per CSS pixel.
+struct Capture {
+  ComPtr<IStream> png;
+  double scale = 1;
+};
+
+class WebView {
+ public:
+  WebView(HWND parent, const AppConfig& config, HMODULE loader, WebViewEvents events);
+  ~WebView();
+
+  WebView(const WebView&) = delete;
+  WebView& operator=(const WebView&) = delete;
+
+  void place(const RECT& bounds);
+  void parent_moved();
+  void focus();
+  // Loads the app's document.
+  void load_app();
+  void post(const std::string& json);
+  // Runs a trivial script; `answered` follows once the content's process has run it, or failed to.
+  void ping(std::function<void()> answered);
+  // Ends the processes that render the content, whose end is then reported as stopped; false when none could
+  // be ended.
+  bool stop_content();
+  void capture(std::function<void(Result<Capture>)> done);
+
+ private:
+  HRESULT created_environment(HRESULT result, ICoreWebView2Environment* environment);
+  HRESULT created_controller(HRESULT result, ICoreWebView2Controller* controller);
+  void serve_assets();
+  void connect_bridge();
+  void watch_processes();
+
+  HWND parent_;
+  const AppConfig& config_;
+  WebViewEvents events_;
+  NavigationGuard guard_;
+  RECT bounds_{};
+  bool load_waiting_ = false;
+  bool stopping_ = false;
+  ComPtr<ICoreWebView2Environment> environment_;
+  ComPtr<ICoreWebView2Controller> controller_;
+  ComPtr<ICoreWebView2> view_;
+};
+
+}  // namespace velkor::win32
