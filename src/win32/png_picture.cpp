@@ -57,7 +57,7 @@ Result<std::vector<unsigned char>> encode_png(IWICImagingFactory* factory, IWICB
     result = converter->Initialize(source, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
                                    WICBitmapPaletteTypeCustom);
   }
-  ComPtr<IStream> out = ComPtr<IStream>::adopt(SHCreateMemStream(nullptr, 0));
+  ComPtr<IStream> out = ComPtr<IStream>::adopt(stream_of({}));
   if (!out) return Error{"no memory for the picture"};
   ComPtr<IWICBitmapEncoder> encoder;
   if (SUCCEEDED(result)) result = factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.put());

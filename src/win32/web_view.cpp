@@ -1,7 +1,6 @@
 #include "win32/web_view.h"
 
 #include <shlobj.h>
-#include <shlwapi.h>
 
 #include <filesystem>
 
@@ -10,6 +9,8 @@
 #include "win32/co_task_text.h"
 #include "win32/com_object.h"
 #include "win32/environment_options.h"
+#include "win32/png_picture.h"
+#include "win32/web_resource.h"
 #include "win32/wide_text.h"
 
 namespace velkor::win32 {
@@ -34,13 +35,6 @@ std::string hresult_text(HRESULT result) {
   char code[16];
   wsprintfA(code, "0x%08lX", static_cast<unsigned long>(result));
   return code;
-}
-
-// "Name: value" lines, as WebView2 takes a response's headers.
-std::wstring header_lines(const AssetAnswer& answer) {
-  std::string lines;
-  for (const auto& [name, value] : answer.headers) lines.append(name).append(": ").append(value).append("\r\n");
-  return wide_from_utf8(lines);
 }
 
 }  // namespace
@@ -123,18 +117,12 @@ void WebView::serve_assets() {
             LPWSTR uri = nullptr;
             if (FAILED(args->get_Request(request.put())) || FAILED(request->get_Uri(&uri))) return S_OK;
             auto answer = answer_asset_request(config_.assets, config_.content.origin, take_co_task_text(uri));
+            WebResourceReply reply = web_resource_reply(answer);
+            const auto* served = std::get_if<AssetAnswer>(&answer);
+            auto body = served ? ComPtr<IStream>::adopt(stream_of(served->body)) : ComPtr<IStream>();
             ComPtr<ICoreWebView2WebResourceResponse> response;
-            if (auto* failure = std::get_if<AssetFailure>(&answer)) {
-              bool missing = failure->refusal == AssetRefusal::not_found;
-              environment_->CreateWebResourceResponse(
-                  nullptr, missing ? 404 : 500, missing ? L"Not Found" : L"Internal Server Error", L"", response.put());
-            } else {
-              const AssetAnswer& served = std::get<AssetAnswer>(answer);
-              auto body =
-                  ComPtr<IStream>::adopt(SHCreateMemStream(served.body.data(), static_cast<UINT>(served.body.size())));
-              environment_->CreateWebResourceResponse(body.get(), 200, L"OK", header_lines(served).c_str(),
-                                                      response.put());
-            }
+            environment_->CreateWebResourceResponse(body.get(), reply.status, reply.reason.c_str(),
+                                                    reply.headers.c_str(), response.put());
             return response ? args->put_Response(response.get()) : S_OK;
           })
           .get(),
@@ -260,7 +248,7 @@ void WebView::capture(std::function<void(Result<Capture>)> done) {
   double rasterization = 1;
   controller_->get_ZoomFactor(&scale);
   if (zoom) zoom->get_RasterizationScale(&rasterization);
-  Capture taken{ComPtr<IStream>::adopt(SHCreateMemStream(nullptr, 0)), scale * rasterization};
+  Capture taken{ComPtr<IStream>::adopt(stream_of({})), scale * rasterization};
   if (!taken.png) {
     done(Error{"no memory for the picture"});
     return;

@@ -1,0 +1,19 @@
+#include "win32/web_resource.h"
+
+#include "win32/wide_text.h"
+
+namespace velkor::win32 {
+
+WebResourceReply web_resource_reply(const std::variant<AssetAnswer, AssetFailure>& answer) {
+  if (const auto* failure = std::get_if<AssetFailure>(&answer)) {
+    if (failure->refusal == AssetRefusal::corrupt) return {500, L"Internal Server Error", L""};
+    return {404, L"Not Found", L""};
+  }
+  std::string lines;
+  for (const auto& [name, value] : std::get<AssetAnswer>(answer).headers) {
+    lines.append(name).append(": ").append(value).append("\r\n");
+  }
+  return {200, L"OK", wide_from_utf8(lines)};
+}
+
+}  // namespace velkor::win32
