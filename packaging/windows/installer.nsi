@@ -26,6 +26,8 @@ VIAddVersionKey /LANG=1033 "CompanyName" "velkor"
 VIAddVersionKey /LANG=1033 "FileDescription" "${PRODUCT} Setup"
 VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
+; makensis warns of a version block without it; the same holder as packaging/copyright names.
+VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright 2026 Velkor. All rights reserved."
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
