@@ -6,6 +6,7 @@
 
 #include "portable/asset_answer.h"
 #include "win32/bridge_script.h"
+#include "win32/call_soon.h"
 #include "win32/co_task_text.h"
 #include "win32/com_object.h"
 #include "win32/environment_options.h"
@@ -164,8 +165,12 @@ void WebView::watch_processes() {
               events_.content_unresponsive();
               return S_OK;
             }
-            if (kind != COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_EXITED &&
-                kind != COREWEBVIEW2_PROCESS_FAILED_KIND_BROWSER_PROCESS_EXITED) {
+            // The web view itself is gone with the runtime's main process: nothing is left to load into.
+            if (kind == COREWEBVIEW2_PROCESS_FAILED_KIND_BROWSER_PROCESS_EXITED) {
+              events_.failed("the WebView2 runtime ended");
+              return S_OK;
+            }
+            if (kind != COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_EXITED) {
               return S_OK;  // a frame's or a helper's process: the document goes on
             }
             auto reasons =
@@ -206,7 +211,11 @@ void WebView::post(const std::string& json) {
 }
 
 void WebView::ping(std::function<void()> answered) {
-  if (!view_) return;
+  // While the web view is being created there is no content to be silent.
+  if (!view_) {
+    call_soon(std::move(answered));
+    return;
+  }
   view_->ExecuteScript(L"true", make_handler<ICoreWebView2ExecuteScriptCompletedHandler>(
                                     IID_ICoreWebView2ExecuteScriptCompletedHandler,
                                     [answered = std::move(answered)](HRESULT, LPCWSTR) {

@@ -23,7 +23,7 @@ struct WebViewEvents {
   std::function<void(std::string)> message;  // a request of the app's document, as JSON text
   std::function<void(ProcessEnd)> content_ended;
   std::function<void()> content_unresponsive;
-  std::function<void(std::string)> failed;  // the web view could not be created
+  std::function<void(std::string)> failed;  // the web view could not be created, or its runtime ended
 };
 
 // A capture of the whole view as PNG, with its device pixels per CSS pixel.
