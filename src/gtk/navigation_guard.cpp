@@ -74,7 +74,7 @@ void NavigationGuard::open_elsewhere(WebKitNavigationAction* action) {
 }
 
 void NavigationGuard::load_app() {
-  host_load_pending_ = true;
+  host_load_.asked();
   webkit_web_view_load_uri(view_, start_url_.c_str());
 }
 
@@ -82,12 +82,7 @@ void NavigationGuard::decide_navigation(WebKitNavigationPolicyDecision* decision
   auto* policy = WEBKIT_POLICY_DECISION(decision);
   WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(decision);
   const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-  NavigationStart start = start_of(action);
-  // The host's own load is the first navigation after it asks; nothing else is pending then.
-  if (host_load_pending_ && start == NavigationStart::page && has_origin(uri ? uri : "", app_origin_)) {
-    host_load_pending_ = false;
-    start = NavigationStart::host;
-  }
+  NavigationStart start = host_load_.start_of(uri ? uri : "", app_origin_, start_of(action));
   if (navigation_verdict(uri ? uri : "", app_origin_, start) == NavigationVerdict::allow) {
     webkit_policy_decision_use(policy);
   } else {

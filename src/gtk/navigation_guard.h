@@ -11,6 +11,7 @@
 #include <string>
 
 #include "lib/app_config.h"
+#include "portable/navigation_rule.h"
 
 namespace velkor::gtk {
 
@@ -40,7 +41,7 @@ class NavigationGuard {
   GtkWindow* window_;
   Origin app_origin_;
   std::string start_url_;
-  bool host_load_pending_ = false;
+  HostLoadMark host_load_;
 };
 
 }  // namespace velkor::gtk

@@ -14,6 +14,17 @@ NavigationVerdict navigation_verdict(std::string_view uri, const Origin& app_ori
   return NavigationVerdict::refuse;
 }
 
+NavigationVerdict top_frame_verdict(std::string_view uri, const Origin& app_origin, NavigationStart start) {
+  if (navigation_verdict(uri, app_origin, start) == NavigationVerdict::refuse) return NavigationVerdict::refuse;
+  return document_verdict(uri, app_origin, FrameKind::top);
+}
+
+NavigationStart HostLoadMark::start_of(std::string_view uri, const Origin& app_origin, NavigationStart start) {
+  if (!pending_ || start != NavigationStart::page || !has_origin(uri, app_origin)) return start;
+  pending_ = false;
+  return NavigationStart::host;
+}
+
 NavigationVerdict new_window_verdict(std::string_view uri, UserGesture gesture) {
   if (gesture != UserGesture::yes) return NavigationVerdict::refuse;
   std::optional<Origin> origin = origin_of(uri);

@@ -26,6 +26,22 @@ NavigationVerdict document_verdict(std::string_view uri, const Origin& app_origi
 // freely inside their sandbox; the top frame is held by `document_verdict` once the response arrives).
 NavigationVerdict navigation_verdict(std::string_view uri, const Origin& app_origin, NavigationStart start);
 
+// A top-frame navigation about to start, where the engine tells the top frame apart then (WebView2): both rules
+// at once, as the app's document must be all the top frame ever shows.
+NavigationVerdict top_frame_verdict(std::string_view uri, const Origin& app_origin, NavigationStart start);
+
+// Tells the host's own load of the app's document from the page's: it is the first navigation to the app's
+// origin after the host asked for one, since nothing else is pending then.
+class HostLoadMark {
+ public:
+  void asked() { pending_ = true; }
+  // `start` as the engine reports it; NavigationStart::host for the host's own load, which it consumes.
+  NavigationStart start_of(std::string_view uri, const Origin& app_origin, NavigationStart start);
+
+ private:
+  bool pending_ = false;
+};
+
 // A request for a new window: target "_blank" links, window.open, popups from frames. Never a window of
 // the host: web addresses the user's click asked for go to the system browser, everything else is refused.
 NavigationVerdict new_window_verdict(std::string_view uri, UserGesture gesture);

@@ -91,21 +91,14 @@ void NavigationGuard::attach(ICoreWebView2* view) {
 }
 
 void NavigationGuard::load_app(ICoreWebView2* view) {
-  host_load_pending_ = true;
+  host_load_.asked();
   view->Navigate(wide_from_utf8(start_url_).c_str());
 }
 
-// WebView2 tells the top frame's navigations apart when they start, so both rules apply at once.
 HRESULT NavigationGuard::decide_top(ICoreWebView2NavigationStartingEventArgs* args) {
   std::string uri = uri_of(args);
-  NavigationStart start = start_of(args);
-  if (host_load_pending_ && start == NavigationStart::page && has_origin(uri, app_origin_)) {
-    host_load_pending_ = false;
-    start = NavigationStart::host;
-  }
-  bool allowed = navigation_verdict(uri, app_origin_, start) == NavigationVerdict::allow &&
-                 document_verdict(uri, app_origin_, FrameKind::top) == NavigationVerdict::allow;
-  if (!allowed) args->put_Cancel(TRUE);
+  NavigationStart start = host_load_.start_of(uri, app_origin_, start_of(args));
+  if (top_frame_verdict(uri, app_origin_, start) != NavigationVerdict::allow) args->put_Cancel(TRUE);
   return S_OK;
 }
 

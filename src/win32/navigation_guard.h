@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "portable/navigation_rule.h"
 #include "portable/origin.h"
 
 namespace velkor::win32 {
@@ -28,7 +29,7 @@ class NavigationGuard {
 
   Origin app_origin_;
   std::string start_url_;
-  bool host_load_pending_ = false;
+  HostLoadMark host_load_;
 };
 
 }  // namespace velkor::win32

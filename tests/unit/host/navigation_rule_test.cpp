@@ -72,6 +72,41 @@ TEST(NavigationRule, OnlyTheHostAndTheTopFramesOwnStepsAskForTheAppsDocument) {
   }
 }
 
+TEST(NavigationRule, TheTopFrameStartsOnlyTheAppsDocumentAndNotFromThePage) {
+  struct Case {
+    const char* uri;
+    NavigationStart start;
+    NavigationVerdict verdict;
+  };
+  const Case cases[] = {
+      {"velkor://app/", NavigationStart::host, NavigationVerdict::allow},
+      {"velkor://app/", NavigationStart::reload, NavigationVerdict::allow},
+      {"velkor://app/", NavigationStart::history, NavigationVerdict::allow},
+      {"velkor://app/other", NavigationStart::page, NavigationVerdict::refuse},
+      // Whatever started it, another document never replaces the app in the top frame.
+      {"https://api.example/content/x", NavigationStart::page, NavigationVerdict::refuse},
+      {"https://api.example/content/x", NavigationStart::history, NavigationVerdict::refuse},
+      {"about:blank", NavigationStart::reload, NavigationVerdict::refuse},
+      {"", NavigationStart::host, NavigationVerdict::refuse},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(top_frame_verdict(c.uri, app, c.start), c.verdict) << c.uri << " " << static_cast<int>(c.start);
+  }
+}
+
+TEST(NavigationRule, TheHostsOwnLoadIsTheFirstPageNavigationToTheAppAfterItAsked) {
+  HostLoadMark mark;
+  // Before the host asks, the app's address from a page is the page's.
+  EXPECT_EQ(mark.start_of("velkor://app/", app, NavigationStart::page), NavigationStart::page);
+  mark.asked();
+  // Other navigations meanwhile leave the mark in place: a frame's, a reload, another origin.
+  EXPECT_EQ(mark.start_of("https://api.example/", app, NavigationStart::page), NavigationStart::page);
+  EXPECT_EQ(mark.start_of("velkor://app/", app, NavigationStart::reload), NavigationStart::reload);
+  EXPECT_EQ(mark.start_of("velkor://app/", app, NavigationStart::page), NavigationStart::host);
+  // Used up: the next one is the page's again.
+  EXPECT_EQ(mark.start_of("velkor://app/", app, NavigationStart::page), NavigationStart::page);
+}
+
 TEST(NavigationRule, NewWindowsOpenInTheSystemBrowserOnlyForClickedWebAddresses) {
   struct Case {
     const char* uri;
