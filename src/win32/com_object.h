@@ -7,7 +7,9 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 #include "win32/com_ptr.h"

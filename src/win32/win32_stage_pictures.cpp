@@ -4,11 +4,11 @@
 #include <shobjidl.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <memory>
+#include <optional>
 
 #include "win32/call_soon.h"
-#include "win32/co_task_text.h"
 #include "win32/com_ptr.h"
 #include "win32/png_picture.h"
 #include "win32/wide_text.h"
