@@ -10,8 +10,8 @@
 #include "assets/asset_decompression.h"
 #include "assets/response_headers.h"
 #include "assets/serving_rule.h"
+#include "common/web_origin.h"
 #include "gtk/g_object_ptr.h"
-#include "portable/origin.h"
 
 namespace velkor::gtk {
 namespace {
