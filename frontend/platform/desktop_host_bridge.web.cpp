@@ -24,12 +24,6 @@ const char* const window_label = "main";
 
 protocol::Area area_of(const ui::Rect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
-template <class T>
-HostResult<T> host_result(ErrorOr<T, HostFailure> reply) {
-  if (!reply) return std::move(reply).error();
-  return std::move(reply).value();
-}
-
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(velkor_host) {
@@ -56,9 +50,7 @@ void DesktopHostBridge::send(const typename Op::Params& params,
     val::module_property("velkorListenHost")();
   }
   int id = next_id_++;
-  pending_[id] = [done = std::move(done)](const js::Json& answer) {
-    done(host_result(protocol::read_answer<Op>(answer)));
-  };
+  pending_[id] = [done = std::move(done)](const js::Json& answer) { done(protocol::read_answer<Op>(answer)); };
   val init = val::object();
   init.set("detail", protocol::request_json<Op>(id, params).dump());
   val event = val::global("CustomEvent").new_(std::string("velkor:host-request"), init);
@@ -107,7 +99,7 @@ void DesktopHostBridge::take_launch_requests(std::function<void(LaunchRequest)> 
   launch_listener_ = std::move(each);
   val::module_property("velkorListenLaunches")();
   send<protocol::TakeLaunchRequest>({}, [this](HostResult<LaunchRequest> first) {
-    if (auto* request = std::get_if<LaunchRequest>(&first)) launch_listener_(std::move(*request));
+    if (first) launch_listener_(std::move(first).value());
     first_launch_answered_ = true;
     for (LaunchRequest& early : std::exchange(early_launches_, {})) launch_listener_(std::move(early));
   });

@@ -7,7 +7,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <variant>
 
 #include "common/host_protocol.h"
 #include "ui/dom.h"
@@ -22,7 +21,7 @@ using protocol::Restart;
 using protocol::TokenQuery;
 
 template <class T>
-using HostResult = std::variant<T, HostFailure>;
+using HostResult = ErrorOr<T, HostFailure>;
 
 class HostBridge {
  public:
