@@ -49,8 +49,7 @@ void ApiClient::bearerToken(std::string_view url, std::function<void(std::string
   }
   platform::TokenQuery query{*origin, origin == saved_origin_};
   host_.read_token(query, [done = std::move(done)](platform::HostResult<std::optional<std::string>> result) {
-    auto* stored = std::get_if<std::optional<std::string>>(&result);
-    done(stored && *stored ? js::trim(**stored) : std::string());
+    done(result && result.value() ? js::trim(*result.value()) : std::string());
   });
 }
 

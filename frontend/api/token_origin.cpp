@@ -12,14 +12,6 @@ namespace {
 constexpr std::string_view plain_http = "http://";
 constexpr std::string_view secure_http = "https://";
 
-bool host_character(unsigned char c) { return std::isalnum(c) || c == '-' || c == '.' || c == '_'; }
-
-bool ip6_literal(std::string_view host) {
-  if (host.size() < 3 || host.front() != '[' || host.back() != ']') return false;
-  return std::all_of(host.begin() + 1, host.end() - 1,
-                     [](unsigned char c) { return std::isxdigit(c) || c == ':' || c == '.'; });
-}
-
 bool digits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
 }
@@ -48,30 +40,6 @@ std::string_view host_of(std::string_view origin) {
 }
 
 }  // namespace
-
-std::optional<std::string> web_origin(std::string_view address) {
-  std::string lowered = js::lower(address);
-  std::string_view text = lowered;
-  std::string_view scheme = text.starts_with(plain_http)    ? plain_http
-                            : text.starts_with(secure_http) ? secure_http
-                                                            : "";
-  if (scheme.empty()) return std::nullopt;
-  std::string_view authority = text.substr(scheme.size());
-  // A backslash ends the authority of a web address as a slash does.
-  authority = authority.substr(0, authority.find_first_of("/?#\\"));
-  std::size_t colon = authority.starts_with('[') ? authority.find("]:") : authority.rfind(':');
-  if (colon != std::string_view::npos && authority.starts_with('[')) ++colon;
-  std::string_view host = authority.substr(0, colon);
-  std::optional<std::string_view> port;
-  if (colon != std::string_view::npos) port = authority.substr(colon + 1);
-  bool named = !host.empty() && std::all_of(host.begin(), host.end(), host_character);
-  if ((!named && !ip6_literal(host)) || (port && (!digits(*port) || port->size() > 5))) return std::nullopt;
-  std::string origin(scheme);
-  origin += host;
-  std::string_view default_port = scheme == plain_http ? "80" : "443";
-  if (port && *port != default_port) origin += ":" + std::string(*port);
-  return origin;
-}
 
 bool token_may_travel_to(std::string_view origin) {
   if (origin.starts_with(secure_http)) return true;

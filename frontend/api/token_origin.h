@@ -2,17 +2,14 @@
 // Where the bearer token may go. A token belongs to the provider it was given
 // for, named by its origin, and travels in the clear only within this machine.
 
-#include <optional>
-#include <string>
 #include <string_view>
+
+#include "common/web_origin.h"
 
 namespace velkor::api {
 
-// "scheme://host[:port]" of an http:// or https:// address, in lower case and
-// without the scheme's default port; none for any other address, and for one
-// whose host part holds user information or characters no host name has, so
-// that no spelling the browser reads another way can match a provider.
-std::optional<std::string> web_origin(std::string_view address);
+// The origin a token is bound to, read as the host reads it.
+using velkor::web_origin;
 
 // Whether a token may be sent to `origin` (as `web_origin` gives it): over
 // https://, and over http:// only to this machine (localhost, 127.0.0.0/8, ::1).

@@ -64,16 +64,11 @@ class DesktopHostBridge final : public HostBridge {
   void launched(const std::string& detail);
 
  private:
-  struct Answer {
-    bool ok = false;
-    std::string error;
-    js::Json result;
-  };
-  using Reply = std::function<void(Answer)>;
-  void call(const std::string& method, js::Json params, Reply reply);
-  template <class T>
-  void window_operation(const std::string& method, std::function<void(HostResult<T>)> done);
+  // Sends one operation; `done` hears the host's answer as the operation reads it.
+  template <class Op>
+  void send(const typename Op::Params& params, std::function<void(HostResult<typename Op::Reply>)> done);
 
+  using Reply = std::function<void(const js::Json& answer)>;
   int next_id_ = 1;
   std::map<int, Reply> pending_;
   bool listening_ = false;

@@ -7,51 +7,21 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <variant>
 
+#include "common/host_protocol.h"
 #include "ui/dom.h"
 
 namespace velkor::platform {
 
-struct HostFailure {
-  std::string description;
-};
+using protocol::BoundToken;
+using protocol::Done;
+using protocol::HostFailure;
+using protocol::LaunchRequest;
+using protocol::Restart;
+using protocol::TokenQuery;
 
 template <class T>
-using HostResult = std::variant<T, HostFailure>;
-
-struct Done {};
-
-// The host restarted the document after its content failed: what to say on
-// the stage, the input that was on it, and whether the info panel showed.
-struct Restart {
-  std::string notice;
-  std::optional<std::string> input;
-  bool infoShown = true;
-};
-
-// The stored token asked for: the one of the provider at `origin` ("scheme://host[:port]"). `saved` tells the
-// host that this provider is the one the user saved, so a token kept without a provider by earlier versions
-// may be bound to it.
-struct TokenQuery {
-  std::string origin;
-  bool saved = false;
-};
-
-// A token to store, bound to the origin of the provider it is saved for.
-struct BoundToken {
-  std::string token;
-  std::string origin;
-};
-
-// What a start of the program asks for: an input to submit, a provider for
-// this run (stored nowhere); for a document the host restarted, what
-// happened.
-struct LaunchRequest {
-  std::optional<std::string> input;
-  std::optional<std::string> apiBaseUrl;
-  std::optional<Restart> restart;
-};
+using HostResult = ErrorOr<T, HostFailure>;
 
 class HostBridge {
  public:

@@ -126,7 +126,7 @@ SaveResult save_settings(const std::shared_ptr<SettingsState>& state, Services& 
   }
   services.host.store_token(
       std::move(stored), [state, refused, changed = std::move(changed)](platform::HostResult<platform::Done> answer) {
-        if (!std::holds_alternative<platform::HostFailure>(answer)) return;
+        if (answer) return;
         set_status(*state, SettingsStatus::Error, refused);
         if (changed) changed();
       });

@@ -19,16 +19,12 @@ void take_stage_picture(Services& services, const ui::Rect& area, PictureTarget 
   auto& window = services.window;
   if (target == PictureTarget::Clipboard) {
     services.host.copy_stage_picture(area, [&window](platform::HostResult<platform::Done> result) {
-      if (auto* failure = std::get_if<platform::HostFailure>(&result)) {
-        window.console_error("Unable to copy picture", failure->description);
-      }
+      if (!result) window.console_error("Unable to copy picture", result.error().description);
     });
     return;
   }
   services.host.save_stage_picture(area, name, [&window](platform::HostResult<std::optional<std::string>> result) {
-    if (auto* failure = std::get_if<platform::HostFailure>(&result)) {
-      window.console_error("Unable to save picture", failure->description);
-    }
+    if (!result) window.console_error("Unable to save picture", result.error().description);
   });
 }
 

@@ -72,8 +72,7 @@ void ViewerShell::migrate_token() {
                             [this, guard = guard()](platform::HostResult<platform::Done> result) {
                               if (!guard) return;
                               // When the host cannot store it, the key stays for the next start.
-                              if (std::holds_alternative<platform::Done>(result))
-                                context<Services>().storage.remove(storage_keys::legacy_token);
+                              if (result) context<Services>().storage.remove(storage_keys::legacy_token);
                               read_stored_token();
                             });
 }
@@ -84,8 +83,7 @@ void ViewerShell::read_stored_token() {
   platform::TokenQuery query{*saved_origin_, true};
   auto shown = [this, guard = guard()](platform::HostResult<std::optional<std::string>> result) {
     if (!guard || settings_->token_field_typed) return;
-    auto* stored = std::get_if<std::optional<std::string>>(&result);
-    settings_->token_field = stored && *stored ? **stored : std::string();
+    settings_->token_field = result ? result.value().value_or("") : std::string();
     invalidate();
   };
   context<Services>().host.read_token(query, std::move(shown));
@@ -223,9 +221,7 @@ void ViewerShell::toggle_info() {
 void ViewerShell::minimize() {
   auto& services = context<Services>();
   services.host.minimize([&window = services.window](platform::HostResult<platform::Done> result) {
-    if (auto* failure = std::get_if<platform::HostFailure>(&result)) {
-      window.console_error("Unable to minimize window", failure->description);
-    }
+    if (!result) window.console_error("Unable to minimize window", result.error().description);
   });
 }
 
@@ -236,10 +232,10 @@ void ViewerShell::toggle_maximize() {
   };
   // The host's answer decides, not our belief: the title bar may have changed it.
   services.host.is_maximized([this, guard = guard(), &services, report](platform::HostResult<bool> answer) {
-    if (auto* failure = std::get_if<platform::HostFailure>(&answer)) return report(*failure);
-    bool now_maximized = std::get<bool>(answer);
+    if (!answer) return report(answer.error());
+    bool now_maximized = answer.value();
     auto settle = [this, guard, report, target = !now_maximized](platform::HostResult<platform::Done> result) {
-      if (auto* failure = std::get_if<platform::HostFailure>(&result)) return report(*failure);
+      if (!result) return report(result.error());
       if (!guard) return;
       maximized_ = target;
       invalidate();

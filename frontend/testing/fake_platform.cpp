@@ -48,7 +48,7 @@ platform::HostFailure unreachable() { return {"The desktop host is not available
 }  // namespace
 
 void ScriptedHost::minimize(std::function<void(platform::HostResult<platform::Done>)> done) {
-  calls.push_back("minimize");
+  calls.emplace_back(protocol::Minimize::method);
   answer([this, done] {
     if (!available || fail_window_operations)
       return done(available ? platform::HostFailure{"minimize refused"} : unreachable());
@@ -57,7 +57,7 @@ void ScriptedHost::minimize(std::function<void(platform::HostResult<platform::Do
 }
 
 void ScriptedHost::is_maximized(std::function<void(platform::HostResult<bool>)> done) {
-  calls.push_back("isMaximized");
+  calls.emplace_back(protocol::IsMaximized::method);
   answer([this, done] {
     if (!available || fail_window_operations)
       return done(available ? platform::HostFailure{"query refused"} : unreachable());
@@ -66,7 +66,7 @@ void ScriptedHost::is_maximized(std::function<void(platform::HostResult<bool>)> 
 }
 
 void ScriptedHost::maximize(std::function<void(platform::HostResult<platform::Done>)> done) {
-  calls.push_back("maximize");
+  calls.emplace_back(protocol::Maximize::method);
   answer([this, done] {
     if (!available || fail_window_operations)
       return done(available ? platform::HostFailure{"maximize refused"} : unreachable());
@@ -76,7 +76,7 @@ void ScriptedHost::maximize(std::function<void(platform::HostResult<platform::Do
 }
 
 void ScriptedHost::unmaximize(std::function<void(platform::HostResult<platform::Done>)> done) {
-  calls.push_back("unmaximize");
+  calls.emplace_back(protocol::Unmaximize::method);
   answer([this, done] {
     if (!available || fail_window_operations)
       return done(available ? platform::HostFailure{"unmaximize refused"} : unreachable());
@@ -87,7 +87,7 @@ void ScriptedHost::unmaximize(std::function<void(platform::HostResult<platform::
 
 void ScriptedHost::read_token(const platform::TokenQuery& query,
                               std::function<void(platform::HostResult<std::optional<std::string>>)> done) {
-  calls.push_back("readToken");
+  calls.emplace_back(protocol::ReadToken::method);
   token_queries.push_back(query.origin + (query.saved ? " saved" : ""));
   answer([this, query, done] {
     if (!available || fail_token_operations)
@@ -99,7 +99,7 @@ void ScriptedHost::read_token(const platform::TokenQuery& query,
 
 void ScriptedHost::store_token(std::optional<platform::BoundToken> token,
                                std::function<void(platform::HostResult<platform::Done>)> done) {
-  calls.push_back(token ? "storeToken" : "removeToken");
+  calls.emplace_back(token ? protocol::StoreToken::method : "removeToken");
   answer([this, token = std::move(token), done] {
     if (!available || fail_token_operations)
       return done(available ? platform::HostFailure{"keyring locked"} : unreachable());
@@ -111,7 +111,7 @@ void ScriptedHost::store_token(std::optional<platform::BoundToken> token,
 
 void ScriptedHost::take_launch_requests(std::function<void(platform::LaunchRequest)> each) {
   if (!available) return;
-  calls.push_back("takeLaunchRequest");
+  calls.emplace_back(protocol::TakeLaunchRequest::method);
   launch_listener_ = std::move(each);
   answer([this] {
     launch_listener_(start_launch);
@@ -138,7 +138,7 @@ std::string area_text(const ui::Rect& area) {
 
 void ScriptedHost::save_stage_picture(ui::Rect area, const std::string& name,
                                       std::function<void(platform::HostResult<std::optional<std::string>>)> done) {
-  calls.push_back("saveStagePicture");
+  calls.emplace_back(protocol::SaveStagePicture::method);
   pictures.push_back(area_text(area) + "|" + name);
   answer([this, done] {
     if (!available || fail_pictures) return done(available ? platform::HostFailure{"snapshot failed"} : unreachable());
@@ -147,7 +147,7 @@ void ScriptedHost::save_stage_picture(ui::Rect area, const std::string& name,
 }
 
 void ScriptedHost::copy_stage_picture(ui::Rect area, std::function<void(platform::HostResult<platform::Done>)> done) {
-  calls.push_back("copyStagePicture");
+  calls.emplace_back(protocol::CopyStagePicture::method);
   pictures.push_back(area_text(area));
   answer([this, done] {
     if (!available || fail_pictures) return done(available ? platform::HostFailure{"snapshot failed"} : unreachable());

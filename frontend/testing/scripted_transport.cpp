@@ -51,4 +51,9 @@ void ScriptedTransport::fail(std::string_view url_part, std::string description)
   fail(open_request(url_part), std::move(description));
 }
 
+void ScriptedTransport::answer(std::size_t index, int status, std::string body) {
+  if (status == 0) return fail(index, std::move(body));
+  respond(index, status, std::move(body));
+}
+
 }  // namespace velkor::testkit

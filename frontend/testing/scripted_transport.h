@@ -29,6 +29,8 @@ class ScriptedTransport final : public platform::HttpTransport {
   void respond(std::string_view url_part, int status, std::string body, platform::Headers headers = {});
   void fail(std::size_t index, std::string description);
   void fail(std::string_view url_part, std::string description);
+  // A table's answer: `status` with `body`, or for status 0 a transport failure that `body` describes.
+  void answer(std::size_t index, int status, std::string body);
 
  private:
   std::vector<Pending> requests_;

@@ -7,7 +7,6 @@
 #include "render/square_box.h"
 #include "services/services.h"
 #include "viewer/error_box.h"
-#include "viewer/resolve_info.h"
 #include "viewer/utxo_view.h"
 
 namespace velkor::viewer {
@@ -48,9 +47,7 @@ void ViewerController::updated() {
   // its own first report already.
   if (!report_due_) return;
   report_due_ = false;
-  if (props().onInfoChange && result_ && js::truthy(js::member(*result_, "ok"))) {
-    props().onInfoChange(info_from_resolve(*result_));
-  }
+  if (props().onInfoChange && result_ && result_->ok) props().onInfoChange(result_->info);
 }
 
 std::string ViewerController::start_input() const {
@@ -99,10 +96,10 @@ void ViewerController::resolveInput(const std::string& input, bool updateAddress
 }
 
 void ViewerController::finish_resolve(const js::Json& result, bool update_address_too) {
-  result_ = result;
+  result_ = read_resolved_input(result);
   busy_ = false;
   report_due_ = true;
-  if (update_address_too) update_address(result);
+  if (update_address_too) update_address(*result_);
 }
 
 void ViewerController::fail_resolve(std::string message) {
@@ -111,16 +108,14 @@ void ViewerController::fail_resolve(std::string message) {
   error_message_ = message.empty() ? std::string(search_failed_message) : std::move(message);
 }
 
-void ViewerController::update_address(const js::Json& result) {
+void ViewerController::update_address(const ResolvedInput& result) {
   QueryParameters parameters = first_query_;
   parameters.remove("id");
   parameters.remove("utxo");
-  const js::Json* utxo = js::member(result, "utxo");
-  const js::Json* id = js::member(result, "id");
-  if (js::text_of(js::member(result, "kind")) == "utxo" && js::truthy(utxo)) {
-    parameters.append("utxo", js::to_text(*utxo));
-  } else if (js::truthy(id)) {
-    parameters.append("id", js::to_text(*id));
+  if (result.address_utxo) {
+    parameters.append("utxo", *result.address_utxo);
+  } else if (result.address_id) {
+    parameters.append("id", *result.address_id);
   }
   auto& address = context<Services>().address;
   address.replace(address.path() + "?" + parameters.serialize());
@@ -137,7 +132,7 @@ Element ViewerController::render() {
     stack.child(state_box(props().size, "Resolving input…"));
   } else if (!result_) {
     stack.child(state_box(props().size, "Enter an inscription ID, inscription number, or UTXO to preview it."));
-  } else if (js::truthy(js::member(*result_, "ok"))) {
+  } else if (result_->ok) {
     stack.child(render_result());
   }
   return stack;
@@ -170,19 +165,12 @@ Element ViewerController::render_search_bar() {
 }
 
 Element ViewerController::render_result() {
-  const js::Json& result = *result_;
-  if (const js::Json* utxo = js::member(result, "utxo"); js::truthy(utxo)) {
-    const auto& p = props();
-    return ui::view<UtxoView>({js::to_text(*utxo), p.size, p.isPreview, p.viewerOnly, p.runtimeEnabled, p.onInfoChange},
+  const auto& p = props();
+  if (result_->utxo) {
+    return ui::view<UtxoView>({*result_->utxo, p.size, p.isPreview, p.viewerOnly, p.runtimeEnabled, p.onInfoChange},
                               "utxo");
   }
-  const js::Json* root_id = js::member(result, "rootId");
-  const js::Json* id = js::member(result, "id");
-  if (js::truthy(root_id) || js::truthy(id)) {
-    const js::Json* shown = js::first_present(result, {"rootId", "id"});
-    const auto& p = props();
-    return ui::view<render::CompositionView>({js::to_text(*shown), p.size, p.isPreview}, "composition");
-  }
+  if (result_->shown) return ui::view<render::CompositionView>({*result_->shown, p.size, p.isPreview}, "composition");
   return {};
 }
 

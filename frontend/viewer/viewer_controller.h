@@ -12,6 +12,7 @@
 #include "ui/component.h"
 #include "viewer/logical_placements.h"
 #include "viewer/query_parameters.h"
+#include "viewer/resolved_input.h"
 #include "viewer/wallet_bridge.h"
 
 namespace velkor::viewer {
@@ -43,7 +44,7 @@ class ViewerController : public ui::View<ViewerControllerProps> {
   void start();
   void finish_resolve(const js::Json& result, bool update_address);
   void fail_resolve(std::string message);
-  void update_address(const js::Json& result);
+  void update_address(const ResolvedInput& result);
   ui::Element render_search_bar();
   ui::Element render_result();
   ui::Element render_logical_layout();
@@ -54,7 +55,7 @@ class ViewerController : public ui::View<ViewerControllerProps> {
   std::unique_ptr<WalletBridge> wallet_bridge_;
 
   std::string input_text_;
-  std::optional<js::Json> result_;
+  std::optional<ResolvedInput> result_;
   bool busy_ = false;
   std::optional<std::string> error_message_;
   ui::LoadSequence resolves_;

@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "common/web_origin.h"
 #include "portable/bridge_dispatcher.h"
-#include "portable/origin.h"
 
 namespace velkor::gtk {
 

@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "assets/asset_store.h"
+#include "common/web_origin.h"
 #include "lib/app_identity.h"
 #include "lib/result.h"
 #include "lib/window_icon.h"
 #include "portable/host_operation.h"
-#include "portable/origin.h"
 
 namespace velkor {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "assets/asset_store.h"
-#include "portable/origin.h"
+#include "common/web_origin.h"
 
 namespace velkor {
 

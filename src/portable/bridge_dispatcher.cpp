@@ -8,75 +8,89 @@
 #include "portable/picture_file_name.h"
 
 namespace velkor {
+namespace {
+
+using Services = BridgeDispatcher::Services;
+using Respond = BridgeDispatcher::Respond;
+
+// Answers one request exactly once, with the reply its operation has.
+template <class Op>
+using Answer = std::function<void(Result<typename Op::Reply>)>;
+
+template <class Op>
+Answer<Op> answer_to(nlohmann::json id, Respond respond) {
+  return [id = std::move(id), respond = std::move(respond)](Result<typename Op::Reply> reply) {
+    respond(reply ? response_text(protocol::answer_json<Op>(id, reply.value()))
+                  : failure_response(id, reply.error().message));
+  };
+}
+
+void carry_out(Services& services, const Call<protocol::Minimize>&, const Answer<protocol::Minimize>& answer) {
+  services.window.minimize();
+  answer(protocol::Done{});
+}
+
+void carry_out(Services& services, const Call<protocol::IsMaximized>&, const Answer<protocol::IsMaximized>& answer) {
+  answer(services.window.is_maximized());
+}
+
+void carry_out(Services& services, const Call<protocol::Maximize>&, const Answer<protocol::Maximize>& answer) {
+  services.window.maximize();
+  answer(protocol::Done{});
+}
+
+void carry_out(Services& services, const Call<protocol::Unmaximize>&, const Answer<protocol::Unmaximize>& answer) {
+  services.window.unmaximize();
+  answer(protocol::Done{});
+}
+
+void carry_out(Services& services, const Call<protocol::ReadToken>& call, Answer<protocol::ReadToken> answer) {
+  services.tokens.read(call.params, std::move(answer));
+}
+
+void carry_out(Services& services, Call<protocol::StoreToken>& call, Answer<protocol::StoreToken> answer) {
+  services.tokens.store(std::move(call.params.token), std::move(answer));
+}
+
+void carry_out(Services& services, const Call<protocol::TakeLaunchRequest>&,
+               const Answer<protocol::TakeLaunchRequest>& answer) {
+  services.launches.take([&](const LaunchRequest& start) {
+    std::optional<RestartNotice> restart = services.content.take_restart();
+    answer(launch_record(start, restart ? std::optional(restart_record(*restart)) : std::nullopt));
+  });
+}
+
+void carry_out(Services& services, const Call<protocol::SaveStagePicture>& call,
+               Answer<protocol::SaveStagePicture> answer) {
+  services.pictures.save(call.params.area, picture_file_name(call.params.name), std::move(answer));
+}
+
+void carry_out(Services& services, const Call<protocol::CopyStagePicture>& call,
+               Answer<protocol::CopyStagePicture> answer) {
+  services.pictures.copy(call.params.area, std::move(answer));
+}
+
+void carry_out(Services& services, const Call<protocol::ReportViewState>& call,
+               const Answer<protocol::ReportViewState>& answer) {
+  services.content.view_reported(call.params);
+  answer(protocol::Done{});
+}
+
+}  // namespace
 
 void BridgeDispatcher::handle(std::string_view request_text, Respond respond) {
   auto read = read_bridge_request(request_text, permissions_);
-  if (auto* refused = std::get_if<RefusedRequest>(&read)) {
-    respond(failure_response(refused->id, refused->reason));
+  if (!read) {
+    respond(failure_response(read.error().id, read.error().reason));
     return;
   }
-  BridgeRequest request = std::get<BridgeRequest>(std::move(read));
-  const nlohmann::json& id = request.id;
-
-  switch (request.operation) {
-    case HostOperation::minimize:
-      services_.window.minimize();
-      respond(success_response(id, nullptr));
-      return;
-    case HostOperation::is_maximized: respond(success_response(id, services_.window.is_maximized())); return;
-    case HostOperation::maximize:
-      services_.window.maximize();
-      respond(success_response(id, nullptr));
-      return;
-    case HostOperation::unmaximize:
-      services_.window.unmaximize();
-      respond(success_response(id, nullptr));
-      return;
-    case HostOperation::read_token:
-      services_.tokens.read(*request.token_query,
-                            [id, respond = std::move(respond)](Result<std::optional<std::string>> token) {
-                              if (!token) {
-                                respond(failure_response(id, token.error().message));
-                              } else if (token.value()) {
-                                respond(success_response(id, *token.value()));
-                              } else {
-                                respond(success_response(id, nullptr));
-                              }
-                            });
-      return;
-    case HostOperation::store_token:
-      services_.tokens.store(std::move(request.token), [id, respond = std::move(respond)](Status stored) {
-        respond(stored ? success_response(id, nullptr) : failure_response(id, stored.error().message));
-      });
-      return;
-    case HostOperation::take_launch_request:
-      services_.launches.take([&](const LaunchRequest& start) {
-        nlohmann::json answer = launch_json(start);
-        std::optional<RestartNotice> restart = services_.content.take_restart();
-        answer["restart"] = restart ? restart_json(*restart) : nlohmann::json(nullptr);
-        respond(success_response(id, answer));
-      });
-      return;
-    case HostOperation::save_stage_picture: {
-      PictureRequest& picture = *request.picture;
-      services_.pictures.save(picture.area, picture_file_name(picture.name),
-                              [id, respond = std::move(respond)](Result<std::optional<std::string>> saved) {
-                                if (!saved) return respond(failure_response(id, saved.error().message));
-                                const auto& path = saved.value();
-                                respond(success_response(id, path ? nlohmann::json(*path) : nlohmann::json(nullptr)));
-                              });
-      return;
-    }
-    case HostOperation::report_view_state:
-      services_.content.view_reported(request.view.value_or(ViewState{}));
-      respond(success_response(id, nullptr));
-      return;
-    case HostOperation::copy_stage_picture:
-      services_.pictures.copy(request.picture->area, [id, respond = std::move(respond)](Status copied) {
-        respond(copied ? success_response(id, nullptr) : failure_response(id, copied.error().message));
-      });
-      return;
-  }
+  BridgeRequest request = std::move(read).value();
+  std::visit(
+      [&](auto& call) {
+        using Op = typename std::remove_cvref_t<decltype(call)>::Operation;
+        carry_out(services_, call, answer_to<Op>(std::move(request.id), std::move(respond)));
+      },
+      request.call);
 }
 
 }  // namespace velkor

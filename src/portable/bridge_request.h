@@ -1,33 +1,38 @@
 #pragma once
 // Reading one request of the document: {"id": <number>, "method": <text>, "params": <object>}.
 
-#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <variant>
 
 #include <nlohmann/json.hpp>
 
+#include "common/error_or.h"
+#include "common/host_protocol.h"
 #include "portable/host_operation.h"
-#include "portable/restart_notice.h"
-#include "portable/stage_pictures.h"
-#include "secrets/token_store.h"
 
 namespace velkor {
 
-// saveStagePicture and copyStagePicture: the rectangle, and for saving the name to offer (as the document gave it).
-struct PictureRequest {
-  StageRect area;
-  std::string name;
+// One operation asked for, with its checked parameters.
+template <class Op>
+struct Call {
+  using Operation = Op;
+  typename Op::Params params;
 };
+
+template <class Operations>
+struct CallOfEach;
+template <class... Op>
+struct CallOfEach<std::tuple<Op...>> {
+  using type = std::variant<Call<Op>...>;
+};
+using AnyCall = CallOfEach<protocol::Operations>::type;
 
 struct BridgeRequest {
   nlohmann::json id;  // echoed unchanged in the answer
   HostOperation operation;
-  std::optional<TokenQuery> token_query;  // readToken only
-  std::optional<BoundToken> token;        // storeToken only; none removes the stored token
-  std::optional<PictureRequest> picture;  // picture operations only
-  std::optional<ViewState> view;          // reportViewState only
+  AnyCall call;
 };
 
 // A request the host will not carry out. `id` is null when the request had no usable id.
@@ -39,11 +44,7 @@ struct RefusedRequest {
 // Longer texts are refused unread; no real request comes near it.
 inline constexpr std::size_t max_request_bytes = 64 * 1024;
 
-// No viewport reaches this far, in CSS pixels: a picture's rectangle lies within it.
-inline constexpr double max_stage_extent = 32768;
-
 // Accepts exactly the granted operations with exactly their arguments, of their types, for the permitted window.
-std::variant<BridgeRequest, RefusedRequest> read_bridge_request(std::string_view text,
-                                                                const PermissionSet& permissions);
+ErrorOr<BridgeRequest, RefusedRequest> read_bridge_request(std::string_view text, const PermissionSet& permissions);
 
 }  // namespace velkor

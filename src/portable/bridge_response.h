@@ -1,5 +1,5 @@
 #pragma once
-// The answer to one request: {"id", "ok": true, "result"} or {"id", "ok": false, "error"}.
+// The text of one answer, as the protocol shapes it.
 
 #include <string>
 #include <string_view>
@@ -8,7 +8,9 @@
 
 namespace velkor {
 
-std::string success_response(const nlohmann::json& id, const nlohmann::json& result);
+// Invalid UTF-8 (a token put in the keyring by another program) is replaced rather than failing the answer.
+std::string response_text(const nlohmann::json& answer);
+
 std::string failure_response(const nlohmann::json& id, std::string_view error);
 
 }  // namespace velkor

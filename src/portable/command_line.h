@@ -6,8 +6,8 @@
 #include <string_view>
 #include <variant>
 
+#include "common/web_origin.h"
 #include "portable/launch_request.h"
-#include "portable/origin.h"
 
 namespace velkor {
 

@@ -1,27 +1,14 @@
 #pragma once
-// The operations the host offers to its document, and the permissions that grant them.
+// The permissions that grant the document the host's operations.
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "common/host_protocol.h"
+
 namespace velkor {
 
-enum class HostOperation {
-  minimize,
-  is_maximized,
-  maximize,
-  unmaximize,
-  read_token,
-  store_token,
-  take_launch_request,
-  save_stage_picture,
-  copy_stage_picture,
-  report_view_state,
-};
-
-// The operation a bridge method name ("minimize", "isMaximized", …) asks for.
-std::optional<HostOperation> operation_named(std::string_view method);
+using protocol::HostOperation;
 
 struct PermissionSet {
   std::string_view window_label;  // the only window a request may name

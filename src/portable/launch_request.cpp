@@ -1,20 +1,16 @@
 #include "portable/launch_request.h"
 
+#include <utility>
+
 namespace velkor {
-namespace {
 
-nlohmann::json text_or_null(const std::optional<std::string>& text) {
-  return text ? nlohmann::json(*text) : nlohmann::json(nullptr);
-}
-
-}  // namespace
-
-nlohmann::json launch_json(const LaunchRequest& request) {
-  return {{"input", text_or_null(request.input)}, {"apiBaseUrl", text_or_null(request.api_base_url)}};
+protocol::LaunchRequest launch_record(const LaunchRequest& request, std::optional<protocol::Restart> restart) {
+  return {request.input, request.api_base_url, std::move(restart)};
 }
 
 std::string launch_text(const LaunchRequest& request) {
-  return launch_json(request).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return protocol::Codec<protocol::LaunchRequest>::encode(launch_record(request, std::nullopt))
+      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace velkor

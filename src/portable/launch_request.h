@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "common/host_protocol.h"
 
 namespace velkor {
 
@@ -15,10 +15,11 @@ struct LaunchRequest {
   bool operator==(const LaunchRequest&) const = default;
 };
 
-// {"input": <text or null>, "apiBaseUrl": <text or null>}, as the document reads it.
-nlohmann::json launch_json(const LaunchRequest& request);
+// What the document is told of a start, with what happened if the host restarted it.
+protocol::LaunchRequest launch_record(const LaunchRequest& request, std::optional<protocol::Restart> restart);
 
-// The same as JSON text; bytes that are not UTF-8 (a command line may hold any) are replaced.
+// The document's record of a later start as JSON text; bytes that are not UTF-8 (a command line may hold any) are
+// replaced.
 std::string launch_text(const LaunchRequest& request);
 
 }  // namespace velkor

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "portable/origin.h"
+#include "common/web_origin.h"
 
 namespace velkor {
 

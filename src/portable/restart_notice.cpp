@@ -24,10 +24,8 @@ std::string restart_notice_text(const RestartNotice& notice) {
   return text;
 }
 
-nlohmann::json restart_json(const RestartNotice& notice) {
-  return {{"notice", restart_notice_text(notice)},
-          {"input", notice.view.input ? nlohmann::json(*notice.view.input) : nlohmann::json(nullptr)},
-          {"infoShown", notice.view.info_shown}};
+protocol::Restart restart_record(const RestartNotice& notice) {
+  return {restart_notice_text(notice), notice.view.input, notice.view.infoShown};
 }
 
 }  // namespace velkor

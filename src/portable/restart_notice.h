@@ -5,17 +5,12 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "common/host_protocol.h"
 
 namespace velkor {
 
 // What the document last told the host about its view.
-struct ViewState {
-  std::optional<std::string> input;  // the input on the stage; none before the first
-  bool info_shown = true;
-
-  bool operator==(const ViewState&) const = default;
-};
+using protocol::ViewState;
 
 enum class RestartCause {
   unresponsive,  // stopped after it stopped answering
@@ -34,7 +29,7 @@ struct RestartNotice {
 // The sentence shown on the stage.
 std::string restart_notice_text(const RestartNotice& notice);
 
-// {"notice": <text>, "input": <text or null>, "infoShown": <bool>}, as the document reads it.
-nlohmann::json restart_json(const RestartNotice& notice);
+// What the restarted document is told.
+protocol::Restart restart_record(const RestartNotice& notice);
 
 }  // namespace velkor

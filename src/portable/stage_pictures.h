@@ -5,16 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "common/host_protocol.h"
 #include "lib/result.h"
 
 namespace velkor {
 
 // A rectangle of the document's viewport in CSS pixels.
-struct StageRect {
-  double x = 0, y = 0, width = 0, height = 0;
-
-  bool operator==(const StageRect&) const = default;
-};
+using StageRect = protocol::Area;
 
 // The picture is taken when asked for; a save completes once the user has answered the dialog, on the thread's
 // main loop.

@@ -8,13 +8,10 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
+
+#include "common/host_protocol.h"
 
 namespace velkor {
-
-// "scheme://host[:port]" of an http:// or https:// origin, lower case, without the scheme's default port; none
-// for anything else (a path, user information, characters no host name has).
-std::optional<std::string> web_origin(std::string_view text);
 
 // A token in the store: the origin it is bound to, or none for one kept by earlier versions.
 struct KeptToken {
@@ -22,10 +19,7 @@ struct KeptToken {
 };
 
 // What the document asks for: the token of `origin`, which is, or is not, the provider the user saved.
-struct TokenQuery {
-  std::string origin;
-  bool saved_provider = false;
-};
+using protocol::TokenQuery;
 
 struct TokenChoice {
   std::size_t index;  // into the kept tokens

@@ -14,13 +14,7 @@ namespace velkor {
 // The name the token is kept under.
 inline constexpr std::string_view token_secret_name = "velkor:viewer-api-token";
 
-// A token and the origin of the provider it is saved for.
-struct BoundToken {
-  std::string token;
-  std::string origin;
-
-  bool operator==(const BoundToken&) const = default;
-};
+using protocol::BoundToken;
 
 // Both operations complete later, on the thread's main loop.
 class TokenStore {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "portable/launch_request.h"
-#include "portable/origin.h"
+#include "common/web_origin.h"
 
 namespace velkor::win32 {
 

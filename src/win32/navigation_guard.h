@@ -10,7 +10,7 @@
 #include <string>
 
 #include "portable/navigation_rule.h"
-#include "portable/origin.h"
+#include "common/web_origin.h"
 
 namespace velkor::win32 {
 

@@ -2,9 +2,9 @@
 // arguments, for the permitted window.
 #include <variant>
 
+#include "common/web_origin.h"
 #include "fuzz_input.h"
 #include "portable/bridge_request.h"
-#include "portable/token_binding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using velkor::HostOperation;
@@ -14,14 +14,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   HostOperation::unmaximize, HostOperation::read_token, HostOperation::store_token},
   };
   auto read = velkor::read_bridge_request(velkor::fuzz::text_of(data, size), permissions);
-  if (auto* request = std::get_if<velkor::BridgeRequest>(&read)) {
-    // Only a storeToken request carries a token, only a readToken request a query, each with a well-formed
-    // origin of a provider.
-    if (request->token && request->operation != HostOperation::store_token) __builtin_trap();
-    if (request->token_query && request->operation != HostOperation::read_token) __builtin_trap();
-    if (request->token && velkor::web_origin(request->token->origin) != request->token->origin) __builtin_trap();
-    if (request->token_query && velkor::web_origin(request->token_query->origin) != request->token_query->origin)
-      __builtin_trap();
+  if (!read) return 0;
+  // Every token and query the host accepts names a well-formed origin of a provider.
+  if (auto* store = std::get_if<velkor::Call<velkor::protocol::StoreToken>>(&read.value().call)) {
+    const auto& token = store->params.token;
+    if (read.value().operation != HostOperation::store_token) __builtin_trap();
+    if (token && velkor::exact_web_origin(token->origin) != token->origin) __builtin_trap();
+  }
+  if (auto* query = std::get_if<velkor::Call<velkor::protocol::ReadToken>>(&read.value().call)) {
+    if (read.value().operation != HostOperation::read_token) __builtin_trap();
+    if (velkor::exact_web_origin(query->params.origin) != query->params.origin) __builtin_trap();
   }
   return 0;
 }

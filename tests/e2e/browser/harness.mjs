@@ -14,14 +14,11 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { createInterface } from 'node:readline';
-import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
-export const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
-export const buildDir = process.env.VELKOR_NATIVE_BUILD || path.join(repo, 'build/native');
-export const distDir = process.env.VELKOR_DIST || path.join(repo, 'dist');
-export const artifactsDir = path.join(repo, 'build/e2e-artifacts');
-export const probeDir = path.join(repo, 'build/wasm/tests/e2e/browser/runtime-probe/page');
+import { artifactsDir, buildDir, distDir, probeDir, repo } from '../paths.mjs';
+
+export { artifactsDir, buildDir, distDir, probeDir, repo };
 
 const chromiumArgs = [
   '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',

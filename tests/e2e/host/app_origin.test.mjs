@@ -1,10 +1,9 @@
 // The app's document is shown only in the window's top frame: an inscription frame that embeds velkor://app/
 // and navigates itself there gets neither, and the window still shows the app.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { startStack } from '../browser/harness.mjs';
-import { delay, startDesktop, until } from './harness.mjs';
+import { delay, until, viewerOnSampleApi } from './harness.mjs';
 
 // Its frame document embeds velkor://app/ and then sets its own address to velkor://app/index.html.
 const hostile = 'cab6cec6f9c3de2c829dd63c2b6c5aab43add00c5732a0ea128ff788b85412c6i0';
@@ -13,17 +12,7 @@ let desktop;
 let stack;
 let host;
 
-before(async () => {
-  stack = await startStack();
-  desktop = await startDesktop();
-  host = await desktop.launchHost();
-  await host.useApi(stack.apiBase);
-});
-
-after(async () => {
-  await desktop?.stop();
-  await stack?.stop();
-});
+viewerOnSampleApi((started) => ({ stack, desktop, host } = started));
 
 test('an inscription frame that embeds the app and navigates itself there gets neither', async () => {
   await host.type('.viewer-search input', hostile);

@@ -9,12 +9,11 @@ import path from 'node:path';
 import { createInterface } from 'node:readline';
 
 import { writeStaticCopy } from '../../bench/static-copy.mjs';
-import { buildDir, delay, repo, startDesktop } from './harness.mjs';
+import { buildDir, delay, distDir, startDesktop } from './harness.mjs';
 import { descendants, rssKiB } from './process-memory.mjs';
 
 const runs = Number(process.env.VELKOR_BENCH_RUNS || 10);
 const idleMs = 3000;
-const distDir = process.env.VELKOR_DIST || path.join(repo, 'dist');
 const staticCopy = await mkdtemp(path.join(tmpdir(), 'velkor-static-copy-'));
 await writeStaticCopy(distDir, staticCopy);
 const subjects = {

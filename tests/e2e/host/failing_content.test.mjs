@@ -5,12 +5,11 @@
 // the user types next reaches the API. Real window, real WebKit, the sample API's failing-content fixtures.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { promisify } from 'node:util';
 
-import { startStack } from '../browser/harness.mjs';
 import { frozen, frozenInGrid, memoryHog } from './failing-content.mjs';
-import { delay, startDesktop, until } from './harness.mjs';
+import { delay, until, viewerOnSampleApi } from './harness.mjs';
 import { namedDescendants } from './process-memory.mjs';
 
 const plain = '2ed118db6eaef7e4a1b93a98bbf566919865d4a19245244ca25df2591fe8a06ai0';
@@ -21,18 +20,9 @@ let desktop;
 let stack;
 let host;
 
-before(async () => {
-  stack = await startStack();
-  desktop = await startDesktop();
-  // A lower memory limit than the product's, so that the memory hog reaches it in seconds.
-  host = await desktop.launchHost({ extraEnv: { VELKOR_CONTENT_MEMORY_LIMIT_MIB: '768' } });
-  await host.useApi(stack.apiBase);
-});
-
-after(async () => {
-  await desktop?.stop();
-  await stack?.stop();
-});
+// A lower memory limit than the product's, so that the memory hog reaches it in seconds.
+viewerOnSampleApi((started) => ({ stack, desktop, host } = started),
+  { extraEnv: { VELKOR_CONTENT_MEMORY_LIMIT_MIB: '768' } });
 
 // How often the test build said the bar appeared ("warning-shown") or went ("warning-hidden").
 const said = (line) => host.output().split('\n').filter((text) => text.trim() === line).length;

@@ -2,6 +2,7 @@
 // WebKit's own WebDriver. Needs no display and works as root; every process it starts is its own and is
 // stopped by stop() (or when Node exits).
 //
+//   viewerOnSampleApi((s) => ({ stack, desktop, host } = s));  // a suite's usual setup, stopped after it
 //   const desktop = await startDesktop();              // Xvfb + openbox + private D-Bus + unlocked gnome-keyring
 //                                                      // ({ keyring: false }: a session without a Secret Service)
 //   const host = await desktop.launchHost();           // test build of the host, WebDriver attached, document loaded
@@ -43,14 +44,15 @@ import { once } from 'node:events';
 import { mkdir, mkdtemp, readFile, rm, writeFile, chmod } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import net from 'node:net';
+import { after, before } from 'node:test';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 
-export const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
-export const buildDir = process.env.VELKOR_NATIVE_BUILD || path.join(repo, 'build/native');
-export const artifactsDir = path.join(repo, 'build/e2e-artifacts');
+import { startStack } from '../browser/harness.mjs';
+import { artifactsDir, buildDir, distDir, repo } from '../paths.mjs';
+
+export { artifactsDir, buildDir, distDir, repo };
 export const hostBinary = (flavor = 'automation') =>
   path.join(buildDir, 'src', flavor ? `velkor-utxo-viewer-${flavor}` : 'velkor-utxo-viewer');
 
@@ -66,6 +68,23 @@ for (const signal of ['SIGINT', 'SIGTERM']) {
   process.once(signal, () => {
     killStarted();
     process.exit(1);
+  });
+}
+
+// The setup most suites share: before their tests, a sample API, a desktop and the host's window on that API;
+// after them, all stopped. `started` receives { stack, desktop, host } once they run. `launch`: launchHost's options.
+export function viewerOnSampleApi(started, launch = {}) {
+  const session = {};
+  before(async () => {
+    session.stack = await startStack();
+    session.desktop = await startDesktop();
+    session.host = await session.desktop.launchHost(launch);
+    await session.host.useApi(session.stack.apiBase);
+    started(session);
+  });
+  after(async () => {
+    await session.desktop?.stop();
+    await session.stack?.stop();
   });
 }
 

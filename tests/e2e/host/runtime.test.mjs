@@ -3,10 +3,9 @@
 // shelf, the album's cover, wheel and arrows. Screenshots of each go to build/e2e-artifacts.
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { startStack } from '../browser/harness.mjs';
-import { artifactsDir, startDesktop, until } from './harness.mjs';
+import { artifactsDir, until, viewerOnSampleApi } from './harness.mjs';
 
 const outputs = {
   pair: 'ebbf281f9dde0759482751b1c343724221d242735819d4169aaf4a66803787b2:0',
@@ -18,17 +17,7 @@ let desktop;
 let stack;
 let host;
 
-before(async () => {
-  stack = await startStack();
-  desktop = await startDesktop();
-  host = await desktop.launchHost();
-  await host.useApi(stack.apiBase);
-});
-
-after(async () => {
-  await desktop?.stop();
-  await stack?.stop();
-});
+viewerOnSampleApi((started) => ({ stack, desktop, host } = started));
 
 const style = (selector, property) =>
   host.eval('return document.querySelector(arguments[0]).style[arguments[1]]', selector, property);

@@ -5,7 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace velkor {
@@ -36,7 +39,7 @@ class RecordingWindow final : public WindowOperations {
 class ScriptedTokenStore final : public TokenStore {
  public:
   void read(const TokenQuery& query, ReadDone done) override {
-    queries.push_back(query.origin + (query.saved_provider ? " saved" : ""));
+    queries.push_back(query.origin + (query.saved ? " saved" : ""));
     pending_reads.push_back(std::move(done));
   }
   void store(std::optional<BoundToken> token, StoreDone done) override {
@@ -90,6 +93,21 @@ class Dispatcher : public ::testing::Test {
   ContentWatchdog content;
   BridgeDispatcher dispatcher{permissions, {window, tokens, launches, pictures, content}};
   std::vector<json> answers;
+
+  // Sends what the document sends for `Op`.
+  template <class Op>
+  void ask(const typename Op::Params& params) {
+    asked.insert(Op::method);
+    send(protocol::request_json<Op>(next_id++, params));
+  }
+  // The last answer as the document reads it.
+  template <class Op>
+  ErrorOr<typename Op::Reply, protocol::HostFailure> reply() {
+    EXPECT_FALSE(answers.empty());
+    return protocol::read_answer<Op>(answers.empty() ? json::object() : answers.back());
+  }
+  int next_id = 1;
+  std::set<std::string_view> asked;
 };
 
 json window_request(int id, const char* method, const char* label = "main") {
@@ -194,11 +212,11 @@ TEST_F(Dispatcher, HandsTheStartsRequestOverOnceThenPushesLaterOnesAfterIt) {
             (json{{"id", 1},
                   {"ok", true},
                   {"result", {{"input", "abc:0"}, {"apiBaseUrl", "http://127.0.0.1:8787"}, {"restart", nullptr}}}}));
-  EXPECT_THAT(pushed, ElementsAre(json{{"input", "later:1"}, {"apiBaseUrl", nullptr}}));
+  EXPECT_THAT(pushed, ElementsAre(json{{"input", "later:1"}, {"apiBaseUrl", nullptr}, {"restart", nullptr}}));
 
   // A later start's provider goes to the document, which asks the user; it never becomes the run's.
   launches.arrive({std::nullopt, "https://api.example.org"});
-  EXPECT_EQ(pushed.back(), (json{{"input", nullptr}, {"apiBaseUrl", "https://api.example.org"}}));
+  EXPECT_EQ(pushed.back(), (json{{"input", nullptr}, {"apiBaseUrl", "https://api.example.org"}, {"restart", nullptr}}));
   EXPECT_EQ(pushed.size(), 2u);
 
   // A document loaded again gets no input a second time, but the first start's provider still.
@@ -224,7 +242,7 @@ TEST_F(Dispatcher, ADocumentRestartedAfterAFailureHearsWhatHappenedOnceAndLaterS
                                          {{"notice", "The content of abc:0 used too much memory and was stopped."},
                                           {"input", "abc:0"},
                                           {"infoShown", false}}}}));
-  EXPECT_THAT(pushed, ElementsAre(json{{"input", "later:1"}, {"apiBaseUrl", nullptr}}));
+  EXPECT_THAT(pushed, ElementsAre(json{{"input", "later:1"}, {"apiBaseUrl", nullptr}, {"restart", nullptr}}));
 
   // Loaded once more, by the document itself: nothing happened this time.
   send({{"id", 4}, {"method", "takeLaunchRequest"}, {"params", json::object()}});
@@ -255,6 +273,78 @@ TEST_F(Dispatcher, SavesPicturesUnderASafeNameAndAnswersWithThePathOrNull) {
   EXPECT_EQ(answers[1], (json{{"id", 2}, {"ok", true}, {"result", nullptr}}));
   EXPECT_EQ(answers[2], (json{{"id", 3}, {"ok", false}, {"error", "No space left on device"}}));
   EXPECT_EQ(answers[3], (json{{"id", 4}, {"ok", true}, {"result", nullptr}}));
+}
+
+// Each request the document encodes is carried out by the host as meant, and each answer reads back on the
+// document's side as the reply the host gave: both sides speak one protocol.
+TEST_F(Dispatcher, UnderstandsTheDocumentForEveryOperation) {
+  using namespace protocol;
+  ask<Maximize>({"main"});
+  EXPECT_TRUE(reply<Maximize>().ok());
+  ask<IsMaximized>({"main"});
+  EXPECT_EQ(reply<IsMaximized>().value(), true);
+  ask<Unmaximize>({"main"});
+  ask<Minimize>({"main"});
+  EXPECT_TRUE(reply<Minimize>().ok());
+  EXPECT_THAT(window.calls, ElementsAre("maximize", "unmaximize", "minimize"));
+
+  ask<ReadToken>({"https://api.example.org", true});
+  tokens.pending_reads.back()(std::optional<std::string>("tok-1"));
+  EXPECT_EQ(reply<ReadToken>().value(), "tok-1");
+  EXPECT_EQ(tokens.queries.back(), "https://api.example.org saved");
+
+  ask<StoreToken>({BoundToken{"tok-2", "http://127.0.0.1:8787"}});
+  ask<StoreToken>({std::nullopt});
+  tokens.pending_stores[0](success());
+  EXPECT_TRUE(reply<StoreToken>().ok());
+  tokens.pending_stores[1](Error{"locked"});
+  EXPECT_EQ(reply<StoreToken>().error().description, "locked");
+  EXPECT_THAT(tokens.stored, ElementsAre(std::optional<BoundToken>({"tok-2", "http://127.0.0.1:8787"}), std::nullopt));
+
+  ask<TakeLaunchRequest>({});
+  EXPECT_EQ(reply<TakeLaunchRequest>().value(),
+            (protocol::LaunchRequest{"abc:0", "http://127.0.0.1:8787", std::nullopt}));
+  launches.arrive({"later:1", std::nullopt});
+  auto pushed_launch = Codec<protocol::LaunchRequest>::decode(pushed.back());
+  EXPECT_EQ(pushed_launch.value(), (protocol::LaunchRequest{"later:1", std::nullopt, std::nullopt}));
+
+  ask<ReportViewState>({"abc:0", false});
+  EXPECT_TRUE(reply<ReportViewState>().ok());
+  EXPECT_TRUE(content.process_ended(ProcessEnd::crashed, Moment{60000}).restart_document);
+  launches.reloading();
+  ask<TakeLaunchRequest>({});
+  EXPECT_EQ(reply<TakeLaunchRequest>().value().restart,
+            (Restart{"The view stopped unexpectedly and was restarted.", "abc:0", false}));
+
+  ask<SaveStagePicture>({"main", {1, 2.5, 30, 40}, "abc:0"});
+  pictures.pending_saves.back()(std::optional<std::string>("/home/u/abc-0.png"));
+  EXPECT_EQ(reply<SaveStagePicture>().value(), "/home/u/abc-0.png");
+  EXPECT_EQ(pictures.saves.back(), (std::pair<StageRect, std::string>{{1, 2.5, 30, 40}, "abc-0.png"}));
+
+  ask<CopyStagePicture>({"main", {3, 4, 50, 60}});
+  pictures.pending_copies.back()(Error{"snapshot failed"});
+  EXPECT_EQ(reply<CopyStagePicture>().error().description, "snapshot failed");
+  EXPECT_EQ(pictures.copies.back(), (StageRect{3, 4, 50, 60}));
+
+  std::set<std::string_view> every;
+  std::apply([&](auto... operation) { (every.insert(decltype(operation)::method), ...); }, Operations{});
+  EXPECT_EQ(asked, every) << "an operation without a round trip here";
+}
+
+// The document keeps going on an answer it cannot use, with the host's reason or its own.
+TEST(ProtocolAnswer, ReadsRefusalsAndOddResultsOnTheDocumentsSide) {
+  using namespace protocol;
+  EXPECT_EQ(read_answer<Minimize>({{"id", 1}, {"ok", false}, {"error", "unknown window"}}).error().description,
+            "unknown window");
+  EXPECT_EQ(read_answer<Minimize>({{"id", 1}, {"ok", false}}).error().description,
+            "The desktop host refused the request");
+  EXPECT_EQ(read_answer<IsMaximized>({{"id", 1}, {"ok", true}, {"result", "yes"}}).error().description,
+            "The desktop host gave no answer");
+  EXPECT_EQ(read_answer<ReadToken>({{"id", 1}, {"ok", true}, {"result", 5}}).value(), std::nullopt);
+  EXPECT_FALSE(read_answer<TakeLaunchRequest>({{"id", 1}, {"ok", true}, {"result", nullptr}}).ok());
+  EXPECT_EQ(
+      read_answer<TakeLaunchRequest>({{"id", 1}, {"ok", true}, {"result", {{"restart", {{"input", "a:0"}}}}}}).value(),
+      protocol::LaunchRequest{});  // a restart without a notice tells nothing
 }
 
 }  // namespace

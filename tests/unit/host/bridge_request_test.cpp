@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include "portable/restart_notice.h"
+#include "portable/stage_pictures.h"
+#include "secrets/token_store.h"
+
 namespace velkor {
 namespace {
 
@@ -34,6 +38,15 @@ std::string request(json id, json method, json params) {
   return json{{"id", std::move(id)}, {"method", std::move(method)}, {"params", std::move(params)}}.dump();
 }
 
+// The checked parameters of an accepted request for `Op`.
+template <class Op>
+typename Op::Params params_of(const ErrorOr<BridgeRequest, RefusedRequest>& read) {
+  EXPECT_TRUE(read.ok()) << read.error().reason;
+  const auto* call = std::get_if<Call<Op>>(&read.value().call);
+  EXPECT_NE(call, nullptr);
+  return call ? call->params : typename Op::Params{};
+}
+
 TEST(BridgeRequest, AcceptsEachOperationWithItsArguments) {
   struct Case {
     std::string text;
@@ -55,16 +68,16 @@ TEST(BridgeRequest, AcceptsEachOperationWithItsArguments) {
   };
   for (const Case& c : cases) {
     auto read = read_bridge_request(c.text, all_granted);
-    ASSERT_TRUE(std::holds_alternative<BridgeRequest>(read)) << c.text << ": " << std::get<RefusedRequest>(read).reason;
-    EXPECT_EQ(std::get<BridgeRequest>(read).operation, c.operation) << c.text;
+    ASSERT_TRUE(read.ok()) << c.text << ": " << read.error().reason;
+    EXPECT_EQ(read.value().operation, c.operation) << c.text;
   }
 }
 
 TEST(BridgeRequest, EchoesTheIdUnchanged) {
   for (const json& id : {json(0), json(-7), json(1.5), json(9007199254740991LL), json(18446744073709551615ULL)}) {
     auto read = read_bridge_request(request(id, "takeLaunchRequest", json::object()), all_granted);
-    ASSERT_TRUE(std::holds_alternative<BridgeRequest>(read));
-    EXPECT_EQ(std::get<BridgeRequest>(read).id, id);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.value().id, id);
   }
 }
 
@@ -83,8 +96,7 @@ TEST(BridgeRequest, CarriesTheTokenWithItsProviderOrItsRemoval) {
   };
   for (const Case& c : cases) {
     auto read = read_bridge_request(request(1, "storeToken", c.params), all_granted);
-    ASSERT_TRUE(std::holds_alternative<BridgeRequest>(read)) << c.params;
-    EXPECT_EQ(std::get<BridgeRequest>(read).token, c.expected) << c.params;
+    EXPECT_EQ(params_of<protocol::StoreToken>(read).token, c.expected) << c.params;
   }
 }
 
@@ -100,22 +112,16 @@ TEST(BridgeRequest, CarriesWhichProvidersTokenIsAskedFor) {
   };
   for (const Case& c : cases) {
     auto read = read_bridge_request(request(1, "readToken", c.params), all_granted);
-    ASSERT_TRUE(std::holds_alternative<BridgeRequest>(read)) << c.params;
-    const auto& query = std::get<BridgeRequest>(read).token_query;
-    ASSERT_TRUE(query.has_value()) << c.params;
-    EXPECT_EQ(query->origin, c.origin);
-    EXPECT_EQ(query->saved_provider, c.saved);
+    EXPECT_EQ(params_of<protocol::ReadToken>(read), (protocol::TokenQuery{c.origin, c.saved})) << c.params;
   }
 }
 
 TEST(BridgeRequest, CarriesThePicturesRectangleAndName) {
   auto read =
       read_bridge_request(request(1, "saveStagePicture", named(area(12.5, 60, 470, 470.25), "ключ/..")), all_granted);
-  ASSERT_TRUE(std::holds_alternative<BridgeRequest>(read));
-  const auto& picture = std::get<BridgeRequest>(read).picture;
-  ASSERT_TRUE(picture);
-  EXPECT_EQ(picture->area, (StageRect{12.5, 60, 470, 470.25}));
-  EXPECT_EQ(picture->name, "ключ/..");  // made safe where it becomes a file name
+  auto picture = params_of<protocol::SaveStagePicture>(read);
+  EXPECT_EQ(picture.area, (StageRect{12.5, 60, 470, 470.25}));
+  EXPECT_EQ(picture.name, "ключ/..");  // made safe where it becomes a file name
 }
 
 TEST(BridgeRequest, CarriesTheReportedView) {
@@ -132,8 +138,7 @@ TEST(BridgeRequest, CarriesTheReportedView) {
   for (const Case& c : cases) {
     auto read = read_bridge_request(request(1, "reportViewState", {{"input", c.input}, {"infoShown", c.info_shown}}),
                                     all_granted);
-    ASSERT_TRUE(std::holds_alternative<BridgeRequest>(read)) << c.input;
-    EXPECT_EQ(std::get<BridgeRequest>(read).view, c.expected) << c.input;
+    EXPECT_EQ(params_of<protocol::ReportViewState>(read), c.expected) << c.input;
   }
 }
 
@@ -156,9 +161,9 @@ TEST(BridgeRequest, RefusesUnreadableRequestsWithoutAnId) {
   };
   for (const std::string& text : cases) {
     auto read = read_bridge_request(text, all_granted);
-    ASSERT_TRUE(std::holds_alternative<RefusedRequest>(read)) << text;
-    EXPECT_TRUE(std::get<RefusedRequest>(read).id.is_null()) << text;
-    EXPECT_FALSE(std::get<RefusedRequest>(read).reason.empty());
+    ASSERT_FALSE(read.ok()) << text;
+    EXPECT_TRUE(read.error().id.is_null()) << text;
+    EXPECT_FALSE(read.error().reason.empty());
   }
 }
 
@@ -238,18 +243,18 @@ TEST(BridgeRequest, RefusesWrongMethodsAndArgumentsKeepingTheId) {
   };
   for (const std::string& text : cases) {
     auto read = read_bridge_request(text, all_granted);
-    ASSERT_TRUE(std::holds_alternative<RefusedRequest>(read)) << text;
-    EXPECT_EQ(std::get<RefusedRequest>(read).id, 7) << text;
+    ASSERT_FALSE(read.ok()) << text;
+    EXPECT_EQ(read.error().id, 7) << text;
   }
 }
 
 TEST(BridgeRequest, RefusesOperationsThePermissionSetDoesNotGrant) {
   const PermissionSet window_only{.window_label = "main", .granted = {HostOperation::minimize}};
   auto granted = read_bridge_request(request(1, "minimize", {{"window", "main"}}), window_only);
-  EXPECT_TRUE(std::holds_alternative<BridgeRequest>(granted));
+  EXPECT_TRUE(granted.ok());
   auto refused = read_bridge_request(request(2, "readToken", json::object()), window_only);
-  ASSERT_TRUE(std::holds_alternative<RefusedRequest>(refused));
-  EXPECT_EQ(std::get<RefusedRequest>(refused).reason, "method not permitted");
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error().reason, "method not permitted");
 }
 
 }  // namespace

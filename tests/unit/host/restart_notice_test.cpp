@@ -29,14 +29,10 @@ TEST(RestartNotice, SaysWhatHappenedToWhichInput) {
 }
 
 TEST(RestartNotice, TellsTheDocumentTheNoticeTheInputAndThePanel) {
-  EXPECT_EQ(restart_json({RestartCause::unresponsive, {" ключ ", false}, false}),
-            (nlohmann::json{{"notice", "The content of  ключ  stopped responding and was stopped."},
-                            {"input", " ключ "},
-                            {"infoShown", false}}));
-  EXPECT_EQ(
-      restart_json({RestartCause::unexpected, {std::nullopt, true}, false}),
-      (nlohmann::json{
-          {"notice", "The view stopped unexpectedly and was restarted."}, {"input", nullptr}, {"infoShown", true}}));
+  EXPECT_EQ(restart_record({RestartCause::unresponsive, {" ключ ", false}, false}),
+            (protocol::Restart{"The content of  ключ  stopped responding and was stopped.", " ключ ", false}));
+  EXPECT_EQ(restart_record({RestartCause::unexpected, {std::nullopt, true}, false}),
+            (protocol::Restart{"The view stopped unexpectedly and was restarted.", std::nullopt, true}));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace velkor {
 namespace {
 
-TEST(WebOrigin, NamesOneOriginInOneSpelling) {
+TEST(ExactWebOrigin, NamesOneOriginInOneSpelling) {
   struct Case {
     std::string text;
     std::optional<std::string> expected;
@@ -40,7 +40,7 @@ TEST(WebOrigin, NamesOneOriginInOneSpelling) {
       {"api.example.org", std::nullopt},
       {"", std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(web_origin(c.text), c.expected) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(exact_web_origin(c.text), c.expected) << c.text;
 }
 
 TEST(ChooseToken, HandsATokenOutOnlyToItsProvider) {

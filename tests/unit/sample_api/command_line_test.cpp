@@ -11,11 +11,11 @@
 namespace velkor::sample_api::testing {
 namespace {
 
-Outcome<CommandLine> parse(std::vector<std::string_view> arguments) { return parse_command_line(arguments); }
+ErrorOr<CommandLine> parse(std::vector<std::string_view> arguments) { return parse_command_line(arguments); }
 
 TEST(CommandLine, DefaultsToLoopbackOnAFreePortWithTheSourceFixtures) {
   const auto command = parse({});
-  ASSERT_TRUE(command.ok()) << command.error();
+  ASSERT_TRUE(command.ok()) << command.error().message;
   EXPECT_EQ(command.value().action, Action::Serve);
   EXPECT_EQ(command.value().options.host, "127.0.0.1");
   EXPECT_EQ(command.value().options.port, 0);
@@ -28,7 +28,7 @@ TEST(CommandLine, DefaultsToLoopbackOnAFreePortWithTheSourceFixtures) {
 TEST(CommandLine, ReadsEveryFlagInBothForms) {
   const auto command = parse({"--host", "127.0.0.2", "--port=8123", "--latency-ms", "250", "--fixtures=/tmp/f",
                               "--static", "/tmp/dist", "--static-port", "8124"});
-  ASSERT_TRUE(command.ok()) << command.error();
+  ASSERT_TRUE(command.ok()) << command.error().message;
   const ServerOptions& options = command.value().options;
   EXPECT_EQ(options.host, "127.0.0.2");
   EXPECT_EQ(options.port, 8123);
@@ -62,7 +62,7 @@ TEST(CommandLine, RefusesBadArgumentsWithAReason) {
   for (const auto& c : cases) {
     const auto command = parse(c.arguments);
     ASSERT_FALSE(command.ok()) << c.fault;
-    EXPECT_NE(command.error().find(c.fault), std::string::npos) << command.error();
+    EXPECT_NE(command.error().message.find(c.fault), std::string::npos) << command.error().message;
   }
 }
 

@@ -41,7 +41,7 @@ nlohmann::json record(const FixtureSet& set, Resource resource, const std::strin
 
 TEST(DemoCollection, ContentRefersOnlyToInscriptionsThatExist) {
   const auto loaded = load_fixtures(default_fixtures_dir());
-  ASSERT_TRUE(loaded.ok()) << loaded.error();
+  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
   const FixtureSet& set = loaded.value();
   std::set<std::string> referenced;
   for (const std::string& id : set.keys(Resource::Raw)) {
@@ -56,7 +56,7 @@ TEST(DemoCollection, ContentRefersOnlyToInscriptionsThatExist) {
 
 TEST(DemoCollection, StructuredOutputsCarryWhatTheViewerReads) {
   const auto loaded = load_fixtures(default_fixtures_dir());
-  ASSERT_TRUE(loaded.ok()) << loaded.error();
+  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
   const FixtureSet& set = loaded.value();
 
   // The album: a runtime root with its cover as its own content, and eight pages that show themselves.
@@ -91,7 +91,7 @@ TEST(DemoCollection, AFolderWithTheDemoButWithoutItsLibrariesIsRefused) {
   fixtures.write("files/demo/README.md", "demo");
   const auto loaded = load_fixtures(fixtures.dir());
   ASSERT_FALSE(loaded.ok());
-  EXPECT_NE(loaded.error().find("scripts/install-deps"), std::string::npos) << loaded.error();
+  EXPECT_NE(loaded.error().message.find("scripts/install-deps"), std::string::npos) << loaded.error().message;
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(FailureFixturesTest, FailingResourcesLeaveTheOtherResourcesOfTheirFixture
 
 TEST(CommittedFixtures, SlowInputIsHeldBackThreeSecondsAndThenResolves) {
   const auto fixtures = load_fixtures(default_fixtures_dir());
-  ASSERT_TRUE(fixtures.ok()) << fixtures.error();
+  ASSERT_TRUE(fixtures.ok()) << fixtures.error().message;
   const Reply* slow = fixtures.value().find(Resource::Resolve, "slow");
   ASSERT_NE(slow, nullptr);
   EXPECT_EQ(slow->delay, std::chrono::milliseconds(3000));
@@ -76,7 +76,7 @@ TEST(CommittedFixtures, SlowInputIsHeldBackThreeSecondsAndThenResolves) {
 
 TEST(CommittedFixtures, GeneratedGridOutputsResolveWithEveryInscriptionFramed) {
   const auto fixtures = load_fixtures(default_fixtures_dir());
-  ASSERT_TRUE(fixtures.ok()) << fixtures.error();
+  ASSERT_TRUE(fixtures.ok()) << fixtures.error().message;
   for (const int count : {5, 20}) {
     const std::string output = sample_txid("grid-" + std::to_string(count)) + ":0";
     const Reply* resolved = fixtures.value().find(Resource::Resolve, output);
@@ -97,7 +97,7 @@ TEST(CommittedFixtures, GeneratedGridOutputsResolveWithEveryInscriptionFramed) {
 // serves the same entries as its content offsets, and every one of them can be framed.
 TEST(CommittedFixtures, ResolvedOutputsAgreeWithTheirOffsetsAndFrames) {
   const auto fixtures = load_fixtures(default_fixtures_dir());
-  ASSERT_TRUE(fixtures.ok()) << fixtures.error();
+  ASSERT_TRUE(fixtures.ok()) << fixtures.error().message;
   int checked = 0;
   for (const auto& input : fixtures.value().keys(Resource::Resolve)) {
     const auto result = nlohmann::json::parse(fixtures.value().find(Resource::Resolve, input)->body, nullptr, false);

@@ -24,7 +24,7 @@ TEST(FixtureLoader, ServesMembersOverridesDocumentsAndAliases) {
   fixtures.write("resolve/b.json", R"({")" + kId + R"(": {"body": {"ok": true, "id": ")" + kId + R"("}}})");
 
   const auto loaded = load_fixtures(fixtures.dir());
-  ASSERT_TRUE(loaded.ok()) << loaded.error();
+  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
   const FixtureSet& set = loaded.value();
 
   const Reply* spec = set.find(Resource::ContentSpec, kId);
@@ -54,7 +54,7 @@ TEST(FixtureLoader, RawContentDefaultsToTheFrame) {
   TempFixtures fixtures;
   fixtures.write("inscriptions/" + kId + ".json", R"({"frame": "<p>mine</p>"})");
   const auto loaded = load_fixtures(fixtures.dir());
-  ASSERT_TRUE(loaded.ok()) << loaded.error();
+  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
   EXPECT_EQ(loaded.value().find(Resource::Raw, kId)->body, "<p>mine</p>");
 }
 
@@ -89,9 +89,10 @@ TEST(FixtureLoader, RefusesBrokenFixturesNamingTheFault) {
     fixtures.write(c.file, c.contents);
     const auto loaded = load_fixtures(fixtures.dir());
     ASSERT_FALSE(loaded.ok()) << c.contents;
-    EXPECT_NE(loaded.error().find(c.fault), std::string::npos) << c.contents << " gave: " << loaded.error();
+    EXPECT_NE(loaded.error().message.find(c.fault), std::string::npos)
+        << c.contents << " gave: " << loaded.error().message;
     if (c.fault.find("no answer") == std::string::npos) {
-      EXPECT_NE(loaded.error().find(c.file), std::string::npos) << loaded.error();
+      EXPECT_NE(loaded.error().message.find(c.file), std::string::npos) << loaded.error().message;
     }
   }
 }
@@ -102,14 +103,14 @@ TEST(FixtureLoader, RefusesTheSameInputInTwoFiles) {
   fixtures.write("resolve/b.json", R"({"dup": {"status": 500}})");
   const auto loaded = load_fixtures(fixtures.dir());
   ASSERT_FALSE(loaded.ok());
-  EXPECT_NE(loaded.error().find("resolve/b.json: resolve \"dup\" is defined twice"), std::string::npos)
-      << loaded.error();
+  EXPECT_NE(loaded.error().message.find("resolve/b.json: resolve \"dup\" is defined twice"), std::string::npos)
+      << loaded.error().message;
 }
 
 TEST(FixtureLoader, RefusesAMissingFolder) {
   const auto loaded = load_fixtures(std::filesystem::path(::testing::TempDir()) / "no-such-fixtures");
   ASSERT_FALSE(loaded.ok());
-  EXPECT_NE(loaded.error().find("no fixtures folder"), std::string::npos);
+  EXPECT_NE(loaded.error().message.find("no fixtures folder"), std::string::npos);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ TEST(PlainAnswers, ApiAndStaticSiteSendBodiesUnencodedToABrowserThatAcceptsBrotl
   dist.write("index.html", "<!doctype html><title>document</title>" + std::string(4096, ' '));
   dist.write("assets/viewer.js", script);
   auto started = SampleServer::start({.static_dir = dist.dir()});
-  ASSERT_TRUE(started.ok()) << started.error();
+  ASSERT_TRUE(started.ok()) << started.error().message;
   const auto& server = *started.value();
 
   struct Case {

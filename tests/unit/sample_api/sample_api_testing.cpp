@@ -24,7 +24,7 @@ void TempFixtures::write(const std::string& relative, const std::string& content
 
 void SampleApiTest::start(const ServerOptions& options) {
   auto started = SampleServer::start(options);
-  ASSERT_TRUE(started.ok()) << started.error();
+  ASSERT_TRUE(started.ok()) << started.error().message;
   server_ = std::move(started.value());
   client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->port());
   client_->set_url_encode(false);

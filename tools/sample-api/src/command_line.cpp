@@ -40,7 +40,7 @@ std::string_view usage() {
          "Prints \"listening HOST:PORT\" (and \"static HOST:PORT\") once it answers.\n";
 }
 
-Outcome<CommandLine> parse_command_line(std::span<const std::string_view> arguments) {
+ErrorOr<CommandLine> parse_command_line(std::span<const std::string_view> arguments) {
   CommandLine command;
   bool static_port_given = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -51,27 +51,26 @@ Outcome<CommandLine> parse_command_line(std::span<const std::string_view> argume
       flag = flag.substr(0, equals);
     }
     if (flag == "--help" || flag == "--list-fixtures") {
-      if (inline_value) return Failure{std::string(flag) + " takes no value"};
+      if (inline_value) return Error{std::string(flag) + " takes no value"};
       command.action = flag == "--help" ? Action::Help : Action::ListFixtures;
       continue;
     }
-    if (!takes_value(flag)) return Failure{"unknown option \"" + std::string(flag) + "\""};
-    if (!inline_value && i + 1 == arguments.size()) return Failure{std::string(flag) + " needs a value"};
+    if (!takes_value(flag)) return Error{"unknown option \"" + std::string(flag) + "\""};
+    if (!inline_value && i + 1 == arguments.size()) return Error{std::string(flag) + " needs a value"};
     const std::string_view value = inline_value ? *inline_value : arguments[++i];
 
     if (flag == "--host") {
-      if (value.empty()) return Failure{"--host needs an address"};
+      if (value.empty()) return Error{"--host needs an address"};
       command.options.host = std::string(value);
     } else if (flag == "--port" || flag == "--static-port") {
       const auto port = read_whole_number(value, kMaxPort);
-      if (!port)
-        return Failure{std::string(flag) + " needs a port from 0 to 65535, not \"" + std::string(value) + "\""};
+      if (!port) return Error{std::string(flag) + " needs a port from 0 to 65535, not \"" + std::string(value) + "\""};
       (flag == "--port" ? command.options.port : command.options.static_port) = *port;
       static_port_given = static_port_given || flag == "--static-port";
     } else if (flag == "--latency-ms") {
       const auto latency = read_whole_number(value, kMaxLatencyMs);
       if (!latency)
-        return Failure{"--latency-ms needs milliseconds from 0 to 600000, not \"" + std::string(value) + "\""};
+        return Error{"--latency-ms needs milliseconds from 0 to 600000, not \"" + std::string(value) + "\""};
       command.options.latency = std::chrono::milliseconds(*latency);
     } else if (flag == "--fixtures") {
       command.options.fixtures = std::string(value);
@@ -79,7 +78,7 @@ Outcome<CommandLine> parse_command_line(std::span<const std::string_view> argume
       command.options.static_dir = std::string(value);
     }
   }
-  if (static_port_given && !command.options.static_dir) return Failure{"--static-port needs --static"};
+  if (static_port_given && !command.options.static_dir) return Error{"--static-port needs --static"};
   return command;
 }
 

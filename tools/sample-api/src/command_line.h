@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "outcome.h"
+#include "common/error_or.h"
 #include "server_options.h"
 
 namespace velkor::sample_api {
@@ -17,7 +17,7 @@ struct CommandLine {
 };
 
 // Reads the arguments after the program name; "--flag value" and "--flag=value" alike.
-Outcome<CommandLine> parse_command_line(std::span<const std::string_view> arguments);
+ErrorOr<CommandLine> parse_command_line(std::span<const std::string_view> arguments);
 
 std::string_view usage();
 

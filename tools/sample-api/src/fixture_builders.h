@@ -9,14 +9,14 @@
 #include <span>
 #include <string_view>
 
+#include "common/error_or.h"
 #include "fixture_set.h"
-#include "outcome.h"
 
 namespace velkor::sample_api {
 
 struct FixtureBuilder {
   std::string_view name;
-  std::optional<Failure> (*build)(FixtureSet& fixtures, const std::filesystem::path& fixtures_dir);
+  Status (*build)(FixtureSet& fixtures, const std::filesystem::path& fixtures_dir);
 };
 
 std::span<const FixtureBuilder> fixture_builders();

@@ -42,7 +42,7 @@ constexpr Member kOutputMembers[] = {
     {"offsets", Resource::ContentOffsets, Form::Record},
 };
 
-Failure in_file(const fs::path& file, const std::string& message) { return Failure{file.string() + ": " + message}; }
+Error in_file(const fs::path& file, const std::string& message) { return Error{file.string() + ": " + message}; }
 
 // The folder's *.json files in name order, so a fault is reported the same way on every run.
 std::vector<fs::path> json_files(const fs::path& folder) {
@@ -61,22 +61,20 @@ const Member* member_named(std::span<const Member> members, std::string_view nam
 }
 
 // One inscription or output file: its members, then its `overrides` of the same names.
-std::optional<Failure> load_record_file(const fs::path& file, const std::string& key, std::span<const Member> members,
-                                        const fs::path& dir, FixtureSet& fixtures) {
-  auto loaded = read_json_file(file);
-  if (!loaded.ok()) return Failure{loaded.error()};
-  const Json& record = loaded.value();
+Status load_record_file(const fs::path& file, const std::string& key, std::span<const Member> members,
+                        const fs::path& dir, FixtureSet& fixtures) {
+  const Json record = TRY(read_json_file(file));
   if (!record.is_object()) return in_file(file, "must hold an object");
 
   for (const auto& [name, value] : record.items()) {
     if (name == "overrides") continue;
     const Member* member = member_named(members, name);
     if (!member) return in_file(file, "unknown member \"" + name + "\"");
-    auto reply = member->form == Form::Record ? Outcome<Reply>(json_reply(200, value)) : read_document(value, dir);
-    if (!reply.ok()) return in_file(file, name + ": " + reply.error());
+    auto reply = member->form == Form::Record ? ErrorOr<Reply>(json_reply(200, value)) : read_document(value, dir);
+    if (!reply.ok()) return in_file(file, name + ": " + reply.error().message);
     auto clash = member->form == Form::Content ? add_inscription_content(fixtures, key, std::move(reply.value()))
                                                : fixtures.add(member->resource, key, std::move(reply.value()));
-    if (clash) return in_file(file, clash->message);
+    if (!clash) return in_file(file, clash.error().message);
   }
 
   const Json overrides = record.value("overrides", Json::object());
@@ -85,70 +83,71 @@ std::optional<Failure> load_record_file(const fs::path& file, const std::string&
     const Member* member = member_named(members, name);
     if (!member) return in_file(file, "unknown override \"" + name + "\"");
     auto reply = read_reply(value);
-    if (!reply.ok()) return in_file(file, "overrides." + name + ": " + reply.error());
-    if (auto clash = fixtures.add(member->resource, key, std::move(reply.value())))
-      return in_file(file, clash->message);
+    if (!reply.ok()) return in_file(file, "overrides." + name + ": " + reply.error().message);
+    if (auto clash = fixtures.add(member->resource, key, std::move(reply.value())); !clash) {
+      return in_file(file, clash.error().message);
+    }
   }
-  return std::nullopt;
+  return success();
 }
 
-std::optional<Failure> load_inscriptions(const fs::path& dir, FixtureSet& fixtures) {
+Status load_inscriptions(const fs::path& dir, FixtureSet& fixtures) {
   for (const auto& file : json_files(dir / "inscriptions")) {
     const std::string id = file.stem().string();
-    if (auto failure = load_record_file(file, id, kInscriptionMembers, dir, fixtures)) return failure;
+    TRY(load_record_file(file, id, kInscriptionMembers, dir, fixtures));
     add_default_content(fixtures, id);
   }
-  return std::nullopt;
+  return success();
 }
 
 // outputs/<txid>_<vout>.json holds the output <txid>:<vout>; file names cannot carry the colon.
-std::optional<Failure> load_outputs(const fs::path& dir, FixtureSet& fixtures) {
+Status load_outputs(const fs::path& dir, FixtureSet& fixtures) {
   for (const auto& file : json_files(dir / "outputs")) {
     std::string output = file.stem().string();
     const auto mark = output.rfind('_');
     if (mark == std::string::npos) return in_file(file, "name output files <txid>_<vout>.json");
     output[mark] = ':';
-    if (auto failure = load_record_file(file, output, kOutputMembers, dir, fixtures)) return failure;
+    TRY(load_record_file(file, output, kOutputMembers, dir, fixtures));
   }
-  return std::nullopt;
+  return success();
 }
 
 // resolve/*.json: input → reply form, or {"sameAs": other input}.
-std::optional<Failure> load_resolve_inputs(const fs::path& dir, FixtureSet& fixtures) {
+Status load_resolve_inputs(const fs::path& dir, FixtureSet& fixtures) {
   for (const auto& file : json_files(dir / "resolve")) {
-    auto loaded = read_json_file(file);
-    if (!loaded.ok()) return Failure{loaded.error()};
-    if (!loaded.value().is_object()) return in_file(file, "must map inputs to replies");
-    for (const auto& [input, entry] : loaded.value().items()) {
+    const Json loaded = TRY(read_json_file(file));
+    if (!loaded.is_object()) return in_file(file, "must map inputs to replies");
+    for (const auto& [input, entry] : loaded.items()) {
       const bool alias = entry.is_object() && entry.size() == 1 && entry.contains("sameAs");
       if (alias && !entry["sameAs"].is_string()) return in_file(file, input + ": \"sameAs\" must be a text");
-      std::optional<Failure> clash;
+      Status clash = success();
       if (alias) {
         clash = fixtures.add_alias(Resource::Resolve, input, entry["sameAs"].get<std::string>());
       } else {
         auto reply = read_reply(entry);
-        if (!reply.ok()) return in_file(file, input + ": " + reply.error());
+        if (!reply.ok()) return in_file(file, input + ": " + reply.error().message);
         clash = fixtures.add(Resource::Resolve, input, std::move(reply.value()));
       }
-      if (clash) return in_file(file, clash->message);
+      if (!clash) return in_file(file, clash.error().message);
     }
   }
-  return std::nullopt;
+  return success();
 }
 
 }  // namespace
 
-Outcome<FixtureSet> load_fixtures(const fs::path& dir) {
-  if (!fs::is_directory(dir)) return Failure{"no fixtures folder at " + dir.string()};
+ErrorOr<FixtureSet> load_fixtures(const fs::path& dir) {
+  if (!fs::is_directory(dir)) return Error{"no fixtures folder at " + dir.string()};
   FixtureSet fixtures;
   for (auto* load : {load_inscriptions, load_outputs, load_resolve_inputs}) {
-    if (auto failure = load(dir, fixtures)) return *failure;
+    TRY(load(dir, fixtures));
   }
   for (const FixtureBuilder& builder : fixture_builders()) {
-    if (auto failure = builder.build(fixtures, dir))
-      return Failure{"builder " + std::string(builder.name) + ": " + failure->message};
+    if (auto built = builder.build(fixtures, dir); !built) {
+      return Error{"builder " + std::string(builder.name) + ": " + built.error().message};
+    }
   }
-  if (auto broken = fixtures.broken_alias()) return *broken;
+  TRY(fixtures.broken_alias());
   return fixtures;
 }
 

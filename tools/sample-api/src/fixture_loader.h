@@ -3,13 +3,13 @@
 
 #include <filesystem>
 
+#include "common/error_or.h"
 #include "fixture_set.h"
-#include "outcome.h"
 
 namespace velkor::sample_api {
 
 // Reads inscriptions/*.json, outputs/*.json and resolve/*.json, then runs the fixture builders.
 // A fault names its file; the server does not start on a broken set.
-Outcome<FixtureSet> load_fixtures(const std::filesystem::path& dir);
+ErrorOr<FixtureSet> load_fixtures(const std::filesystem::path& dir);
 
 }  // namespace velkor::sample_api

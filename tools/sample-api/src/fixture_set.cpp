@@ -26,18 +26,18 @@ std::string_view resource_name(Resource resource) {
   return "unknown";
 }
 
-std::optional<Failure> FixtureSet::add(Resource resource, std::string key, Reply reply) {
+Status FixtureSet::add(Resource resource, std::string key, Reply reply) {
   return insert(resource, std::move(key), std::move(reply));
 }
 
-std::optional<Failure> FixtureSet::add_alias(Resource resource, std::string key, std::string target) {
+Status FixtureSet::add_alias(Resource resource, std::string key, std::string target) {
   return insert(resource, std::move(key), Alias{std::move(target)});
 }
 
-std::optional<Failure> FixtureSet::insert(Resource resource, std::string key, Entry entry) {
+Status FixtureSet::insert(Resource resource, std::string key, Entry entry) {
   const auto [place, added] = entries_.try_emplace({resource, key}, std::move(entry));
-  if (added) return std::nullopt;
-  return Failure{std::string(resource_name(resource)) + " \"" + key + "\" is defined twice"};
+  if (added) return success();
+  return Error{std::string(resource_name(resource)) + " \"" + key + "\" is defined twice"};
 }
 
 bool FixtureSet::contains(Resource resource, std::string_view key) const {
@@ -55,15 +55,15 @@ const Reply* FixtureSet::find(Resource resource, std::string_view key) const {
   return nullptr;
 }
 
-std::optional<Failure> FixtureSet::broken_alias() const {
+Status FixtureSet::broken_alias() const {
   for (const auto& [key, entry] : entries_) {
     const auto* alias = std::get_if<Alias>(&entry);
     if (alias && !find(key.first, key.second)) {
-      return Failure{std::string(resource_name(key.first)) + " \"" + key.second + "\" is the same as \"" +
-                     alias->target + "\", which has no answer"};
+      return Error{std::string(resource_name(key.first)) + " \"" + key.second + "\" is the same as \"" + alias->target +
+                   "\", which has no answer"};
     }
   }
-  return std::nullopt;
+  return success();
 }
 
 std::vector<std::string> FixtureSet::keys(Resource resource) const {

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "outcome.h"
+#include "common/error_or.h"
 #include "reply.h"
 
 namespace velkor::sample_api {
@@ -36,16 +36,16 @@ std::string_view resource_name(Resource resource);
 class FixtureSet {
  public:
   // Fails when the key already has an answer: one fixture never silently shadows another.
-  [[nodiscard]] std::optional<Failure> add(Resource resource, std::string key, Reply reply);
+  [[nodiscard]] Status add(Resource resource, std::string key, Reply reply);
   // `key` answers whatever `target` answers (a resolve input that means the same as another).
-  [[nodiscard]] std::optional<Failure> add_alias(Resource resource, std::string key, std::string target);
+  [[nodiscard]] Status add_alias(Resource resource, std::string key, std::string target);
   bool contains(Resource resource, std::string_view key) const;
 
   // Follows aliases; none for an unknown key or a broken alias chain.
   const Reply* find(Resource resource, std::string_view key) const;
 
   // The first alias whose chain ends nowhere, as a failure to report at start.
-  std::optional<Failure> broken_alias() const;
+  Status broken_alias() const;
 
   // Keys with an answer for a resource, sorted.
   std::vector<std::string> keys(Resource resource) const;
@@ -57,7 +57,7 @@ class FixtureSet {
   using Entry = std::variant<Reply, Alias>;
   using Key = std::pair<Resource, std::string>;
 
-  std::optional<Failure> insert(Resource resource, std::string key, Entry entry);
+  Status insert(Resource resource, std::string key, Entry entry);
 
   std::map<Key, Entry> entries_;
 };

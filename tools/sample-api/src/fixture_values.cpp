@@ -18,44 +18,42 @@ std::optional<std::string> text_member(const Json& form, const char* name) {
 }
 
 // Fixture files stay inside the fixtures folder, so a set can be moved as a whole.
-Outcome<std::filesystem::path> fixture_file(const std::filesystem::path& fixtures_dir, const std::string& name) {
+ErrorOr<std::filesystem::path> fixture_file(const std::filesystem::path& fixtures_dir, const std::string& name) {
   const std::filesystem::path relative = std::filesystem::path(name).lexically_normal();
   if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") {
-    return Failure{"file \"" + name + "\" lies outside the fixtures folder"};
+    return Error{"file \"" + name + "\" lies outside the fixtures folder"};
   }
   return fixtures_dir / relative;
 }
 
 }  // namespace
 
-Outcome<std::string> read_file(const std::filesystem::path& file) {
+ErrorOr<std::string> read_file(const std::filesystem::path& file) {
   std::ifstream stream(file, std::ios::binary);
-  if (!stream) return Failure{"cannot read " + file.string()};
+  if (!stream) return Error{"cannot read " + file.string()};
   std::ostringstream contents;
   contents << stream.rdbuf();
   return contents.str();
 }
 
-Outcome<Json> read_json_file(const std::filesystem::path& file) {
-  auto text = read_file(file);
-  if (!text.ok()) return Failure{text.error()};
-  Json value = Json::parse(text.value(), nullptr, false);
-  if (value.is_discarded()) return Failure{file.string() + " is not valid JSON"};
+ErrorOr<Json> read_json_file(const std::filesystem::path& file) {
+  Json value = Json::parse(TRY(read_file(file)), nullptr, false);
+  if (value.is_discarded()) return Error{file.string() + " is not valid JSON"};
   return value;
 }
 
-Outcome<Reply> read_reply(const Json& form) {
-  if (!form.is_object()) return Failure{"a reply must be an object {status, body, contentType, delayMs}"};
+ErrorOr<Reply> read_reply(const Json& form) {
+  if (!form.is_object()) return Error{"a reply must be an object {status, body, contentType, delayMs}"};
   for (const auto& [name, value] : form.items()) {
     if (name != "status" && name != "body" && name != "contentType" && name != "delayMs") {
-      return Failure{"a reply has no member \"" + name + "\""};
+      return Error{"a reply has no member \"" + name + "\""};
     }
   }
   Reply reply;
   if (form.contains("status")) {
     const Json& status = form["status"];
     if (!status.is_number_integer() || status.get<int>() < 100 || status.get<int>() > 599) {
-      return Failure{"\"status\" must be an HTTP status code"};
+      return Error{"\"status\" must be an HTTP status code"};
     }
     reply.status = status.get<int>();
   }
@@ -72,47 +70,43 @@ Outcome<Reply> read_reply(const Json& form) {
   }
   if (form.contains("contentType")) {
     const auto type = text_member(form, "contentType");
-    if (!type) return Failure{"\"contentType\" must be a text"};
+    if (!type) return Error{"\"contentType\" must be a text"};
     reply.content_type = *type;
   }
   if (form.contains("delayMs")) {
     const Json& delay = form["delayMs"];
     if (!delay.is_number_integer() || delay.get<long long>() < 0 || delay.get<long long>() > kMaxDelayMs) {
-      return Failure{"\"delayMs\" must be a whole number of milliseconds up to 600000"};
+      return Error{"\"delayMs\" must be a whole number of milliseconds up to 600000"};
     }
     reply.delay = std::chrono::milliseconds(delay.get<long long>());
   }
   return reply;
 }
 
-Outcome<Reply> read_document(const Json& form, const std::filesystem::path& fixtures_dir) {
+ErrorOr<Reply> read_document(const Json& form, const std::filesystem::path& fixtures_dir) {
   if (form.is_string()) return Reply{.content_type = std::string(kHtmlType), .body = form.get<std::string>()};
-  if (!form.is_object()) return Failure{"a document must be a text or an object with \"text\" or \"file\""};
+  if (!form.is_object()) return Error{"a document must be a text or an object with \"text\" or \"file\""};
   for (const auto& [name, value] : form.items()) {
     if (name != "text" && name != "file" && name != "contentType") {
-      return Failure{"a document has no member \"" + name + "\""};
+      return Error{"a document has no member \"" + name + "\""};
     }
   }
   const auto text = text_member(form, "text");
   const auto file_name = text_member(form, "file");
-  if (text.has_value() == file_name.has_value())
-    return Failure{"a document needs exactly one of \"text\" and \"file\""};
+  if (text.has_value() == file_name.has_value()) return Error{"a document needs exactly one of \"text\" and \"file\""};
 
   Reply reply;
   if (text) {
     reply.body = *text;
     reply.content_type = std::string(kHtmlType);
   } else {
-    const auto file = fixture_file(fixtures_dir, *file_name);
-    if (!file.ok()) return Failure{file.error()};
-    auto contents = read_file(file.value());
-    if (!contents.ok()) return Failure{contents.error()};
-    reply.body = std::move(contents.value());
-    reply.content_type = content_type_for(file.value());
+    const auto file = TRY(fixture_file(fixtures_dir, *file_name));
+    reply.body = TRY(read_file(file));
+    reply.content_type = content_type_for(file);
   }
   if (form.contains("contentType")) {
     const auto type = text_member(form, "contentType");
-    if (!type) return Failure{"\"contentType\" must be a text"};
+    if (!type) return Error{"\"contentType\" must be a text"};
     reply.content_type = *type;
   }
   return reply;

@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "common/error_or.h"
 #include "fixture_set.h"
-#include "outcome.h"
 
 namespace velkor::sample_api {
 
 // Adds `content` as the raw content and a frame document that shows it centred and scaled to
 // fit (content_frame.h). Fails when either is already defined.
-std::optional<Failure> add_inscription_content(FixtureSet& fixtures, const std::string& id, Reply content);
+Status add_inscription_content(FixtureSet& fixtures, const std::string& id, Reply content);
 
 }  // namespace velkor::sample_api

@@ -15,7 +15,7 @@ constexpr std::size_t kRequestsPerConnection = 1000;
 
 }  // namespace
 
-Outcome<std::unique_ptr<ListeningServer>> ListeningServer::start(std::unique_ptr<httplib::Server> server,
+ErrorOr<std::unique_ptr<ListeningServer>> ListeningServer::start(std::unique_ptr<httplib::Server> server,
                                                                  const std::string& host, int port) {
   // httplib takes ownership of the queue it is handed.
   server->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
@@ -23,14 +23,14 @@ Outcome<std::unique_ptr<ListeningServer>> ListeningServer::start(std::unique_ptr
   // Without it every answer on a kept-alive connection waits for the client's delayed ACK.
   server->set_tcp_nodelay(true);
   const int bound = port == 0 ? server->bind_to_any_port(host) : (server->bind_to_port(host, port) ? port : -1);
-  if (bound < 0) return Failure{"cannot listen on " + host + ":" + std::to_string(port)};
+  if (bound < 0) return Error{"cannot listen on " + host + ":" + std::to_string(port)};
 
   std::unique_ptr<ListeningServer> listening(new ListeningServer(std::move(server), bound));
   // stop() only reaches a server that already runs, so wait for it before handing it out.
   while (!listening->server_->is_running() && !listening->finished_) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  if (!listening->server_->is_running()) return Failure{"server on " + host + ":" + std::to_string(bound) + " stopped"};
+  if (!listening->server_->is_running()) return Error{"server on " + host + ":" + std::to_string(bound) + " stopped"};
   return listening;
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "outcome.h"
+#include "common/error_or.h"
 
 namespace httplib {
 class Server;
@@ -18,7 +18,7 @@ class ListeningServer {
  public:
   // Binds `host:port` (port 0: any free port), gives the server a pool of worker threads and
   // returns once it is accepting connections.
-  static Outcome<std::unique_ptr<ListeningServer>> start(std::unique_ptr<httplib::Server> server,
+  static ErrorOr<std::unique_ptr<ListeningServer>> start(std::unique_ptr<httplib::Server> server,
                                                          const std::string& host, int port);
   ~ListeningServer();
   ListeningServer(const ListeningServer&) = delete;

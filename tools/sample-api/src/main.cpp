@@ -17,7 +17,7 @@ namespace {
 int list(const ServerOptions& options) {
   auto fixtures = load_fixtures(options.fixtures);
   if (!fixtures.ok()) {
-    std::cerr << "velkor-sample-api: " << fixtures.error() << "\n";
+    std::cerr << "velkor-sample-api: " << fixtures.error().message << "\n";
     return 1;
   }
   std::cout << list_fixtures(fixtures.value());
@@ -35,7 +35,7 @@ int serve(const ServerOptions& options) {
 
   auto server = SampleServer::start(options);
   if (!server.ok()) {
-    std::cerr << "velkor-sample-api: " << server.error() << "\n";
+    std::cerr << "velkor-sample-api: " << server.error().message << "\n";
     return 1;
   }
   // Scripts read these lines to learn the ports; flush so they never wait on a buffer.
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const auto command = parse_command_line(arguments);
   if (!command.ok()) {
-    std::cerr << "velkor-sample-api: " << command.error() << "\n" << usage();
+    std::cerr << "velkor-sample-api: " << command.error().message << "\n" << usage();
     return 2;
   }
   switch (command.value().action) {

@@ -8,22 +8,13 @@
 
 namespace velkor::sample_api {
 
-Outcome<std::unique_ptr<SampleServer>> SampleServer::start(const ServerOptions& options) {
-  auto fixtures = load_fixtures(options.fixtures);
-  if (!fixtures.ok()) return Failure{fixtures.error()};
-  std::unique_ptr<SampleServer> sample(new SampleServer(std::move(fixtures.value())));
-
-  auto api = ListeningServer::start(make_api_server(sample->fixtures_, sample->log_, options.fixtures, options.latency),
-                                    options.host, options.port);
-  if (!api.ok()) return Failure{api.error()};
-  sample->api_ = std::move(api.value());
-
+ErrorOr<std::unique_ptr<SampleServer>> SampleServer::start(const ServerOptions& options) {
+  std::unique_ptr<SampleServer> sample(new SampleServer(TRY(load_fixtures(options.fixtures))));
+  sample->api_ = TRY(ListeningServer::start(
+      make_api_server(sample->fixtures_, sample->log_, options.fixtures, options.latency), options.host, options.port));
   if (options.static_dir) {
-    auto site = make_static_site(*options.static_dir);
-    if (!site.ok()) return Failure{site.error()};
-    auto listening = ListeningServer::start(std::move(site.value()), options.host, options.static_port);
-    if (!listening.ok()) return Failure{listening.error()};
-    sample->site_ = std::move(listening.value());
+    auto site = TRY(make_static_site(*options.static_dir));
+    sample->site_ = TRY(ListeningServer::start(std::move(site), options.host, options.static_port));
   }
   return sample;
 }

@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 
+#include "common/error_or.h"
 #include "fixture_set.h"
 #include "listening_server.h"
-#include "outcome.h"
 #include "request_log.h"
 #include "server_options.h"
 
@@ -15,7 +15,7 @@ namespace velkor::sample_api {
 class SampleServer {
  public:
   // Loads the fixtures and starts answering; stops when destroyed.
-  static Outcome<std::unique_ptr<SampleServer>> start(const ServerOptions& options);
+  static ErrorOr<std::unique_ptr<SampleServer>> start(const ServerOptions& options);
   SampleServer(const SampleServer&) = delete;
   SampleServer& operator=(const SampleServer&) = delete;
 

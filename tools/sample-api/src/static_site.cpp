@@ -7,7 +7,7 @@
 
 namespace velkor::sample_api {
 
-Outcome<std::unique_ptr<httplib::Server>> make_static_site(const std::filesystem::path& dir) {
+ErrorOr<std::unique_ptr<httplib::Server>> make_static_site(const std::filesystem::path& dir) {
   auto server = std::make_unique<httplib::Server>();
   register_content_types(*server);
   server->set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
@@ -16,7 +16,7 @@ Outcome<std::unique_ptr<httplib::Server>> make_static_site(const std::filesystem
   });
   // A rebuilt document must be seen by the next test run, not a cached one.
   if (!server->set_mount_point("/", dir.string(), {{"Cache-Control", "no-cache"}})) {
-    return Failure{"no static folder at " + dir.string()};
+    return Error{"no static folder at " + dir.string()};
   }
   return server;
 }

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "outcome.h"
+#include "common/error_or.h"
 
 namespace httplib {
 class Server;
@@ -14,6 +14,6 @@ namespace velkor::sample_api {
 
 // Serves `dir` at "/" (index.html for folders) with the content types a browser insists on,
 // application/wasm and text/javascript among them. Nothing is logged, delayed or compressed.
-Outcome<std::unique_ptr<httplib::Server>> make_static_site(const std::filesystem::path& dir);
+ErrorOr<std::unique_ptr<httplib::Server>> make_static_site(const std::filesystem::path& dir);
 
 }  // namespace velkor::sample_api

@@ -192,11 +192,7 @@ TEST_F(ContentInfoPanelTest, FailedInfoLoadsShowTheirMessageAndEmptyCards) {
     show(id_a);
     respond("content-info", 200, full_info);  // a record is held before the failing load
     show(id_b);
-    if (cases[i].status == 0) {
-      app.transport.fail(app.transport.open_request(id_b), cases[i].body);
-    } else {
-      app.transport.respond(app.transport.open_request(id_b), cases[i].status, cases[i].body);
-    }
+    app.transport.answer(app.transport.open_request(id_b), cases[i].status, cases[i].body);
     app.flush();
     NodeId message = app.dom.children(card("Content Info")).at(1);
     EXPECT_EQ(app.dom.text_content(message), cases[i].shown);

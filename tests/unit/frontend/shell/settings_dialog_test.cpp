@@ -202,11 +202,7 @@ TEST_F(SettingsDialogTest, TestConnectionFailuresBecomeErrorMessagesAndLeaveTheT
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(cases[i].message);
     press("Test Connection");
-    if (cases[i].status == 0) {
-      app.transport.fail(i, cases[i].body);
-    } else {
-      app.transport.respond(i, cases[i].status, cases[i].body);
-    }
+    app.transport.answer(i, cases[i].status, cases[i].body);
     app.flush();
     EXPECT_EQ(status_line(), cases[i].message);
     EXPECT_TRUE(status_has("is-error"));

@@ -114,8 +114,7 @@ struct Load {
     }
     ASSERT_LT(earlier, listed->second.size()) << "too few answers scripted for " << name;
     const Reply& reply = listed->second[earlier];
-    if (reply.status == 0) return app.transport.fail(index, reply.body);
-    app.transport.respond(index, reply.status, reply.body);
+    app.transport.answer(index, reply.status, reply.body);
   }
 
   // Completes every request, in `order`, until none is open.

@@ -35,8 +35,8 @@ std::string sample_txid(std::string_view seed) {
   return txid;
 }
 
-std::optional<Failure> add_plain_inscription(FixtureSet& fixtures, const std::string& id, long long number,
-                                             const std::string& output, long long offset) {
+Status add_plain_inscription(FixtureSet& fixtures, const std::string& id, long long number, const std::string& output,
+                             long long offset) {
   const Json info = {
       {"summary",
        {{"name", "Sample #" + std::to_string(number)},
@@ -49,13 +49,12 @@ std::optional<Failure> add_plain_inscription(FixtureSet& fixtures, const std::st
         {"satpoint", output + ":" + std::to_string(offset)},
         {"contentType", "text/html;charset=utf-8"}}},
   };
-  if (auto clash = fixtures.add(Resource::ContentInfo, id, json_reply(200, info))) return clash;
+  TRY(fixtures.add(Resource::ContentInfo, id, json_reply(200, info)));
   add_default_content(fixtures, id);
-  return std::nullopt;
+  return success();
 }
 
-std::optional<Failure> add_output(FixtureSet& fixtures, const std::string& output,
-                                  const std::vector<PlacedInscription>& contents) {
+Status add_output(FixtureSet& fixtures, const std::string& output, const std::vector<PlacedInscription>& contents) {
   Json entries = Json::array();
   Json ids = Json::array();
   for (const auto& placed : contents) {
@@ -70,9 +69,9 @@ std::optional<Failure> add_output(FixtureSet& fixtures, const std::string& outpu
   const Json resolved = {{"ok", true}, {"kind", "utxo"}, {"utxo", output}, {"contentIds", ids}, {"contents", entries}};
   for (auto [resource, body] : {std::pair{Resource::Output, record}, std::pair{Resource::ContentOffsets, offsets},
                                 std::pair{Resource::Resolve, resolved}}) {
-    if (auto clash = fixtures.add(resource, output, json_reply(200, body))) return clash;
+    TRY(fixtures.add(resource, output, json_reply(200, body)));
   }
-  return std::nullopt;
+  return success();
 }
 
 }  // namespace velkor::sample_api

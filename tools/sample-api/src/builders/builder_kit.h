@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/error_or.h"
 #include "fixture_set.h"
-#include "outcome.h"
 
 namespace velkor::sample_api {
 
@@ -20,12 +20,11 @@ struct PlacedInscription {
 };
 
 // An inscription with a small content-info record (number, output, satpoint) and the generated frame.
-std::optional<Failure> add_plain_inscription(FixtureSet& fixtures, const std::string& id, long long number,
-                                             const std::string& output, long long offset);
+Status add_plain_inscription(FixtureSet& fixtures, const std::string& id, long long number, const std::string& output,
+                             long long offset);
 
 // An output carrying `contents`: its output record, its content offsets, and a resolve entry
 // that names the output text as a UTXO with these contents.
-std::optional<Failure> add_output(FixtureSet& fixtures, const std::string& output,
-                                  const std::vector<PlacedInscription>& contents);
+Status add_output(FixtureSet& fixtures, const std::string& output, const std::vector<PlacedInscription>& contents);
 
 }  // namespace velkor::sample_api

@@ -116,7 +116,7 @@ long long offset_in(const Series& series, int index) {
   return series.offsets.empty() ? index * kPostage : series.offsets[index];
 }
 
-std::optional<Failure> add_series(FixtureSet& fixtures, const fs::path& dir, const Series& series) {
+Status add_series(FixtureSet& fixtures, const fs::path& dir, const Series& series) {
   const std::string txid = sample_txid(series.seed);
   const std::string output = txid + ":0";
   std::vector<PlacedInscription> contents;
@@ -130,7 +130,7 @@ std::optional<Failure> add_series(FixtureSet& fixtures, const fs::path& dir, con
                           .series = std::string(series.name),
                           .output = output,
                           .offset = offset_in(series, index)};
-    if (auto failure = add_demo_piece(fixtures, dir, piece)) return failure;
+    TRY(add_demo_piece(fixtures, dir, piece));
     contents.push_back({piece.id, piece.offset});
   }
   return add_output(fixtures, output, contents);
@@ -142,30 +142,30 @@ Json child_spec(std::string_view level, int number) {
           {"displayedContent", {{"direction", "+"}, {"offset", -1}}}};
 }
 
-std::optional<Failure> add_children_specs(FixtureSet& fixtures, SeriesIndex series, std::string_view level,
-                                          std::string_view serial_prefix) {
+Status add_children_specs(FixtureSet& fixtures, SeriesIndex series, std::string_view level,
+                          std::string_view serial_prefix) {
   for (int number = 1; number < static_cast<int>(kSeries[series].entries.size()); ++number) {
     Json spec = child_spec(level, number);
     if (!serial_prefix.empty()) spec["serial"] = std::string(serial_prefix) + std::to_string(1000 + number);
-    if (auto failure = add_confirmed_spec(fixtures, id_in(series, number), spec)) return failure;
+    TRY(add_confirmed_spec(fixtures, id_in(series, number), spec));
   }
-  return std::nullopt;
+  return success();
 }
 
 // The album's cover is its root's own content; its pages are the sketches.
-std::optional<Failure> add_album(FixtureSet& fixtures) {
+Status add_album(FixtureSet& fixtures) {
   const std::string root = id_in(kAlbumSeries, 0);
   const Json spec = {{"type", "Velkor Album"},
                      {"serial", "VA-0001"},
                      {"runtime", {{"component", "Velkor Album"}}},
                      {"assets", {{"cover", root}, {"pageBackplate", id_in(kArtSeries, 0)}}},
                      {"groups", {{"level", "album"}, {"side", "+"}, {"childrenLevel", "page"}}}};
-  if (auto failure = add_confirmed_spec(fixtures, root, spec)) return failure;
+  TRY(add_confirmed_spec(fixtures, root, spec));
   return add_children_specs(fixtures, kAlbumSeries, "PAGE", "");
 }
 
 // The suitcase's closed lid is its root's own content; its cases are the icons, two columns of three.
-std::optional<Failure> add_suitcase(FixtureSet& fixtures) {
+Status add_suitcase(FixtureSet& fixtures) {
   const std::string root = id_in(kSuitcaseSeries, 0);
   const Json spec = {
       {"type", "Velkor Suitcase"},
@@ -178,7 +178,7 @@ std::optional<Failure> add_suitcase(FixtureSet& fixtures) {
         {"lidClosed", root},
         {"lidOpen", id_in(kArtSeries, 3)}}},
       {"groups", {{"level", "SUITCASE"}, {"group", 1}, {"side", "+"}, {"childrenLevel", "CASE"}}}};
-  if (auto failure = add_confirmed_spec(fixtures, root, spec)) return failure;
+  TRY(add_confirmed_spec(fixtures, root, spec));
   return add_children_specs(fixtures, kSuitcaseSeries, "CASE", "VD-");
 }
 
@@ -196,7 +196,7 @@ Json composition_of(const std::string& root, const Json& spec, const std::vector
 
 // The graded case: its faces carry side markers in their content, its surfaces are printed case
 // art, and it holds the Nebula picture.
-std::optional<Failure> add_graded_case(FixtureSet& fixtures, const fs::path& dir) {
+Status add_graded_case(FixtureSet& fixtures, const fs::path& dir) {
   const std::string front = id_in(kCaseSeries, 0), back = id_in(kCaseSeries, 1);
   const Json spec = {{"layoutName", "case"},
                      {"type", "Velkor Graded Case"},
@@ -204,19 +204,18 @@ std::optional<Failure> add_graded_case(FixtureSet& fixtures, const fs::path& dir
                      {"layout", {{"width", 1726}, {"height", 1726}}},
                      {"slots", {{{"slot", 1}, {"x", 350}, {"y", 529}, {"w", 1024}, {"h", 1024}}}},
                      {"label", label_of(300, 1580, 1126, 120)}};
-  if (auto failure = add_confirmed_spec(fixtures, front, spec)) return failure;
+  TRY(add_confirmed_spec(fixtures, front, spec));
   const Json composition = composition_of(front, spec, {id_in(kCaseSeries, 2)});
-  if (auto failure = fixtures.add(Resource::ContentComposition, front, json_reply(200, composition))) return failure;
+  TRY(fixtures.add(Resource::ContentComposition, front, json_reply(200, composition)));
   for (const auto& [id, file] : {std::pair{front, "case/front-base.html"}, std::pair{back, "case/back-base.html"}}) {
-    auto base = read_document(Json{{"file", std::string(kDemoFolder) + "/" + file}}, dir);
-    if (!base.ok()) return Failure{base.error()};
-    if (auto failure = fixtures.add(Resource::Base, id, std::move(base.value()))) return failure;
+    TRY(fixtures.add(Resource::Base, id,
+                     TRY(read_document(Json{{"file", std::string(kDemoFolder) + "/" + file}}, dir))));
   }
-  return std::nullopt;
+  return success();
 }
 
 // Three pictures hung on the Triptych's wall, with its label on the plaque below them.
-std::optional<Failure> add_triptych(FixtureSet& fixtures) {
+Status add_triptych(FixtureSet& fixtures) {
   const std::string root = id_in(kCompositionSeries, 0);
   Json slots = Json::array();
   for (int slot = 1; slot <= 3; ++slot) {
@@ -227,14 +226,14 @@ std::optional<Failure> add_triptych(FixtureSet& fixtures) {
                      {"slotCount", 3},
                      {"slots", slots},
                      {"label", label_of(360, 1290, 1328, 220)}};
-  if (auto failure = add_confirmed_spec(fixtures, root, spec)) return failure;
+  TRY(add_confirmed_spec(fixtures, root, spec));
   const Json composition =
       composition_of(root, spec, {id_in(kPictureSeries, 3), id_in(kPictureSeries, 0), id_in(kPictureSeries, 4)});
   return fixtures.add(Resource::ContentComposition, root, json_reply(200, composition));
 }
 
 // The contact sheet lists its children through the recursive children lookup: the pictures.
-std::optional<Failure> add_contact_sheet_children(FixtureSet& fixtures) {
+Status add_contact_sheet_children(FixtureSet& fixtures) {
   Json ids = Json::array();
   for (int index = 0; index < static_cast<int>(std::size(kPictures)); ++index)
     ids.push_back(id_in(kPictureSeries, index));
@@ -244,19 +243,19 @@ std::optional<Failure> add_contact_sheet_children(FixtureSet& fixtures) {
 
 }  // namespace
 
-std::optional<Failure> build_demo_collection(FixtureSet& fixtures, const fs::path& fixtures_dir) {
-  if (!fs::is_directory(fixtures_dir / kDemoFolder)) return std::nullopt;
+Status build_demo_collection(FixtureSet& fixtures, const fs::path& fixtures_dir) {
+  if (!fs::is_directory(fixtures_dir / kDemoFolder)) return success();
   if (!fs::is_regular_file(fixtures_dir / kLibraryProbe)) {
-    return Failure{"the demo's libraries are not installed: run scripts/install-deps (npm ci in " +
-                   (fixtures_dir / kDemoFolder / "libraries").string() + ")"};
+    return Error{"the demo's libraries are not installed: run scripts/install-deps (npm ci in " +
+                 (fixtures_dir / kDemoFolder / "libraries").string() + ")"};
   }
   for (const Series& series : kSeries) {
-    if (auto failure = add_series(fixtures, fixtures_dir, series)) return failure;
+    TRY(add_series(fixtures, fixtures_dir, series));
   }
-  if (auto failure = add_album(fixtures)) return failure;
-  if (auto failure = add_suitcase(fixtures)) return failure;
-  if (auto failure = add_graded_case(fixtures, fixtures_dir)) return failure;
-  if (auto failure = add_triptych(fixtures)) return failure;
+  TRY(add_album(fixtures));
+  TRY(add_suitcase(fixtures));
+  TRY(add_graded_case(fixtures, fixtures_dir));
+  TRY(add_triptych(fixtures));
   return add_contact_sheet_children(fixtures);
 }
 

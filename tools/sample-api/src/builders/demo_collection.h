@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <optional>
 
+#include "common/error_or.h"
 #include "fixture_set.h"
-#include "outcome.h"
 
 namespace velkor::sample_api {
 
-std::optional<Failure> build_demo_collection(FixtureSet& fixtures, const std::filesystem::path& fixtures_dir);
+Status build_demo_collection(FixtureSet& fixtures, const std::filesystem::path& fixtures_dir);
 
 }  // namespace velkor::sample_api

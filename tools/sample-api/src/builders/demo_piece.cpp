@@ -70,12 +70,11 @@ Json collection_meta_of(const DemoPiece& piece) {
 
 }  // namespace
 
-std::optional<Failure> add_demo_piece(FixtureSet& fixtures, const std::filesystem::path& fixtures_dir,
-                                      const DemoPiece& piece) {
+Status add_demo_piece(FixtureSet& fixtures, const std::filesystem::path& fixtures_dir, const DemoPiece& piece) {
   auto content = read_document(Json{{"file", piece.file}}, fixtures_dir);
-  if (!content.ok()) return Failure{piece.name + ": " + content.error()};
+  if (!content.ok()) return Error{piece.name + ": " + content.error().message};
   const std::string type = content.value().content_type;
-  if (auto clash = add_inscription_content(fixtures, piece.id, std::move(content.value()))) return clash;
+  TRY(add_inscription_content(fixtures, piece.id, std::move(content.value())));
 
   const long long block = piece.number % 1000;
   const Json resolved = {
@@ -84,12 +83,12 @@ std::optional<Failure> add_demo_piece(FixtureSet& fixtures, const std::filesyste
        {std::pair{Resource::ContentInfo, info_of(piece, type, block)},
         std::pair{Resource::ContentSummary, summary_of(piece)},
         std::pair{Resource::CollectionMeta, collection_meta_of(piece)}, std::pair{Resource::Resolve, resolved}}) {
-    if (auto clash = fixtures.add(resource, piece.id, json_reply(200, body))) return clash;
+    TRY(fixtures.add(resource, piece.id, json_reply(200, body)));
   }
-  if (auto clash = fixtures.add_alias(Resource::Resolve, std::to_string(piece.number), piece.id)) return clash;
+  TRY(fixtures.add_alias(Resource::Resolve, std::to_string(piece.number), piece.id));
   // Pieces that share a sat (a case's two faces): the satpoint names the first of them.
   const std::string satpoint = piece.output + ":" + std::to_string(piece.offset);
-  if (fixtures.contains(Resource::Resolve, satpoint)) return std::nullopt;
+  if (fixtures.contains(Resource::Resolve, satpoint)) return success();
   return fixtures.add_alias(Resource::Resolve, satpoint, piece.id);
 }
 

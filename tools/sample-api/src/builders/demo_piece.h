@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "common/error_or.h"
 #include "fixture_set.h"
-#include "outcome.h"
 
 namespace velkor::sample_api {
 
@@ -27,7 +27,6 @@ struct DemoPiece {
 // Serves the file as content (with its fitted frame) and adds content info, content summary (for the
 // trait label), collection meta with traits, and resolve entries for the id, the number and the
 // satpoint.
-std::optional<Failure> add_demo_piece(FixtureSet& fixtures, const std::filesystem::path& fixtures_dir,
-                                      const DemoPiece& piece);
+Status add_demo_piece(FixtureSet& fixtures, const std::filesystem::path& fixtures_dir, const DemoPiece& piece);
 
 }  // namespace velkor::sample_api

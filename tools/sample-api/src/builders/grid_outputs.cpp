@@ -11,15 +11,13 @@ namespace {
 // Batch inscriptions sit one postage apart in their output.
 constexpr long long kPostage = 10'000;
 
-std::optional<Failure> add_grid_output(FixtureSet& fixtures, int count, long long first_number) {
+Status add_grid_output(FixtureSet& fixtures, int count, long long first_number) {
   const std::string txid = sample_txid("grid-" + std::to_string(count));
   const std::string output = txid + ":0";
   std::vector<PlacedInscription> contents;
   for (int index = 0; index < count; ++index) {
     PlacedInscription placed{.id = txid + "i" + std::to_string(index), .offset = index * kPostage};
-    if (auto failure = add_plain_inscription(fixtures, placed.id, first_number + index, output, placed.offset)) {
-      return failure;
-    }
+    TRY(add_plain_inscription(fixtures, placed.id, first_number + index, output, placed.offset));
     contents.push_back(std::move(placed));
   }
   return add_output(fixtures, output, contents);
@@ -27,8 +25,8 @@ std::optional<Failure> add_grid_output(FixtureSet& fixtures, int count, long lon
 
 }  // namespace
 
-std::optional<Failure> build_grid_outputs(FixtureSet& fixtures, const std::filesystem::path&) {
-  if (auto failure = add_grid_output(fixtures, 5, 70'000'100)) return failure;
+Status build_grid_outputs(FixtureSet& fixtures, const std::filesystem::path&) {
+  TRY(add_grid_output(fixtures, 5, 70'000'100));
   return add_grid_output(fixtures, 20, 70'000'200);
 }
 

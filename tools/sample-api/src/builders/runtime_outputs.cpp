@@ -23,7 +23,7 @@ struct Assets {
   std::string storage, caseTemplate, lidClosed, lidOpen, cover, pageBackplate;
 };
 
-std::optional<Failure> add_assets(FixtureSet& fixtures, Assets& assets) {
+Status add_assets(FixtureSet& fixtures, Assets& assets) {
   const std::string txid = sample_txid("runtime-assets");
   assets = {id_of(txid, 0), id_of(txid, 1), id_of(txid, 2), id_of(txid, 3), id_of(txid, 4), id_of(txid, 5)};
   const std::vector<std::pair<std::string, std::string>> pictures = {
@@ -40,16 +40,16 @@ std::optional<Failure> add_assets(FixtureSet& fixtures, Assets& assets) {
       {assets.pageBackplate, picture(R"(<rect x="20" y="20" width="2008" height="2008" rx="30" fill="#efe6d2"/>)")},
   };
   for (const auto& [id, svg] : pictures) {
-    if (auto failure = add_svg_asset(fixtures, id, svg)) return failure;
+    TRY(add_svg_asset(fixtures, id, svg));
   }
-  return std::nullopt;
+  return success();
 }
 
 // Numbers 1 to 30 in a scrambled offset order, so that the runtime's own ordering shows.
 int suitcase_number(int position) { return (position * 7) % 30 + 1; }
 
 // Root at 0; child k at offset (2k+1) postages, showing the plain inscription after it.
-std::optional<Failure> add_suitcase(FixtureSet& fixtures, const Assets& assets) {
+Status add_suitcase(FixtureSet& fixtures, const Assets& assets) {
   const std::string txid = sample_txid("suitcase-30");
   const std::string output = txid + ":0";
   // Four columns of six: children 25 to 30 have no storage slot.
@@ -62,7 +62,7 @@ std::optional<Failure> add_suitcase(FixtureSet& fixtures, const Assets& assets) 
                        {"lidOpen", assets.lidOpen}}},
                      {"groups", {{"level", "SUITCASE"}, {"group", 1}, {"side", "+"}, {"childrenLevel", "CASE"}}}};
   std::vector<PlacedInscription> contents{{id_of(txid, 0), 0}};
-  if (auto failure = add_spec_inscription(fixtures, contents[0].id, 71'001'000, output, 0, root)) return failure;
+  TRY(add_spec_inscription(fixtures, contents[0].id, 71'001'000, output, 0, root));
   for (int position = 0; position < 30; ++position) {
     const int number = suitcase_number(position);
     const PlacedInscription child{id_of(txid, 2 * position + 1), (2 * position + 1) * kPostage};
@@ -70,12 +70,8 @@ std::optional<Failure> add_suitcase(FixtureSet& fixtures, const Assets& assets) 
     const Json spec = {{"groups", {{"level", "CASE"}, {"group", number}, {"side", "+"}}},
                        {"displayedContent", {{"direction", "+"}, {"offset", 0}}},
                        {"serial", "VS-" + std::to_string(1000 + number)}};
-    if (auto failure = add_spec_inscription(fixtures, child.id, 71'001'100 + number, output, child.offset, spec)) {
-      return failure;
-    }
-    if (auto failure = add_plain_inscription(fixtures, shown.id, 71'001'200 + number, output, shown.offset)) {
-      return failure;
-    }
+    TRY(add_spec_inscription(fixtures, child.id, 71'001'100 + number, output, child.offset, spec));
+    TRY(add_plain_inscription(fixtures, shown.id, 71'001'200 + number, output, shown.offset));
     contents.push_back(child);
     contents.push_back(shown);
   }
@@ -83,25 +79,21 @@ std::optional<Failure> add_suitcase(FixtureSet& fixtures, const Assets& assets) 
 }
 
 // Root at 0 without a group number; page n at offset 2n postages shows the plain inscription before it.
-std::optional<Failure> add_album(FixtureSet& fixtures, const Assets& assets) {
+Status add_album(FixtureSet& fixtures, const Assets& assets) {
   const std::string txid = sample_txid("album-8");
   const std::string output = txid + ":0";
   const Json root = {{"runtime", {{"component", "Velkor Album"}}},
                      {"assets", {{"cover", assets.cover}, {"pageBackplate", assets.pageBackplate}}},
                      {"groups", {{"level", "album"}, {"side", "+"}, {"childrenLevel", "page"}}}};
   std::vector<PlacedInscription> contents{{id_of(txid, 0), 0}};
-  if (auto failure = add_spec_inscription(fixtures, contents[0].id, 71'002'000, output, 0, root)) return failure;
+  TRY(add_spec_inscription(fixtures, contents[0].id, 71'002'000, output, 0, root));
   for (int number = 1; number <= 8; ++number) {
     const PlacedInscription shown{id_of(txid, 2 * number - 1), (2 * number - 1) * kPostage};
     const PlacedInscription page{id_of(txid, 2 * number), 2 * number * kPostage};
     const Json spec = {{"groups", {{"level", "PAGE"}, {"group", number}, {"side", "+"}}},
                        {"displayedContent", {{"direction", "-"}, {"offset", 0}}}};
-    if (auto failure = add_plain_inscription(fixtures, shown.id, 71'002'200 + number, output, shown.offset)) {
-      return failure;
-    }
-    if (auto failure = add_spec_inscription(fixtures, page.id, 71'002'100 + number, output, page.offset, spec)) {
-      return failure;
-    }
+    TRY(add_plain_inscription(fixtures, shown.id, 71'002'200 + number, output, shown.offset));
+    TRY(add_spec_inscription(fixtures, page.id, 71'002'100 + number, output, page.offset, spec));
     contents.push_back(shown);
     contents.push_back(page);
   }
@@ -110,10 +102,10 @@ std::optional<Failure> add_album(FixtureSet& fixtures, const Assets& assets) {
 
 }  // namespace
 
-std::optional<Failure> build_runtime_outputs(FixtureSet& fixtures, const std::filesystem::path&) {
+Status build_runtime_outputs(FixtureSet& fixtures, const std::filesystem::path&) {
   Assets assets;
-  if (auto failure = add_assets(fixtures, assets)) return failure;
-  if (auto failure = add_suitcase(fixtures, assets)) return failure;
+  TRY(add_assets(fixtures, assets));
+  TRY(add_suitcase(fixtures, assets));
   return add_album(fixtures, assets);
 }
 

@@ -4,25 +4,25 @@
 
 namespace velkor::sample_api {
 
-std::optional<Failure> add_confirmed_spec(FixtureSet& fixtures, const std::string& id, const Json& spec) {
+Status add_confirmed_spec(FixtureSet& fixtures, const std::string& id, const Json& spec) {
   const Json wrapper = {{"detected", true}, {"source", {{"specId", id}}}, {"spec", spec}};
   return fixtures.add(Resource::ContentSpec, id, json_reply(200, wrapper));
 }
 
-std::optional<Failure> add_spec_inscription(FixtureSet& fixtures, const std::string& id, long long number,
-                                            const std::string& output, long long offset, const Json& spec) {
-  if (auto clash = add_confirmed_spec(fixtures, id, spec)) return clash;
+Status add_spec_inscription(FixtureSet& fixtures, const std::string& id, long long number, const std::string& output,
+                            long long offset, const Json& spec) {
+  TRY(add_confirmed_spec(fixtures, id, spec));
   return add_plain_inscription(fixtures, id, number, output, offset);
 }
 
-std::optional<Failure> add_marked_head(FixtureSet& fixtures, const std::string& id, std::string_view marker) {
+Status add_marked_head(FixtureSet& fixtures, const std::string& id, std::string_view marker) {
   std::string page = "<!doctype html><html><head><meta charset=\"utf-8\">";
   page += marker;
   page += "<title>side</title></head><body style=\"margin:0;background:#222\"></body></html>";
   return fixtures.add(Resource::Raw, id, {.content_type = std::string(kHtmlType), .body = std::move(page)});
 }
 
-std::optional<Failure> add_svg_asset(FixtureSet& fixtures, const std::string& id, const std::string& svg) {
+Status add_svg_asset(FixtureSet& fixtures, const std::string& id, const std::string& svg) {
   return fixtures.add(Resource::Raw, id, {.content_type = "image/svg+xml", .body = svg});
 }
 

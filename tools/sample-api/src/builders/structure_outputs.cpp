@@ -35,43 +35,43 @@ Json case_spec() {
 }
 
 // Front (marked front) and back (marked back in capitals and mixed quotation marks) at offset 0.
-std::optional<Failure> add_case_faces(FixtureSet& fixtures, const std::string& txid, long long number,
-                                      const std::string& serial, const std::vector<std::string>& items) {
+Status add_case_faces(FixtureSet& fixtures, const std::string& txid, long long number, const std::string& serial,
+                      const std::vector<std::string>& items) {
   const std::string output = txid + ":0";
   const std::string front = id_of(txid, 0), back = id_of(txid, 1);
   Json composition = {{"isComposition", true}, {"rootId", front}, {"spec", case_spec()}, {"items", Json::array()}};
   for (const auto& item : items) composition["items"].push_back({{"id", item}, {"slot", 1}});
-  if (auto failure = fixtures.add(Resource::ContentComposition, front, json_reply(200, composition))) return failure;
+  TRY(fixtures.add(Resource::ContentComposition, front, json_reply(200, composition)));
   for (const auto& [id, fill] : {std::pair{front, std::string("1d3b53")}, std::pair{back, std::string("3b1d53")}}) {
     const Reply base{.content_type = std::string(kHtmlType), .body = case_base(fill, serial)};
-    if (auto failure = fixtures.add(Resource::Base, id, base)) return failure;
+    TRY(fixtures.add(Resource::Base, id, base));
   }
-  if (auto failure = add_marked_head(fixtures, front, R"(<meta name="velkor:side" content="front">)")) return failure;
-  if (auto failure = add_marked_head(fixtures, back, R"(<META NAME='VELKOR:SIDE' CONTENT="  Back ">)")) return failure;
-  if (auto failure = add_spec_inscription(fixtures, front, number, output, 0, case_spec())) return failure;
+  TRY(add_marked_head(fixtures, front, R"(<meta name="velkor:side" content="front">)"));
+  TRY(add_marked_head(fixtures, back, R"(<META NAME='VELKOR:SIDE' CONTENT="  Back ">)"));
+  TRY(add_spec_inscription(fixtures, front, number, output, 0, case_spec()));
   return add_plain_inscription(fixtures, back, number + 1, output, 0);
 }
 
-std::optional<Failure> add_case_pair(FixtureSet& fixtures) {
+Status add_case_pair(FixtureSet& fixtures) {
   const std::string txid = sample_txid("case-pair");
   const std::string content = id_of(txid, 2);
-  if (auto failure = add_case_faces(fixtures, txid, 71'000'000, "VC-0001", {content})) return failure;
+  TRY(add_case_faces(fixtures, txid, 71'000'000, "VC-0001", {content}));
   const Json meta = {{"collection", {{"name", "Velkor Samples"}}},
                      {"item", {{"name", "Sample Card"}}},
                      {"traits", {{{"type", "Colour"}, {"value", "Turquoise"}}, {{"type", "Edition"}, {"value", 1}}}}};
-  if (auto failure = fixtures.add(Resource::CollectionMeta, content, json_reply(200, meta))) return failure;
-  if (auto failure = add_plain_inscription(fixtures, content, 71'000'002, txid + ":0", 330)) return failure;
+  TRY(fixtures.add(Resource::CollectionMeta, content, json_reply(200, meta)));
+  TRY(add_plain_inscription(fixtures, content, 71'000'002, txid + ":0", 330));
   return add_output(fixtures, txid + ":0", {{id_of(txid, 0), 0}, {id_of(txid, 1), 0}, {content, 330}});
 }
 
-std::optional<Failure> add_lone_case(FixtureSet& fixtures) {
+Status add_lone_case(FixtureSet& fixtures) {
   const std::string txid = sample_txid("case-alone");
-  if (auto failure = add_case_faces(fixtures, txid, 71'000'010, "VC-0002", {})) return failure;
+  TRY(add_case_faces(fixtures, txid, 71'000'010, "VC-0002", {}));
   return add_output(fixtures, txid + ":0", {{id_of(txid, 0), 0}, {id_of(txid, 1), 0}});
 }
 
 // A parent at 0 whose children at 200 and 400 both claim number 2, each with a partner before it.
-std::optional<Failure> add_duplicate_group(FixtureSet& fixtures) {
+Status add_duplicate_group(FixtureSet& fixtures) {
   const std::string txid = sample_txid("duplicate-group");
   const std::string output = txid + ":0";
   const Json parent = {{"groups", {{"level", "set"}, {"group", 1}, {"side", "+"}, {"childrenLevel", "item"}}}};
@@ -82,10 +82,9 @@ std::optional<Failure> add_duplicate_group(FixtureSet& fixtures) {
     const std::string id = id_of(txid, index);
     const long long offset = index * 100;
     const long long number = 71'000'020 + index;
-    auto failure = index == 0       ? add_spec_inscription(fixtures, id, number, output, offset, parent)
-                   : index % 2 == 0 ? add_spec_inscription(fixtures, id, number, output, offset, child)
-                                    : add_plain_inscription(fixtures, id, number, output, offset);
-    if (failure) return failure;
+    TRY(index == 0       ? add_spec_inscription(fixtures, id, number, output, offset, parent)
+        : index % 2 == 0 ? add_spec_inscription(fixtures, id, number, output, offset, child)
+                         : add_plain_inscription(fixtures, id, number, output, offset));
     contents.push_back({id, offset});
   }
   return add_output(fixtures, output, contents);
@@ -93,42 +92,34 @@ std::optional<Failure> add_duplicate_group(FixtureSet& fixtures) {
 
 // Two inscriptions at one offset; the second's back marker lies past the first 131072 bytes, so a
 // reader that asks for that range finds no marker and the pair is not made.
-std::optional<Failure> add_far_marker(FixtureSet& fixtures) {
+Status add_far_marker(FixtureSet& fixtures) {
   const std::string txid = sample_txid("far-marker");
   const std::string output = txid + ":0";
   const std::string padding = "<!--" + std::string(140'000, '.') + "-->";
-  if (auto failure =
-          add_marked_head(fixtures, id_of(txid, 1), padding + R"(<meta name="velkor:side" content="back">)")) {
-    return failure;
-  }
+  TRY(add_marked_head(fixtures, id_of(txid, 1), padding + R"(<meta name="velkor:side" content="back">)"));
   for (int index = 0; index < 2; ++index) {
-    if (auto failure = add_plain_inscription(fixtures, id_of(txid, index), 71'000'030 + index, output, 0)) {
-      return failure;
-    }
+    TRY(add_plain_inscription(fixtures, id_of(txid, index), 71'000'030 + index, output, 0));
   }
   return add_output(fixtures, output, {{id_of(txid, 0), 0}, {id_of(txid, 1), 0}});
 }
 
-std::optional<Failure> add_grid_of_twelve(FixtureSet& fixtures) {
+Status add_grid_of_twelve(FixtureSet& fixtures) {
   const std::string txid = sample_txid("grid-12");
   std::vector<PlacedInscription> contents;
   for (int index = 0; index < 12; ++index) {
     contents.push_back({id_of(txid, index), index * kPostage});
-    if (auto failure = add_plain_inscription(fixtures, contents.back().id, 71'000'100 + index, txid + ":0",
-                                             contents.back().offset)) {
-      return failure;
-    }
+    TRY(add_plain_inscription(fixtures, contents.back().id, 71'000'100 + index, txid + ":0", contents.back().offset));
   }
   return add_output(fixtures, txid + ":0", contents);
 }
 
 }  // namespace
 
-std::optional<Failure> build_structure_outputs(FixtureSet& fixtures, const std::filesystem::path&) {
+Status build_structure_outputs(FixtureSet& fixtures, const std::filesystem::path&) {
   for (auto add : {add_grid_of_twelve, add_case_pair, add_lone_case, add_far_marker, add_duplicate_group}) {
-    if (auto failure = add(fixtures)) return failure;
+    TRY(add(fixtures));
   }
-  return std::nullopt;
+  return success();
 }
 
 }  // namespace velkor::sample_api

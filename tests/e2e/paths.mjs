@@ -1,0 +1,10 @@
+// Where the end-to-end suites find the repository and its builds. VELKOR_NATIVE_BUILD (default build/native)
+// holds the host and the sample API, VELKOR_DIST (default dist/) the built document.
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+export const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+export const buildDir = process.env.VELKOR_NATIVE_BUILD || path.join(repo, 'build/native');
+export const distDir = process.env.VELKOR_DIST || path.join(repo, 'dist');
+export const artifactsDir = path.join(repo, 'build/e2e-artifacts');
+export const probeDir = path.join(repo, 'build/wasm/tests/e2e/browser/runtime-probe/page');
