@@ -13,8 +13,9 @@ Outcome<std::unique_ptr<SampleServer>> SampleServer::start(const ServerOptions& 
   if (!fixtures.ok()) return Failure{fixtures.error()};
   std::unique_ptr<SampleServer> sample(new SampleServer(std::move(fixtures.value())));
 
-  auto api = ListeningServer::start(make_api_server(sample->fixtures_, sample->log_, options.fixtures, options.latency),
-                                    options.host, options.port);
+  auto api = ListeningServer::start(
+      make_api_server(sample->fixtures_, sample->log_, options.fixtures, options.latency, options.preflight_max_age),
+      options.host, options.port);
   if (!api.ok()) return Failure{api.error()};
   sample->api_ = std::move(api.value());
 

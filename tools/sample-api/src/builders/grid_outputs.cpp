@@ -29,7 +29,10 @@ std::optional<Failure> add_grid_output(FixtureSet& fixtures, int count, long lon
 
 std::optional<Failure> build_grid_outputs(FixtureSet& fixtures, const std::filesystem::path&) {
   if (auto failure = add_grid_output(fixtures, 5, 70'000'100)) return failure;
-  return add_grid_output(fixtures, 20, 70'000'200);
+  if (auto failure = add_grid_output(fixtures, 20, 70'000'200)) return failure;
+  // Loads at the sizes users meet: a full 4x4 grid with eight more, and a long list of offsets.
+  if (auto failure = add_grid_output(fixtures, 24, 70'000'300)) return failure;
+  return add_grid_output(fixtures, 400, 70'001'000);
 }
 
 }  // namespace velkor::sample_api
