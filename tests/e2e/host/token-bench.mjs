@@ -21,6 +21,10 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 
 // One load of `output`: its time, and the preflights and other requests the API saw for it.
 async function load(host, stack, output) {
+  // Typing adds to what the field holds: empty it first, as a user selecting it all would.
+  await host.eval(`const field = document.querySelector('.viewer-search input');
+    field.value = '';
+    field.dispatchEvent(new Event('input', { bubbles: true }));`);
   await host.type('.viewer-search input', output);
   await stack.clearRequests();
   const ms = await host.evalAsync(callAsync(timeLoadInDocument));
