@@ -1,6 +1,7 @@
 #include "core/js_value.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -225,6 +226,18 @@ std::optional<double> number_or_none(const Json* value) {
 }
 
 std::string number_text(double value) {
+  // Counts, offsets and pixel sizes are whole: their digits are their shortest form, with no search.
+  constexpr double largest_exact_whole = 9007199254740992.0;  // 2^53
+  if (std::trunc(value) == value && std::fabs(value) <= largest_exact_whole) {
+    if (value == 0) return "0";
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
+    return std::string(digits, written.ptr);
+  }
+  return shortest_number_text(value);
+}
+
+std::string shortest_number_text(double value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
   if (value == 0) return "0";

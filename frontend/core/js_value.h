@@ -59,6 +59,10 @@ std::string to_text(const Json& value);
 // A number in the shortest form JavaScript prints it ("2048", "0.5", "1e+21").
 std::string number_text(double value);
 
+// The same by the general route (shortest round-trip digits, then JavaScript's layout), which
+// number_text takes for everything but whole numbers a double holds exactly.
+std::string shortest_number_text(double value);
+
 // Trims white space the way String.prototype.trim does (ASCII and Unicode spaces).
 std::string trim(std::string_view text);
 

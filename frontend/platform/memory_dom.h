@@ -93,6 +93,12 @@ class MemoryDom final : public ui::Dom {
   NodeId focused() const { return focused_; }
   bool text_selected() const { return text_selected_; }
 
+  // How often a node's text, attributes, properties or styles were changed, or the node moved, since it was
+  // made; writing a value it already holds counts for a property only as the browser backend skips it.
+  int writes(NodeId node) const { return at(node).writes; }
+  // How many child lists were read back from the document (first child and next sibling reads).
+  std::size_t child_reads() const { return child_reads_; }
+
   // The structural changes made so far ("insert 5 into 2 before 0", "remove 5"), for reconciler tests.
   const std::vector<std::string>& operations() const { return operations_; }
   void clear_operations() { operations_.clear(); }
@@ -111,6 +117,7 @@ class MemoryDom final : public ui::Dom {
     ui::ScrollState scroll;
     std::optional<int> captured_pointer;
     bool released = false;
+    int writes = 0;
   };
   Node& at(NodeId node);
   const Node& at(NodeId node) const;
@@ -124,6 +131,7 @@ class MemoryDom final : public ui::Dom {
   std::vector<ScrollCall> scroll_calls_;
   NodeId focused_ = 0;
   bool text_selected_ = false;
+  mutable std::size_t child_reads_ = 0;
 };
 
 }  // namespace velkor::platform

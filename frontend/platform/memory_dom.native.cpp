@@ -45,9 +45,14 @@ NodeId MemoryDom::create_text(std::string_view text) {
   return add(std::move(node));
 }
 
-void MemoryDom::set_text(NodeId node, std::string_view text) { at(node).text = text; }
+void MemoryDom::set_text(NodeId node, std::string_view text) {
+  Node& n = at(node);
+  n.text = text;
+  ++n.writes;
+}
 
 void MemoryDom::set_attribute(NodeId node, std::string_view name, std::string_view value) {
+  ++at(node).writes;
   auto& attributes = at(node).attributes;
   for (auto& [key, current] : attributes) {
     if (key == name) {
@@ -59,16 +64,21 @@ void MemoryDom::set_attribute(NodeId node, std::string_view name, std::string_vi
 }
 
 void MemoryDom::remove_attribute(NodeId node, std::string_view name) {
+  ++at(node).writes;
   auto& attributes = at(node).attributes;
   attributes.erase(std::remove_if(attributes.begin(), attributes.end(), [&](const auto& a) { return a.first == name; }),
                    attributes.end());
 }
 
 void MemoryDom::set_property(NodeId node, std::string_view name, const ui::PropValue& value) {
-  at(node).properties[std::string(name)] = value;
+  ui::PropValue& held = at(node).properties[std::string(name)];
+  if (held == value) return;
+  held = value;
+  ++at(node).writes;
 }
 
 void MemoryDom::set_style(NodeId node, std::string_view name, std::string_view value) {
+  ++at(node).writes;
   auto& styles = at(node).styles;
   if (value.empty()) {
     if (auto it = styles.find(name); it != styles.end()) styles.erase(it);
@@ -102,6 +112,7 @@ void MemoryDom::insert_before(NodeId parent, NodeId child, NodeId before) {
   if (before && position == children.end()) throw std::logic_error("reference node is not a child");
   children.insert(position, child);
   at(child).parent = parent;
+  ++at(child).writes;
   operations_.push_back("insert " + std::to_string(child) + " into " + std::to_string(parent) + " before " +
                         std::to_string(before));
 }
@@ -112,11 +123,13 @@ void MemoryDom::remove(NodeId node) {
 }
 
 NodeId MemoryDom::first_child(NodeId node) const {
+  ++child_reads_;
   const auto& children = at(node).children;
   return children.empty() ? 0 : children.front();
 }
 
 NodeId MemoryDom::next_sibling(NodeId node) const {
+  ++child_reads_;
   const Node& n = at(node);
   if (!n.parent) return 0;
   const auto& siblings = at(n.parent).children;

@@ -5,8 +5,8 @@
 #include "core/js_value.h"
 #include "services/services.h"
 #include "shell/content_info_panel.h"
-#include "shell/copy_button.h"
 #include "shell/key_help.h"
+#include "shell/offset_list.h"
 #include "shell/recent_inputs.h"
 #include "shell/restart_notice.h"
 #include "shell/search_field.h"
@@ -392,23 +392,8 @@ Element ViewerShell::render_stage() {
                       .cls("desktop-viewer-frame")
                       .ref(&frame_ref_)
                       .child(ui::view<viewer::ViewerController>(std::move(controller), key));
-  if (!info_record_.contents.empty()) frame.child(render_offset_list());
+  if (!info_record_.contents.empty()) frame.child(ui::view<OffsetList>({info_record_.contents}, "offsets"));
   return std::move(stage).child(std::move(frame));
-}
-
-Element ViewerShell::render_offset_list() {
-  std::vector<Element> rows;
-  for (const auto& entry : info_record_.contents) {
-    std::string offset = entry.offset ? js::number_text(*entry.offset) : "—";
-    rows.push_back(h("div")
-                       .cls("desktop-offset-row")
-                       .cls("has-copy")
-                       .key(entry.id)
-                       .child(h("strong").text("Offset " + offset))
-                       .child(h("span").attr("title", entry.id).text(entry.id))
-                       .child(ui::view<CopyButton>({entry.id, "Copy inscription ID"})));
-  }
-  return h("section").cls("desktop-offset-list").children(std::move(rows));
 }
 
 Element ViewerShell::render_empty_view() {

@@ -62,7 +62,6 @@ class ViewerShell : public ui::View<ViewerShellProps> {
   ui::Element render_toolbar();
   ui::Element render_actions();
   ui::Element render_stage();
-  ui::Element render_offset_list();
   ui::Element render_empty_view();
 
   std::string search_text_;

@@ -96,13 +96,18 @@ class View : public Component {
   const P& props() const { return props_; }
 
   void init_props(const P& props) { props_ = props; }
-  void receive_props(const P& props) {
+  // Whether the view has to be redrawn for the new props.
+  bool receive_props(const P& props) {
     P old = std::exchange(props_, props);
     props_changed(old);
+    return should_update(old);
   }
 
  protected:
   virtual void props_changed(const P& /*old*/) {}
+  // A parent's redraw redraws its children; a view whose drawing follows from
+  // props it can compare says no when they are unchanged (its own state changes still redraw it).
+  virtual bool should_update(const P& /*old*/) const { return true; }
 
  private:
   P props_{};
@@ -121,7 +126,7 @@ class TypedThunk final : public ComponentThunk {
     component->init_props(props_);
     return component;
   }
-  void update(Component& component) const override { static_cast<C&>(component).receive_props(props_); }
+  bool update(Component& component) const override { return static_cast<C&>(component).receive_props(props_); }
 
  private:
   typename C::Props props_;

@@ -23,7 +23,8 @@ class ComponentThunk {
   virtual ~ComponentThunk() = default;
   virtual const void* type() const = 0;
   virtual std::unique_ptr<Component> create() const = 0;
-  virtual void update(Component& component) const = 0;
+  // Hands the component its new props; false when it need not be redrawn for them.
+  virtual bool update(Component& component) const = 0;
 };
 
 enum class ElementKind { None, Host, Text, Component };

@@ -27,6 +27,10 @@ const Value* find_named(const std::vector<std::pair<std::string, Value>>& list, 
   return nullptr;
 }
 
+bool user_may_change(std::string_view property) {
+  return property == "value" || property == "checked" || property == "selected";
+}
+
 // The element without its children, as kept on the instance.
 Element strip(Element element) {
   element.child_list().clear();
@@ -61,7 +65,7 @@ std::unique_ptr<Instance> Reconciler::mount(Element element, Instance* parent, N
       for (auto& child : children) {
         instance->children.push_back(mount(std::move(child), instance.get(), instance->node));
       }
-      place(instance->children, instance->node);
+      place(instance->children, instance->node, child_nodes(instance->node));
       instance->element = strip(std::move(element));
       return instance;
     }
@@ -97,12 +101,14 @@ void Reconciler::patch(Instance& instance, Element element) {
       patch_children(instance, std::move(children), instance.node);
       break;
     }
-    case ElementKind::Component:
-      element.thunk()->update(*instance.component);
+    case ElementKind::Component: {
+      const bool redraw = element.thunk()->update(*instance.component);
       instance.element = std::move(element);
+      if (!redraw) break;
       render_component(instance);
       after_update(*instance.component);
       break;
+    }
   }
 }
 
@@ -124,9 +130,14 @@ void Reconciler::patch_host(Instance& instance, Element& element) {
   for (const auto& [name, value] : old.attributes()) {
     if (!find_named(element.attributes(), name)) dom_.remove_attribute(node, name);
   }
-  // Properties mirror live DOM state (an input's value), so they are set on
-  // every pass; the backend skips values the node already has.
-  for (const auto& [name, value] : element.properties()) dom_.set_property(node, name, value);
+  // Properties a user changes (an input's value, a box's checked state) are set
+  // on every pass, and the backend skips values the node already has; the others
+  // change only here, so an unchanged one is neither written nor read back.
+  for (const auto& [name, value] : element.properties()) {
+    const PropValue* before = find_named(old.properties(), name);
+    if (before && *before == value && !user_may_change(name)) continue;
+    dom_.set_property(node, name, value);
+  }
   for (const auto& [name, value] : element.styles()) {
     const std::string* before = find_named(old.styles(), name);
     if (!before || *before != value) dom_.set_style(node, name, value);
@@ -147,10 +158,16 @@ void Reconciler::patch_host(Instance& instance, Element& element) {
 void Reconciler::patch_children(Instance& parent, std::vector<Element> elements, NodeId dom_parent) {
   std::vector<std::unique_ptr<Instance>> old = std::move(parent.children);
   ChildMatcher matcher(old);
+  // Which kept children had a node in the parent before their patch; the
+  // runtime alone writes below its nodes, so the DOM need not be read back.
+  std::vector<const Instance*> kept(old.size(), nullptr);
+  std::vector<NodeId> placed_before(old.size(), 0);
+  for (std::size_t i = 0; i < old.size(); ++i) placed_before[i] = top_node(*old[i]);
   std::vector<std::unique_ptr<Instance>> next;
   next.reserve(elements.size());
   for (Element& element : elements) {
     if (auto match = matcher.take(element)) {
+      kept[*match] = old[*match].get();
       patch(*old[*match], std::move(element));
       next.push_back(std::move(old[*match]));
     } else {
@@ -161,10 +178,26 @@ void Reconciler::patch_children(Instance& parent, std::vector<Element> elements,
     if (left) unmount(*left, Detach::Yes);
   }
   parent.children = std::move(next);
-  if (parent.element.kind() == ElementKind::Host) place(parent.children, dom_parent);
+  if (parent.element.kind() != ElementKind::Host) return;
+  // A kept view that drew a new top node put it where its old one stood; one
+  // that drew nothing before has nothing in place yet.
+  std::vector<NodeId> present;
+  present.reserve(old.size());
+  for (std::size_t i = 0; i < old.size(); ++i) {
+    if (!kept[i] || !placed_before[i]) continue;
+    if (NodeId node = top_node(*kept[i])) present.push_back(node);
+  }
+  place(parent.children, dom_parent, present);
 }
 
-void Reconciler::place(const std::vector<std::unique_ptr<Instance>>& children, NodeId dom_parent) {
+std::vector<NodeId> Reconciler::child_nodes(NodeId dom_parent) const {
+  std::vector<NodeId> nodes;
+  for (NodeId node = dom_.first_child(dom_parent); node; node = dom_.next_sibling(node)) nodes.push_back(node);
+  return nodes;
+}
+
+void Reconciler::place(const std::vector<std::unique_ptr<Instance>>& children, NodeId dom_parent,
+                       const std::vector<NodeId>& present) {
   std::vector<NodeId> wanted;
   wanted.reserve(children.size());
   for (const auto& child : children) {
@@ -172,7 +205,7 @@ void Reconciler::place(const std::vector<std::unique_ptr<Instance>>& children, N
   }
   std::unordered_map<NodeId, int> current;
   int index = 0;
-  for (NodeId node = dom_.first_child(dom_parent); node; node = dom_.next_sibling(node)) current[node] = index++;
+  for (NodeId node : present) current[node] = index++;
   std::vector<int> positions;
   positions.reserve(wanted.size());
   for (NodeId node : wanted) {

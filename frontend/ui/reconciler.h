@@ -29,8 +29,10 @@ class Reconciler {
   // Redraws a component on its own (its state changed).
   void redraw(Instance& instance);
   // Puts the children's top nodes into `dom_parent` in order, moving only the
-  // nodes outside the longest run that is already in order.
-  void place(const std::vector<std::unique_ptr<Instance>>& children, NodeId dom_parent);
+  // nodes outside the longest run that is already in order. `present` lists the
+  // nodes already in `dom_parent`, in their order.
+  void place(const std::vector<std::unique_ptr<Instance>>& children, NodeId dom_parent,
+             const std::vector<NodeId>& present);
 
   // Mount callbacks collected during a pass; run after the DOM is patched.
   std::vector<std::function<void()>> take_pending();
@@ -43,6 +45,7 @@ class Reconciler {
   void patch_host(Instance& instance, Element& element);
   void render_component(Instance& instance);
   NodeId next_dom_sibling(const Instance& instance) const;
+  std::vector<NodeId> child_nodes(NodeId dom_parent) const;
   void after_update(Component& component);
 
   Dom& dom_;

@@ -20,19 +20,21 @@ TEST(CommandLine, DefaultsToLoopbackOnAFreePortWithTheSourceFixtures) {
   EXPECT_EQ(command.value().options.host, "127.0.0.1");
   EXPECT_EQ(command.value().options.port, 0);
   EXPECT_EQ(command.value().options.latency.count(), 0);
+  EXPECT_EQ(command.value().options.preflight_max_age.count(), 600);
   EXPECT_EQ(command.value().options.fixtures, default_fixtures_dir());
   EXPECT_TRUE(std::filesystem::is_directory(default_fixtures_dir() / "inscriptions"));
   EXPECT_FALSE(command.value().options.static_dir);
 }
 
 TEST(CommandLine, ReadsEveryFlagInBothForms) {
-  const auto command = parse({"--host", "127.0.0.2", "--port=8123", "--latency-ms", "250", "--fixtures=/tmp/f",
-                              "--static", "/tmp/dist", "--static-port", "8124"});
+  const auto command = parse({"--host", "127.0.0.2", "--port=8123", "--latency-ms", "250", "--preflight-max-age=0",
+                              "--fixtures=/tmp/f", "--static", "/tmp/dist", "--static-port", "8124"});
   ASSERT_TRUE(command.ok()) << command.error().message;
   const ServerOptions& options = command.value().options;
   EXPECT_EQ(options.host, "127.0.0.2");
   EXPECT_EQ(options.port, 8123);
   EXPECT_EQ(options.latency.count(), 250);
+  EXPECT_EQ(options.preflight_max_age.count(), 0);
   EXPECT_EQ(options.fixtures, "/tmp/f");
   EXPECT_EQ(options.static_dir, std::filesystem::path("/tmp/dist"));
   EXPECT_EQ(options.static_port, 8124);
@@ -53,6 +55,8 @@ TEST(CommandLine, RefusesBadArgumentsWithAReason) {
       {{"--port="}, "from 0 to 65535"},
       {{"--latency-ms", "600001"}, "from 0 to 600000"},
       {{"--latency-ms", "fast"}, "from 0 to 600000"},
+      {{"--preflight-max-age", "86401"}, "from 0 to 86400"},
+      {{"--preflight-max-age", "-5"}, "from 0 to 86400"},
       {{"--host", ""}, "needs an address"},
       {{"--static-port", "9000"}, "--static-port needs --static"},
       {{"--help=1"}, "takes no value"},

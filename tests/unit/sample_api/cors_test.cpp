@@ -1,5 +1,6 @@
 // The document comes from another origin than the API, so every answer has to admit it.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,28 @@ TEST_F(CorsTest, PreflightAllowsGetWithTokenAndRangeForTheAskingOrigin) {
     EXPECT_NE(allowed.find("Authorization"), std::string::npos);
     EXPECT_NE(allowed.find("Range"), std::string::npos);
     EXPECT_EQ(result->get_header_value("Vary"), "Origin");
+  }
+}
+
+class CorsPreflightAge : public SampleApiTest {};
+
+TEST_F(CorsPreflightAge, LetsTheBrowserKeepTheAnswerForTheConfiguredAge) {
+  struct Case {
+    std::optional<int> max_age;  // none: the default
+    std::string header;
+  };
+  for (const auto& c : std::vector<Case>{{std::nullopt, "600"}, {90, "90"}, {0, ""}}) {
+    ServerOptions options;
+    if (c.max_age) options.preflight_max_age = std::chrono::seconds(*c.max_age);
+    start(options);
+    const auto result =
+        client().Options("/api/content-spec/" + kPlainId, {{"Origin", "velkor://app"},
+                                                           {"Access-Control-Request-Method", "GET"},
+                                                           {"Access-Control-Request-Headers", "authorization"}});
+    ASSERT_TRUE(result) << c.header;
+    EXPECT_EQ(result->status, 204) << c.header;
+    EXPECT_EQ(result->has_header("Access-Control-Max-Age"), !c.header.empty()) << c.header;
+    EXPECT_EQ(result->get_header_value("Access-Control-Max-Age"), c.header);
   }
 }
 

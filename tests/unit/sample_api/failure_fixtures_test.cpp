@@ -77,7 +77,7 @@ TEST(CommittedFixtures, SlowInputIsHeldBackThreeSecondsAndThenResolves) {
 TEST(CommittedFixtures, GeneratedGridOutputsResolveWithEveryInscriptionFramed) {
   const auto fixtures = load_fixtures(default_fixtures_dir());
   ASSERT_TRUE(fixtures.ok()) << fixtures.error().message;
-  for (const int count : {5, 20}) {
+  for (const int count : {5, 20, 24, 400}) {
     const std::string output = sample_txid("grid-" + std::to_string(count)) + ":0";
     const Reply* resolved = fixtures.value().find(Resource::Resolve, output);
     ASSERT_NE(resolved, nullptr) << output;

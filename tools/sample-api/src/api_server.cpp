@@ -17,7 +17,8 @@ namespace velkor::sample_api {
 
 std::unique_ptr<httplib::Server> make_api_server(const FixtureSet& fixtures, RequestLog& log,
                                                  const std::filesystem::path& fixtures_dir,
-                                                 std::chrono::milliseconds latency) {
+                                                 std::chrono::milliseconds latency,
+                                                 std::chrono::seconds preflight_max_age) {
   auto server = std::make_unique<httplib::Server>();
   server->set_pre_routing_handler([&log, latency](const httplib::Request& request, httplib::Response& response) {
     // httplib 0.11 cuts every answer to a Range request, errors included, and writes an
@@ -31,7 +32,9 @@ std::unique_ptr<httplib::Server> make_api_server(const FixtureSet& fixtures, Req
     refuse_compression(request);
     return httplib::Server::HandlerResponse::Unhandled;
   });
-  server->Options(".*", answer_preflight);
+  server->Options(".*", [preflight_max_age](const httplib::Request& request, httplib::Response& response) {
+    answer_preflight(request, response, preflight_max_age);
+  });
   add_log_routes(*server, log);
   add_api_routes(*server, fixtures);
   add_recursive_routes(*server, fixtures);

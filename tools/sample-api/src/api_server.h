@@ -14,10 +14,12 @@ namespace velkor::sample_api {
 class FixtureSet;
 class RequestLog;
 
-// Every answer but the log's own is logged and held back by `latency`; `fixtures` and `log`
+// Every answer but the log's own, preflights included, is logged and held back by `latency`;
+// preflight answers may be kept for `preflight_max_age`; `fixtures` and `log`
 // must outlive the server. Layout images come from <fixtures_dir>/products.
 std::unique_ptr<httplib::Server> make_api_server(const FixtureSet& fixtures, RequestLog& log,
                                                  const std::filesystem::path& fixtures_dir,
-                                                 std::chrono::milliseconds latency);
+                                                 std::chrono::milliseconds latency,
+                                                 std::chrono::seconds preflight_max_age);
 
 }  // namespace velkor::sample_api

@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kMaxPort = 65535;
 constexpr int kMaxLatencyMs = 600'000;
-constexpr std::string_view kValueFlags[] = {"--host",     "--port",   "--latency-ms",
+constexpr int kMaxPreflightAge = 86'400;
+constexpr std::string_view kValueFlags[] = {"--host",     "--port",   "--latency-ms", "--preflight-max-age",
                                             "--fixtures", "--static", "--static-port"};
 
 bool takes_value(std::string_view flag) { return std::ranges::find(kValueFlags, flag) != std::end(kValueFlags); }
@@ -32,6 +33,7 @@ std::string_view usage() {
          "  --host HOST          address to listen on (default 127.0.0.1)\n"
          "  --port N             API port; 0 picks a free one (default 0)\n"
          "  --latency-ms L       hold every API answer back by L ms (default 0)\n"
+         "  --preflight-max-age S  let browsers keep preflight answers S seconds; 0 omits it (default 600)\n"
          "  --fixtures DIR       fixtures folder (default: the one in the source tree)\n"
          "  --static DIR         serve DIR (the built document) on a second origin\n"
          "  --static-port N      port of that origin; 0 picks a free one (default 0)\n"
@@ -72,6 +74,10 @@ ErrorOr<CommandLine> parse_command_line(std::span<const std::string_view> argume
       if (!latency)
         return Error{"--latency-ms needs milliseconds from 0 to 600000, not \"" + std::string(value) + "\""};
       command.options.latency = std::chrono::milliseconds(*latency);
+    } else if (flag == "--preflight-max-age") {
+      const auto age = read_whole_number(value, kMaxPreflightAge);
+      if (!age) return Error{"--preflight-max-age needs seconds from 0 to 86400, not \"" + std::string(value) + "\""};
+      command.options.preflight_max_age = std::chrono::seconds(*age);
     } else if (flag == "--fixtures") {
       command.options.fixtures = std::string(value);
     } else {

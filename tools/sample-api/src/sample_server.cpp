@@ -11,7 +11,8 @@ namespace velkor::sample_api {
 ErrorOr<std::unique_ptr<SampleServer>> SampleServer::start(const ServerOptions& options) {
   std::unique_ptr<SampleServer> sample(new SampleServer(TRY(load_fixtures(options.fixtures))));
   sample->api_ = TRY(ListeningServer::start(
-      make_api_server(sample->fixtures_, sample->log_, options.fixtures, options.latency), options.host, options.port));
+      make_api_server(sample->fixtures_, sample->log_, options.fixtures, options.latency, options.preflight_max_age),
+      options.host, options.port));
   if (options.static_dir) {
     auto site = TRY(make_static_site(*options.static_dir));
     sample->site_ = TRY(ListeningServer::start(std::move(site), options.host, options.static_port));

@@ -25,8 +25,26 @@ TEST(JsValue, NumberTextMatchesJavaScript) {
       {1.5e-10, "1.5e-10"},
       {NAN, "NaN"},
       {INFINITY, "Infinity"},
+      {-INFINITY, "-Infinity"},
+      {-7, "-7"},
+      {-0.5, "-0.5"},
+      {123.456, "123.456"},
+      {330, "330"},
+      {4294967296.0, "4294967296"},
+      {1e20, "100000000000000000000"},
+      {-1e21, "-1e+21"},
+      {-9007199254740991.0, "-9007199254740991"},
+      {9007199254740992.0, "9007199254740992"},
+      {9007199254740994.0, "9007199254740994"},
+      {18446744073709551616.0, "18446744073709552000"},
+      {5e-324, "5e-324"},
+      {-2.5e-8, "-2.5e-8"},
   };
-  for (const auto& c : cases) EXPECT_EQ(js::number_text(c.value), c.text) << c.text;
+  // Whole numbers take a short route; both routes must print what JavaScript prints.
+  for (const auto& c : cases) {
+    EXPECT_EQ(js::number_text(c.value), c.text) << c.text;
+    EXPECT_EQ(js::shortest_number_text(c.value), c.text) << c.text;
+  }
 }
 
 TEST(JsValue, TruthyFollowsJavaScript) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/js_value.h"
 #include "shell/shell_fixture.h"
 #include "shell/stage_picture.h"
 #include "shell/stage_size.h"
@@ -44,6 +45,43 @@ TEST_P(ShellStartTest, WhitespaceSubmitsNothingAndSameInputRebuildsTheController
   app.transport.respond(1, 200, R"({"ok":true,"id":"late"})");  // the replaced controller's answer
   app.flush();
   EXPECT_TRUE(offset_rows().empty());
+}
+
+TEST_F(ShellTest, OffsetListOfALargeOutputHoldsEveryEntryInOrderAndStaysPutWhileTheShellRedraws) {
+  start();
+  submit("big:0");
+  js::Json contents = js::Json::array();
+  std::vector<std::string> expected;
+  for (int i = 0; i < 400; ++i) {
+    const std::string id = "i" + std::to_string(i);
+    const bool unplaced = i == 7;
+    contents.push_back({{"id", id}, {"offset", unplaced ? js::Json() : js::Json(i * 10000)}});
+    expected.push_back("Offset " + (unplaced ? std::string("—") : std::to_string(i * 10000)) + id);
+  }
+  app.transport.respond(0, 200, js::Json{{"ok", true}, {"kind", "utxo"}, {"contents", contents}}.dump());
+  app.flush();
+  ASSERT_EQ(offset_rows(), expected);
+  const auto rows = app.dom.by_class("desktop-offset-row");
+  for (ui::NodeId row : rows) {
+    const ui::NodeId copy = app.dom.first_by_class("viewer-copy-button", row);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(app.dom.attribute(copy, "title"), "Copy inscription ID");
+  }
+  app.dom.click(app.dom.first_by_class("viewer-copy-button", rows.back()));
+  app.flush();
+  EXPECT_EQ(app.window.clipboard, (std::vector<std::string>{"i399"}));
+
+  // The shell redraws (the info panel goes and comes back): the rows are neither rebuilt nor written.
+  std::vector<int> writes;
+  for (ui::NodeId row : rows) writes.push_back(app.dom.writes(row) + app.dom.writes(app.dom.first_by_tag("span", row)));
+  app.dom.click(button("Toggle content info"));
+  app.flush();
+  app.dom.click(button("Toggle content info"));
+  app.flush();
+  EXPECT_EQ(app.dom.by_class("desktop-offset-row"), rows);
+  std::vector<int> after;
+  for (ui::NodeId row : rows) after.push_back(app.dom.writes(row) + app.dom.writes(app.dom.first_by_tag("span", row)));
+  EXPECT_EQ(after, writes);
 }
 
 TEST(StageSize, FollowsTheViewportAndThePanel) {

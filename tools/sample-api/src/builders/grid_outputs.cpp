@@ -27,7 +27,10 @@ Status add_grid_output(FixtureSet& fixtures, int count, long long first_number) 
 
 Status build_grid_outputs(FixtureSet& fixtures, const std::filesystem::path&) {
   TRY(add_grid_output(fixtures, 5, 70'000'100));
-  return add_grid_output(fixtures, 20, 70'000'200);
+  TRY(add_grid_output(fixtures, 20, 70'000'200));
+  // Loads at the sizes users meet: a full 4x4 grid with eight more, and a long list of offsets.
+  TRY(add_grid_output(fixtures, 24, 70'000'300));
+  return add_grid_output(fixtures, 400, 70'001'000);
 }
 
 }  // namespace velkor::sample_api

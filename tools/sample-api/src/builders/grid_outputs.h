@@ -1,6 +1,6 @@
 #pragma once
-// Outputs with 5 and 20 plain inscriptions: the 3×3 display grid, and the 4×4 grid with
-// four inscriptions left over.
+// Outputs with 5, 20, 24 and 400 plain inscriptions: the 3×3 display grid, the 4×4 grid with
+// four and with eight inscriptions left over, and a long offset list.
 
 #include <filesystem>
 #include <optional>

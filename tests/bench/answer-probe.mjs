@@ -1,0 +1,43 @@
+// A probe in the document for the load benchmarks: it times how the document handles each API answer (from
+// the answer's text handed to the document's script to the end of the redraw it causes) and notes when the
+// first inscription frame of a new UTXO view is in the document, all on the page's clock. The document reads
+// every answer with Response.text(), so the probe sits there.
+//
+//   openViewer(stack, { initScript: installAnswerProbe });
+//   await page.evaluate(() => window.velkorProbe.reset());  // before each load
+//   ... a load ...
+//   const { answers, firstFrame } = await page.evaluate(() => window.velkorProbe);  // [{ url, start, end }], ms
+
+export function installAnswerProbe() {
+  if (window.top !== window) return;
+  const probe = { answers: [], firstFrame: null };
+  window.velkorProbe = probe;
+  const text = Response.prototype.text;
+  Response.prototype.text = function probedText() {
+    const reading = text.call(this);
+    const url = this.url;
+    return {
+      then: (handle, fail) => reading.then((body) => {
+        const start = performance.now();
+        const result = handle(body);
+        // The redraw runs in the microtask the answer queued, which is ahead of this one.
+        queueMicrotask(() => probe.answers.push({ url, start, end: performance.now() }));
+        return result;
+      }, fail),
+    };
+  };
+  // Called back at the end of the microtask that put the first frame of a new UTXO view into the document.
+  probe.reset = () => {
+    probe.answers = [];
+    probe.firstFrame = null;
+    const shown = document.querySelector('.velkor-utxo');
+    new MutationObserver((records, observer) => {
+      const view = document.querySelector('.velkor-utxo');
+      if (!view || view === shown || !view.querySelector('iframe')) return;
+      probe.firstFrame = performance.now();
+      observer.disconnect();
+    }).observe(document.body, { childList: true, subtree: true });
+  };
+}
+
+export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
