@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "portable/launch_request.h"
 #include "common/web_origin.h"
+#include "portable/launch_request.h"
 
 namespace velkor::win32 {
 

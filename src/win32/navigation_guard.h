@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "portable/navigation_rule.h"
 #include "common/web_origin.h"
+#include "portable/navigation_rule.h"
 
 namespace velkor::win32 {
 
