@@ -7,6 +7,7 @@
 //   await page.evaluate(() => window.velkorProbe.reset());  // before each load
 //   ... a load ...
 //   const { answers, firstFrame } = await page.evaluate(() => window.velkorProbe);  // [{ url, start, end }], ms
+//   window.velkorProbe.frameRequests()  // when each inscription frame's request started, ms
 
 export function installAnswerProbe() {
   if (window.top !== window) return;
@@ -30,6 +31,9 @@ export function installAnswerProbe() {
   probe.reset = () => {
     probe.answers = [];
     probe.firstFrame = null;
+    // Frame loads show in the page's resource timing, with the moment each frame's request started.
+    performance.clearResourceTimings();
+    performance.setResourceTimingBufferSize(1000);
     const shown = document.querySelector('.velkor-utxo');
     new MutationObserver((records, observer) => {
       const view = document.querySelector('.velkor-utxo');
@@ -38,6 +42,8 @@ export function installAnswerProbe() {
       observer.disconnect();
     }).observe(document.body, { childList: true, subtree: true });
   };
+  probe.frameRequests = () => performance.getEntriesByType('resource')
+    .filter((entry) => entry.initiatorType === 'iframe').map((entry) => entry.startTime);
 }
 
 export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
