@@ -15,8 +15,8 @@ std::string response_message(std::string_view answer) {
 }
 
 std::string launch_message(const LaunchRequest& request) {
-  return nlohmann::json{{"launch", launch_json(request)}}.dump(-1, ' ', false,
-                                                               nlohmann::json::error_handler_t::replace);
+  const auto launch = protocol::Codec<protocol::LaunchRequest>::encode(launch_record(request, std::nullopt));
+  return nlohmann::json{{"launch", launch}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 bool accepts_message(std::string_view sender, std::string_view shown, const Origin& app_origin) {

@@ -40,7 +40,7 @@ TEST(BridgeMessages, CarryAnswersAndLaterStartsAsJson) {
   EXPECT_EQ(nlohmann::json::parse(response_message(R"({"id":7,"ok":true,"result":null})")),
             nlohmann::json::parse(R"({"response":{"id":7,"ok":true,"result":null}})"));
   EXPECT_EQ(nlohmann::json::parse(launch_message({"bc1qexample", std::nullopt})),
-            nlohmann::json::parse(R"({"launch":{"input":"bc1qexample","apiBaseUrl":null}})"));
+            nlohmann::json::parse(R"({"launch":{"input":"bc1qexample","apiBaseUrl":null,"restart":null}})"));
   // A command line may hold bytes that are not UTF-8; the message stays JSON.
   auto odd = nlohmann::json::parse(launch_message({std::string("in\xff", 3), "https://api.example"}));
   EXPECT_EQ(odd["launch"]["input"], "in\xEF\xBF\xBD");
