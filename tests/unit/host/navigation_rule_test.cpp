@@ -7,6 +7,13 @@ namespace {
 
 const Origin app{"velkor", "app"};
 
+// A navigation to `uri` begun by `start`, and what the rule under test decides of it.
+struct StartCase {
+  const char* uri;
+  NavigationStart start;
+  NavigationVerdict verdict;
+};
+
 TEST(Origin, ReadsSchemeAndAuthority) {
   struct Case {
     const char* uri;
@@ -51,12 +58,7 @@ TEST(NavigationRule, TheAppsDocumentGoesIntoTheTopFrameOnly) {
 }
 
 TEST(NavigationRule, OnlyTheHostAndTheTopFramesOwnStepsAskForTheAppsDocument) {
-  struct Case {
-    const char* uri;
-    NavigationStart start;
-    NavigationVerdict verdict;
-  };
-  const Case cases[] = {
+  const StartCase cases[] = {
       {"velkor://app/index.html", NavigationStart::host, NavigationVerdict::allow},
       {"velkor://app/index.html", NavigationStart::reload, NavigationVerdict::allow},
       {"velkor://app/index.html", NavigationStart::history, NavigationVerdict::allow},
@@ -67,18 +69,13 @@ TEST(NavigationRule, OnlyTheHostAndTheTopFramesOwnStepsAskForTheAppsDocument) {
       {"about:blank", NavigationStart::page, NavigationVerdict::allow},
       {"data:text/html,x", NavigationStart::page, NavigationVerdict::allow},
   };
-  for (const Case& c : cases) {
+  for (const StartCase& c : cases) {
     EXPECT_EQ(navigation_verdict(c.uri, app, c.start), c.verdict) << c.uri << " " << static_cast<int>(c.start);
   }
 }
 
 TEST(NavigationRule, TheTopFrameStartsOnlyTheAppsDocumentAndNotFromThePage) {
-  struct Case {
-    const char* uri;
-    NavigationStart start;
-    NavigationVerdict verdict;
-  };
-  const Case cases[] = {
+  const StartCase cases[] = {
       {"velkor://app/", NavigationStart::host, NavigationVerdict::allow},
       {"velkor://app/", NavigationStart::reload, NavigationVerdict::allow},
       {"velkor://app/", NavigationStart::history, NavigationVerdict::allow},
@@ -89,7 +86,7 @@ TEST(NavigationRule, TheTopFrameStartsOnlyTheAppsDocumentAndNotFromThePage) {
       {"about:blank", NavigationStart::reload, NavigationVerdict::refuse},
       {"", NavigationStart::host, NavigationVerdict::refuse},
   };
-  for (const Case& c : cases) {
+  for (const StartCase& c : cases) {
     EXPECT_EQ(top_frame_verdict(c.uri, app, c.start), c.verdict) << c.uri << " " << static_cast<int>(c.start);
   }
 }
