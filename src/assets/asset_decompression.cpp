@@ -6,7 +6,7 @@
 
 namespace velkor::assets {
 
-Result<std::vector<unsigned char>> decompress(const AssetEntry& entry) {
+ErrorOr<std::vector<unsigned char>> decompress(const AssetEntry& entry) {
   // One spare byte so that a stream longer than recorded is caught instead of truncated.
   std::vector<unsigned char> plain(entry.plain_size + 1);
   std::size_t decoded_size = plain.size();

@@ -64,7 +64,7 @@ void on_activate(GtkApplication* application, gpointer data) { static_cast<Shell
 
 }  // namespace
 
-Result<int> run_window_shell(const AppConfig& config, std::span<char*> arguments) {
+ErrorOr<int> run_window_shell(const AppConfig& config, std::span<char*> arguments) {
   Shell shell{config, rules_for(config), nullptr};
   int count = static_cast<int>(arguments.size());
   auto read = read_command_line(arguments_after_name(count, arguments.data()), shell.rules);

@@ -16,7 +16,7 @@ using cairo_ptr = std::unique_ptr<cairo_t, ReleaseWith<cairo_destroy>>;
 
 // WebKit's own snapshot (webkit_web_view_get_snapshot) paints the page again without its compositor: a turned
 // slab then shows its back face, mirrored, over the front. The widget's drawing is what the screen shows.
-Result<g_object_ptr<GdkPixbuf>> picture_of_area(WebKitWebView* view, StageRect area) {
+ErrorOr<g_object_ptr<GdkPixbuf>> picture_of_area(WebKitWebView* view, StageRect area) {
   GtkWidget* widget = GTK_WIDGET(view);
   if (!gtk_widget_is_drawable(widget)) return Error{"the view is not shown"};
   int scale = gtk_widget_get_scale_factor(widget);

@@ -5,14 +5,14 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <webkit2/webkit2.h>
 
+#include "common/error_or.h"
 #include "gtk/g_object_ptr.h"
-#include "lib/result.h"
 #include "portable/stage_pictures.h"
 
 namespace velkor::gtk {
 
 // `area` is in CSS pixels of the viewport; the picture has the device pixels that show it (page zoom and the
 // screen's scale counted), cut to the view.
-Result<g_object_ptr<GdkPixbuf>> picture_of_area(WebKitWebView* view, StageRect area);
+ErrorOr<g_object_ptr<GdkPixbuf>> picture_of_area(WebKitWebView* view, StageRect area);
 
 }  // namespace velkor::gtk

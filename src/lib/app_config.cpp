@@ -7,7 +7,7 @@ namespace {
 
 constexpr int icon_side = 32;
 
-Result<ContentSource> content_source(const ConfigInputs& inputs, const assets::AssetStore& store) {
+ErrorOr<ContentSource> content_source(const ConfigInputs& inputs, const assets::AssetStore& store) {
   if (!inputs.dev_server_url.empty()) {
     std::optional<Origin> origin = origin_of(inputs.dev_server_url);
     if (!origin) return Error{"the development server address is not a web address"};
@@ -20,14 +20,14 @@ Result<ContentSource> content_source(const ConfigInputs& inputs, const assets::A
 
 }  // namespace
 
-Result<AppConfig> build_configuration(const ConfigInputs& inputs) {
+ErrorOr<AppConfig> build_configuration(const ConfigInputs& inputs) {
   const WindowIcon& icon = inputs.icon;
   if (icon.width != icon_side || icon.height != icon_side ||
       icon.rgba.size() != static_cast<std::size_t>(icon_side * icon_side * 4)) {
     return Error{"the window icon is not 32 × 32 RGBA pixels"};
   }
   assets::AssetStore store(inputs.assets);
-  Result<ContentSource> content = content_source(inputs, store);
+  ErrorOr<ContentSource> content = content_source(inputs, store);
   if (!content) return content.error();
 
   WindowConfig window;

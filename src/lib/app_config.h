@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "assets/asset_store.h"
+#include "common/error_or.h"
 #include "common/web_origin.h"
 #include "lib/app_identity.h"
-#include "lib/result.h"
 #include "lib/window_icon.h"
 #include "portable/host_operation.h"
 
@@ -47,6 +47,6 @@ struct ConfigInputs {
   std::string_view dev_server_url;  // empty: the document comes from the asset store
 };
 
-Result<AppConfig> build_configuration(const ConfigInputs& inputs);
+ErrorOr<AppConfig> build_configuration(const ConfigInputs& inputs);
 
 }  // namespace velkor

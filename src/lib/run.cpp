@@ -33,7 +33,7 @@ int fatal(std::string_view message) {
 }  // namespace
 
 int run(std::span<char*> arguments) {
-  std::optional<Result<AppConfig>> built;
+  std::optional<ErrorOr<AppConfig>> built;
   Status started = run_on_thread_and_wait(configuration_stack_bytes, [&built] {
     built.emplace(build_configuration({assets::embedded_assets(), embedded_window_icon(), dev_server_url}));
   });
@@ -43,7 +43,7 @@ int run(std::span<char*> arguments) {
     return configuration_failure_status;
   }
 
-  Result<int> ran = run_window_shell(built->value(), arguments);
+  ErrorOr<int> ran = run_window_shell(built->value(), arguments);
   if (!ran) return fatal(ran.error().message);
   return ran.value();
 }

@@ -23,7 +23,7 @@ std::variant<AssetAnswer, AssetFailure> answer_asset_request(const assets::Asset
   if (!has_origin(uri, app_origin)) return AssetFailure{AssetRefusal::not_found, "no such origin"};
   const assets::AssetEntry* entry = assets::resolve_request_path(store, request_path(uri));
   if (!entry) return AssetFailure{AssetRefusal::not_found, "no such asset"};
-  Result<std::vector<unsigned char>> plain = assets::decompress(*entry);
+  ErrorOr<std::vector<unsigned char>> plain = assets::decompress(*entry);
   if (!plain) return AssetFailure{AssetRefusal::corrupt, plain.error().message};
   return AssetAnswer{entry, std::move(plain).value(), assets::response_headers(*entry)};
 }

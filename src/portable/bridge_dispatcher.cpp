@@ -15,11 +15,11 @@ using Respond = BridgeDispatcher::Respond;
 
 // Answers one request exactly once, with the reply its operation has.
 template <class Op>
-using Answer = std::function<void(Result<typename Op::Reply>)>;
+using Answer = std::function<void(ErrorOr<typename Op::Reply>)>;
 
 template <class Op>
 Answer<Op> answer_to(nlohmann::json id, Respond respond) {
-  return [id = std::move(id), respond = std::move(respond)](Result<typename Op::Reply> reply) {
+  return [id = std::move(id), respond = std::move(respond)](ErrorOr<typename Op::Reply> reply) {
     respond(reply ? response_text(protocol::answer_json<Op>(id, reply.value()))
                   : failure_response(id, reply.error().message));
   };

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "common/error_or.h"
 #include "common/host_protocol.h"
-#include "lib/result.h"
 
 namespace velkor {
 
@@ -18,7 +18,7 @@ using StageRect = protocol::Area;
 class StagePictures {
  public:
   // The saved file's path; none when the user cancelled the dialog.
-  using SaveDone = std::function<void(Result<std::optional<std::string>>)>;
+  using SaveDone = std::function<void(ErrorOr<std::optional<std::string>>)>;
   using CopyDone = std::function<void(Status)>;
 
   virtual ~StagePictures() = default;

@@ -4,14 +4,14 @@
 
 #include <span>
 
+#include "common/error_or.h"
 #include "lib/app_config.h"
-#include "lib/result.h"
 
 namespace velkor {
 
 // `arguments` is the program's whole command line, its own name first. Returns the process's exit status once
 // the window has been closed, at once for a command line that only prints or that went to the open window; an
 // error when the shell could not run.
-Result<int> run_window_shell(const AppConfig& config, std::span<char*> arguments);
+ErrorOr<int> run_window_shell(const AppConfig& config, std::span<char*> arguments);
 
 }  // namespace velkor

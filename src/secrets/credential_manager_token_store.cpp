@@ -30,7 +30,7 @@ void wipe(void* bytes, std::size_t size) { SecureZeroMemory(bytes, size); }
 
 }  // namespace
 
-Result<std::optional<BoundToken>> CredentialManagerTokenStore::read_bound() const {
+ErrorOr<std::optional<BoundToken>> CredentialManagerTokenStore::read_bound() const {
   PCREDENTIALW found = nullptr;
   if (!CredReadW(target().c_str(), CRED_TYPE_GENERIC, 0, &found)) {
     if (GetLastError() == ERROR_NOT_FOUND) return std::optional<BoundToken>();
@@ -76,7 +76,7 @@ Status CredentialManagerTokenStore::remove() {
 }
 
 void CredentialManagerTokenStore::read(const TokenQuery& query, ReadDone done) {
-  Result<std::optional<BoundToken>> stored = read_bound();
+  ErrorOr<std::optional<BoundToken>> stored = read_bound();
   if (!stored) return done(stored.error());
   if (!stored.value()) return done(std::optional<std::string>());
   BoundToken& found = *stored.value();

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "lib/result.h"
+#include "common/error_or.h"
 #include "secrets/token_store.h"
 
 namespace velkor {
@@ -18,7 +18,7 @@ class CredentialManagerTokenStore final : public TokenStore {
   void store(std::optional<BoundToken> token, StoreDone done) override;
 
   // The token and its provider (an empty origin for none); none when nothing is stored.
-  Result<std::optional<BoundToken>> read_bound() const;
+  ErrorOr<std::optional<BoundToken>> read_bound() const;
   // Replaces the stored token and its provider.
   Status store_bound(const BoundToken& token);
   // Removing a token that is not there is a success: the result is the same.

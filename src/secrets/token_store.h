@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "lib/result.h"
+#include "common/error_or.h"
 #include "portable/token_binding.h"
 
 namespace velkor {
@@ -19,7 +19,7 @@ using protocol::BoundToken;
 // Both operations complete later, on the thread's main loop.
 class TokenStore {
  public:
-  using ReadDone = std::function<void(Result<std::optional<std::string>>)>;
+  using ReadDone = std::function<void(ErrorOr<std::optional<std::string>>)>;
   using StoreDone = std::function<void(Status)>;
 
   virtual ~TokenStore() = default;

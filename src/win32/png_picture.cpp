@@ -17,7 +17,7 @@ Error failure(const char* what, HRESULT result) {
   return Error{std::string(what) + " failed (" + code + ")"};
 }
 
-Result<ComPtr<IWICImagingFactory>> imaging_factory() {
+ErrorOr<ComPtr<IWICImagingFactory>> imaging_factory() {
   ComPtr<IWICImagingFactory> factory;
   HRESULT result = CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
                                     reinterpret_cast<void**>(factory.put()));
@@ -25,7 +25,7 @@ Result<ComPtr<IWICImagingFactory>> imaging_factory() {
   return factory;
 }
 
-Result<ComPtr<IWICBitmapFrameDecode>> first_frame(IWICImagingFactory* factory, IStream* png) {
+ErrorOr<ComPtr<IWICBitmapFrameDecode>> first_frame(IWICImagingFactory* factory, IStream* png) {
   ComPtr<IWICBitmapDecoder> decoder;
   HRESULT result = factory->CreateDecoderFromStream(png, nullptr, WICDecodeMetadataCacheOnLoad, decoder.put());
   ComPtr<IWICBitmapFrameDecode> frame;
@@ -48,7 +48,7 @@ std::vector<unsigned char> bytes_of(IStream* stream) {
 }
 
 // Any WIC source as 32-bit BGRA PNG.
-Result<std::vector<unsigned char>> encode_png(IWICImagingFactory* factory, IWICBitmapSource* source) {
+ErrorOr<std::vector<unsigned char>> encode_png(IWICImagingFactory* factory, IWICBitmapSource* source) {
   UINT width = 0, height = 0;
   source->GetSize(&width, &height);
   ComPtr<IWICFormatConverter> converter;
@@ -77,7 +77,7 @@ Result<std::vector<unsigned char>> encode_png(IWICImagingFactory* factory, IWICB
 
 }  // namespace
 
-Result<std::vector<unsigned char>> cropped_png(IStream* captured, StageRect area, double scale) {
+ErrorOr<std::vector<unsigned char>> cropped_png(IStream* captured, StageRect area, double scale) {
   auto factory = imaging_factory();
   if (!factory) return factory.error();
   LARGE_INTEGER start{};
@@ -96,7 +96,7 @@ Result<std::vector<unsigned char>> cropped_png(IStream* captured, StageRect area
   return encode_png(factory.value().get(), clipper.get());
 }
 
-Result<std::vector<unsigned char>> png_of_pixels(std::span<const std::uint32_t> bgra, int width, int height) {
+ErrorOr<std::vector<unsigned char>> png_of_pixels(std::span<const std::uint32_t> bgra, int width, int height) {
   auto factory = imaging_factory();
   if (!factory) return factory.error();
   ComPtr<IWICBitmap> bitmap;
@@ -108,7 +108,7 @@ Result<std::vector<unsigned char>> png_of_pixels(std::span<const std::uint32_t> 
   return encode_png(factory.value().get(), bitmap.get());
 }
 
-Result<Pixels> pixels_of_png(std::span<const unsigned char> png) {
+ErrorOr<Pixels> pixels_of_png(std::span<const unsigned char> png) {
   auto factory = imaging_factory();
   if (!factory) return factory.error();
   ComPtr<IStream> stream = ComPtr<IStream>::adopt(stream_of(png));

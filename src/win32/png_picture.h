@@ -9,23 +9,23 @@
 #include <span>
 #include <vector>
 
-#include "lib/result.h"
+#include "common/error_or.h"
 #include "portable/stage_pictures.h"
 
 namespace velkor::win32 {
 
 // `captured` holds a PNG of the whole view; `scale` is its device pixels per CSS pixel.
-Result<std::vector<unsigned char>> cropped_png(IStream* captured, StageRect area, double scale);
+ErrorOr<std::vector<unsigned char>> cropped_png(IStream* captured, StageRect area, double scale);
 
 // 32-bit BGRA pixels, row by row, as PNG.
-Result<std::vector<unsigned char>> png_of_pixels(std::span<const std::uint32_t> bgra, int width, int height);
+ErrorOr<std::vector<unsigned char>> png_of_pixels(std::span<const std::uint32_t> bgra, int width, int height);
 
 // The PNG's size and pixels (32-bit BGRA).
 struct Pixels {
   int width = 0, height = 0;
   std::vector<std::uint32_t> bgra;
 };
-Result<Pixels> pixels_of_png(std::span<const unsigned char> png);
+ErrorOr<Pixels> pixels_of_png(std::span<const unsigned char> png);
 
 // A stream over a copy of `bytes`.
 IStream* stream_of(std::span<const unsigned char> bytes);

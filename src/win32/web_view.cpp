@@ -247,7 +247,7 @@ bool WebView::stop_content() {
   return stopping_;
 }
 
-void WebView::capture(std::function<void(Result<Capture>)> done) {
+void WebView::capture(std::function<void(ErrorOr<Capture>)> done) {
   if (!view_) {
     done(Error{"the view is not shown"});
     return;

@@ -11,8 +11,8 @@
 #include <functional>
 #include <string>
 
+#include "common/error_or.h"
 #include "lib/app_config.h"
-#include "lib/result.h"
 #include "portable/content_watchdog.h"
 #include "win32/com_ptr.h"
 #include "win32/navigation_guard.h"
@@ -51,7 +51,7 @@ class WebView {
   // Ends the processes that render the content, whose end is then reported as stopped; false when none could
   // be ended.
   bool stop_content();
-  void capture(std::function<void(Result<Capture>)> done);
+  void capture(std::function<void(ErrorOr<Capture>)> done);
 
  private:
   HRESULT created_environment(HRESULT result, ICoreWebView2Environment* environment);

@@ -16,11 +16,11 @@
 namespace velkor::win32 {
 namespace {
 
-using Picture = Result<std::vector<unsigned char>>;
+using Picture = ErrorOr<std::vector<unsigned char>>;
 
 // The capture completes later; the picture is cut from it then.
 void take_picture(WebView& view, StageRect area, std::function<void(Picture)> done) {
-  view.capture([area, done = std::move(done)](Result<Capture> taken) {
+  view.capture([area, done = std::move(done)](ErrorOr<Capture> taken) {
     if (!taken) {
       done(taken.error());
       return;
@@ -30,7 +30,7 @@ void take_picture(WebView& view, StageRect area, std::function<void(Picture)> do
 }
 
 // The chosen path; none when the user cancelled.
-Result<std::optional<std::wstring>> ask_where(HWND owner, const std::string& file_name) {
+ErrorOr<std::optional<std::wstring>> ask_where(HWND owner, const std::string& file_name) {
   ComPtr<IFileSaveDialog> dialog;
   HRESULT result = CoCreateInstance(CLSID_FileSaveDialog, nullptr, CLSCTX_INPROC_SERVER, IID_IFileSaveDialog,
                                     reinterpret_cast<void**>(dialog.put()));

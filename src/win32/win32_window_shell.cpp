@@ -38,7 +38,7 @@ int run_messages() {
 
 }  // namespace
 
-Result<int> run_window_shell(const AppConfig& config, std::span<char*> arguments) {
+ErrorOr<int> run_window_shell(const AppConfig& config, std::span<char*> arguments) {
   const CommandLineRules rules{config.identity.version, config.content.origin};
   std::vector<std::string> given = arguments_after_name(arguments);
   auto read = read_command_line(given, rules);

@@ -21,7 +21,7 @@ class CredentialManagerStore : public ::testing::Test {
   std::optional<std::string> read_through_seam(const TokenQuery& query) {
     std::optional<std::string> token;
     bool answered = false;
-    store.read(query, [&](Result<std::optional<std::string>> read) {
+    store.read(query, [&](ErrorOr<std::optional<std::string>> read) {
       answered = true;
       ASSERT_TRUE(read) << read.error().message;
       token = read.value();
