@@ -18,7 +18,8 @@ struct FirstView::Drawing {
   platform::build_time::StartWindow window;
   api::ApiClient api{transport, host, {build::default_api_base_url, build::test_input}};
   ArrowKeys arrows;
-  Services services{api, storage, address, host, window, arrows};
+  FrameTurns frame_turns{window};
+  Services services{api, storage, address, host, window, arrows, frame_turns};
   ui::Root root{dom, dom.body()};
 };
 

@@ -17,11 +17,13 @@ using emscripten::val;
 ui::Root& root() {
   static platform::LocalStorage storage;
   static platform::LocationAddress address;
-  static api::ApiClient api(platform::FetchTransport::instance(), platform::DesktopHostBridge::instance(),
+  static platform::HostBridge& host = platform::DesktopHostBridge::instance();
+  static platform::BrowserWindow& window = platform::DocumentWindow::instance();
+  static api::ApiClient api(platform::FetchTransport::instance(), host,
                             {build::default_api_base_url, build::test_input});
   static ArrowKeys arrows;
-  static Services services{
-      api, storage, address, platform::DesktopHostBridge::instance(), platform::DocumentWindow::instance(), arrows};
+  static FrameTurns frame_turns(window);
+  static Services services{api, storage, address, host, window, arrows, frame_turns};
   static ui::Root instance(
       platform::BrowserDom::instance(),
       platform::BrowserDom::instance().adopt(val::global("document").call<val>("getElementById", std::string("root"))),

@@ -33,7 +33,7 @@ const js::Json* slot_list(const js::Json& spec) {
 }
 
 Element root_frame(const api::ApiClient& api, const std::string& id) {
-  return inscription_iframe(api, id, SandboxPolicy::ScriptsOnly).key("root:" + id).cls("velkor-composition-root");
+  return inscription_iframe(api, id, SandboxPolicy::ScriptsOnly, "velkor-composition-root").key("root:" + id);
 }
 
 // Keyed by the item and the slot's position, so its frame keeps its document while both stay.

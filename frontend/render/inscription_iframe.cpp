@@ -1,8 +1,7 @@
 #include "render/inscription_iframe.h"
 
-#include <string>
-
 #include "api/resource_paths.h"
+#include "services/services.h"
 
 namespace velkor::render {
 
@@ -10,14 +9,31 @@ std::string_view sandbox_value(SandboxPolicy policy) {
   return policy == SandboxPolicy::Full ? "allow-scripts allow-same-origin allow-popups allow-forms" : "allow-scripts";
 }
 
-ui::Element inscription_iframe(const api::ApiClient& api, std::string_view id, SandboxPolicy policy) {
+void InscriptionIframe::created() {
+  entered_ = context<Services>().frame_turns.take([this, guard = guard()] {
+    if (!guard) return false;
+    entered_ = true;
+    invalidate();
+    return true;
+  });
+}
+
+ui::Element InscriptionIframe::render() {
+  if (!entered_) return {};
   // The sandbox goes on before the address, so the first load already runs under it.
   return ui::h("iframe")
       .cls("velkor-inscription-iframe")
-      .attr("sandbox", std::string(sandbox_value(policy)))
-      .attr("src", api.apiUrl(api::inscription_frame_path(id)))
-      .attr("title", std::string(id))
+      .cls(props().extra_class)
+      .attr("sandbox", std::string(sandbox_value(props().policy)))
+      .attr("src", props().src)
+      .attr("title", props().id)
       .attr("scrolling", "no");
+}
+
+ui::Element inscription_iframe(const api::ApiClient& api, std::string_view id, SandboxPolicy policy,
+                               std::string extra_class) {
+  return ui::view<InscriptionIframe>(
+      {std::string(id), api.apiUrl(api::inscription_frame_path(id)), policy, std::move(extra_class)});
 }
 
 }  // namespace velkor::render

@@ -8,6 +8,7 @@
 #include "platform/host_bridge.h"
 #include "platform/key_value_store.h"
 #include "services/arrow_keys.h"
+#include "services/frame_turns.h"
 
 namespace velkor {
 
@@ -18,6 +19,7 @@ struct Services {
   platform::HostBridge& host;
   platform::BrowserWindow& window;
   ArrowKeys& arrows;
+  FrameTurns& frame_turns;
 };
 
 }  // namespace velkor

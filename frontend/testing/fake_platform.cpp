@@ -177,11 +177,16 @@ void TestWindow::navigation_button(platform::NavigationButton button) {
 
 void TestWindow::advance(int milliseconds) {
   now_ += milliseconds;
-  while (!timers_.empty() && timers_.begin()->first <= now_) {
-    auto callback = std::move(timers_.begin()->second);
-    timers_.erase(timers_.begin());
-    callback();
+  while (run_next_task()) {
   }
+}
+
+bool TestWindow::run_next_task() {
+  if (timers_.empty() || timers_.begin()->first > now_) return false;
+  auto callback = std::move(timers_.begin()->second);
+  timers_.erase(timers_.begin());
+  callback();
+  return true;
 }
 
 }  // namespace velkor::testkit

@@ -125,6 +125,8 @@ class TestWindow final : public platform::BrowserWindow {
   void navigation_button(platform::NavigationButton button);
   // Runs the timers that are due by then, in order; time starts at 0.
   void advance(int milliseconds);
+  // Runs the one timer that is due first, as one task of the browser; false when none is due.
+  bool run_next_task();
 
   bool clipboard_refuses = false;
   std::vector<std::string> clipboard;  // every text copied, in order

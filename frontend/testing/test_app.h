@@ -20,13 +20,22 @@ struct TestApp {
   TestWindow window;
   api::ApiClient api{transport, host, {build::default_api_base_url, build::test_input}};
   ArrowKeys arrows;
-  Services services{api, storage, address, host, window, arrows};
+  FrameTurns frame_turns{window};
+  Services services{api, storage, address, host, window, arrows, frame_turns};
   ui::Root root{dom, dom.body()};
 
   TestApp() { root.set_context(&services); }
 
   void render(ui::Element element) { root.render(std::move(element)); }
-  void flush() { root.flush(); }
+  // A redraw pass, then the later tasks in which waiting frames enter, as the
+  // browser runs them before anyone looks.
+  void flush() {
+    root.flush();
+    while (frame_turns.waiting()) {
+      window.advance(0);
+      root.flush();
+    }
+  }
 };
 
 }  // namespace velkor::testkit

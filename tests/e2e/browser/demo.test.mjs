@@ -107,6 +107,7 @@ describe('every suggested input draws without errors of the viewer', () => {
     const before = viewer.appErrors().length;
     await viewer.submit('7410601');
     await page().waitForFunction(() => document.querySelectorAll('.velkor-composition-slot').length === 3);
+    await viewer.framesIn();
     const titles = await page().$$eval('.velkor-composition-slot iframe', (frames) => frames.map((f) => f.title));
     assert.deepEqual(titles, [idOf('pictures', 3), idOf('pictures', 0), idOf('pictures', 4)]);
     for (const id of titles) await contentChecks.picture(await frameAt(frameDocument(id)));

@@ -36,6 +36,7 @@ test('an offsets entry "../../x?" is read, side-read and framed as one segment',
   await viewer.submit(output);
   await viewer.page.waitForSelector('.velkor-utxo iframe');
   await viewer.page.waitForFunction(() => !document.querySelector('.velkor-utxo-loading'));
+  await viewer.framesIn();
   const { carrying, escaped } = await hostileRequests();
   assert.deepEqual(escaped, []);
   assert.deepEqual([...new Set(carrying)].sort(), [`/api/content-spec/${segment}`,
@@ -47,6 +48,7 @@ test('a composition slot holding "../../x?" frames it as one segment', async () 
   await stack.clearRequests();
   await viewer.submit(composition);
   await viewer.page.waitForSelector('.velkor-composition-slot iframe');
+  await viewer.framesIn();
   const { escaped } = await hostileRequests();
   assert.deepEqual(escaped, []);
   const slots = await viewer.page.$$eval('.velkor-composition-slot iframe', (frames) =>

@@ -50,6 +50,7 @@ const slotRects = () =>
 const show = async (input, selector) => {
   await viewer.submit(input);
   await viewer.page.waitForSelector(selector, { timeout: 10000 });
+  await viewer.framesIn();
 };
 
 // Whole pixels from layout units, halves rounded up.
@@ -237,6 +238,7 @@ test('a case back shows its coloured panel under its surface', async () => {
 test('the default grid keeps its cells registered on its picture', async () => {
   await show(GRID_OUTPUT, '.velkor-grid-cell');
   await viewer.page.waitForFunction(() => document.querySelectorAll('.velkor-grid-cell').length === 16);
+  await viewer.framesIn();
   const grid = await viewer.page.$eval('.velkor-default-grid', (box) => {
     const origin = box.getBoundingClientRect();
     const picture = box.querySelector('img');

@@ -3,7 +3,7 @@
 // the loader makes in order.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { openViewer, startStack } from './harness.mjs';
+import { framesIn, openViewer, startStack } from './harness.mjs';
 
 const tx = {
   T: '2cc8fdd1fdd7bb53a1bf93e93098bc761bd4cc79845607039071254666ecfdd3',
@@ -50,8 +50,10 @@ async function show(viewer, utxo) {
 }
 
 const text = (page, selector) => page.textContent(selector);
-const frames = (page, scope = '.velkor-utxo') =>
-  page.$$eval(`${scope} iframe`, (nodes) => nodes.map((n) => new URL(n.src).pathname.split('/').pop()));
+const frames = async (page, scope = '.velkor-utxo') => {
+  await page.waitForFunction(framesIn, null, { timeout: 15000 });
+  return page.$$eval(`${scope} iframe`, (nodes) => nodes.map((n) => new URL(n.src).pathname.split('/').pop()));
+};
 const loaderPaths = async () =>
   (await stack.requests())
     .filter((r) => r.method === 'GET' && /ord\/output|content-offsets|content-spec|raw=1$/.test(r.target))
