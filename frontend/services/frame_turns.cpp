@@ -20,11 +20,9 @@ void FrameTurns::end_task_after_this() {
 
 void FrameTurns::next_task() {
   taken_ = false;
-  while (!waiting_.empty()) {
-    Enter enter = std::move(waiting_.front());
-    waiting_.pop_front();
-    if (enter()) return end_task_after_this();
-  }
+  bool entered = false;
+  for (Enter& enter : std::exchange(waiting_, {})) entered = enter() || entered;
+  if (entered) end_task_after_this();
 }
 
 }  // namespace velkor

@@ -1,13 +1,13 @@
 #pragma once
-// Inscription frames enter the document one per task. The engine builds a
-// frame's browsing context while the frame is inserted, several milliseconds
-// apiece, and draws nothing until the task ends: a grid whose frames all went
-// in at once stayed off the screen until the last was built. The first frame
-// of a task goes in at once, each other in a later task, in the order they
-// asked, so the grid and its first frame are drawn while the rest are built.
+// The engine builds a frame's browsing context while the frame is inserted,
+// several milliseconds apiece, and draws nothing until the task ends: a grid
+// whose frames all went in with it stayed off the screen until the last was
+// built. So the first frame of a task goes in at once and the frames that ask
+// after it go in together in the next task, in the order they asked: the grid
+// and its first frame are on the screen while the others are built.
 
-#include <deque>
 #include <functional>
+#include <vector>
 
 #include "platform/browser_window.h"
 
@@ -22,7 +22,7 @@ class FrameTurns {
   FrameTurns(const FrameTurns&) = delete;
   FrameTurns& operator=(const FrameTurns&) = delete;
 
-  // True when the asking frame may go in now; otherwise `enter` runs at its turn.
+  // True when the asking frame may go in now; otherwise `enter` runs in the next task.
   bool take(Enter enter);
   bool waiting() const { return !waiting_.empty(); }
 
@@ -31,7 +31,7 @@ class FrameTurns {
   void next_task();
 
   platform::BrowserWindow& window_;
-  std::deque<Enter> waiting_;
+  std::vector<Enter> waiting_;
   bool taken_ = false;  // a frame went in during the current task
 };
 

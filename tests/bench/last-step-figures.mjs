@@ -1,8 +1,8 @@
 // Prints, in headless Chromium with no latency, how the document handles the answers of a UTXO load of 24
 // plain inscriptions: the time of each content-spec answer (handed to the module to the end of its redraw),
-// and the last step, from the last answer the UTXO needs to its first frame in the document and to the first
-// frame's request. Beside it the floor, measured in the same page: a copy of the same view put into the
-// document by plain script.
+// and the last step, from the last answer the UTXO needs to its first frame in the document, to the first
+// frame's request and to its last frame in the document. Beside it a copy of the same view put into the
+// document at once by plain script.
 // VELKOR_BASELINE_DIST (a document built from another commit) adds that document's figures beside.
 import { openViewer, startStack } from '../e2e/browser/harness.mjs';
 import { installAnswerProbe, median } from './answer-probe.mjs';
@@ -16,8 +16,8 @@ async function load(viewer) {
   const { page } = viewer;
   await page.evaluate(() => window.velkorProbe.reset());
   await viewer.submit(plain24);
-  await page.waitForFunction(() => window.velkorProbe.firstFrame !== null, null, { timeout: 60000 });
-  const { answers, firstFrame } = await page.evaluate(() => ({ answers: window.velkorProbe.answers, firstFrame: window.velkorProbe.firstFrame }));
+  await page.waitForFunction(() => window.velkorProbe.allFrames !== null, null, { timeout: 60000 });
+  const { answers, firstFrame, allFrames } = await page.evaluate(() => window.velkorProbe);
   const specs = answers.filter(isSpec);
   const last = specs.reduce((a, b) => (b.start > a.start ? b : a));
   // A frame's timing entry is written when the frame has loaded; the first request after the last answer is the
@@ -28,6 +28,7 @@ async function load(viewer) {
   const firstRequest = Math.min(...after(await page.evaluate(() => window.velkorProbe.frameRequests())));
   return {
     lastStep: firstFrame - last.start,
+    allFrames: allFrames - last.start,
     firstRequest: firstRequest - last.start,
     perAnswer: specs.filter((answer) => answer !== last).map((answer) => answer.end - answer.start),
     answers: specs.length,
@@ -56,6 +57,7 @@ async function figures(staticDir) {
     for (let run = 0; run < runs; run++) floor.push(await viewer.page.evaluate(insertGridCopy));
     return {
       lastStep: median(loads.map((l) => l.lastStep)),
+      allFrames: median(loads.map((l) => l.allFrames)),
       firstRequest: median(loads.map((l) => l.firstRequest)),
       perAnswer: median(loads.flatMap((l) => l.perAnswer)),
       worstAnswer: Math.max(...loads.flatMap((l) => l.perAnswer)),
@@ -76,5 +78,7 @@ console.log(`  last answer to first frame in the document  ${now.lastStep.toFixe
   `goal < 30 ms; the same grid by plain script ${now.floor.toFixed(1)} ms`);
 console.log(`  last answer to the first frame's request    ${now.firstRequest.toFixed(1)} ms${beside((f) => f.firstRequest)}; ` +
   'goal < 30 ms');
+console.log(`  last answer to every frame in the document  ${now.allFrames.toFixed(1)} ms${beside((f) => f.allFrames)}; ` +
+  'the frames enter one per task after the first');
 console.log(`  per content-spec answer (${now.answers} a load)  median ${now.perAnswer.toFixed(2)} ms, ` +
   `worst ${now.worstAnswer.toFixed(2)} ms${beside((f) => f.perAnswer)}; goal < 2 ms`);

@@ -1,6 +1,5 @@
-// Frames enter the document one per task: the first at once, the others in
-// later tasks in document order, and a frame that went away before its turn
-// hands it on.
+// Frames enter the document by tasks: the first at once, the others together
+// in the next task, and a frame that went away before its turn takes no task.
 #include <gtest/gtest.h>
 
 #include "render/composition_layout.h"
@@ -35,23 +34,26 @@ struct FramePacingTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(FramePacingTest, FramesEnterOnePerTaskInDocumentOrder) {
+TEST_F(FramePacingTest, TheFirstFrameEntersAtOnceAndTheOthersInTheNextTask) {
   app.render(composition({kItemA, kItemB, kItemC}));
   app.root.flush();
   // Every cell is drawn at once; only the first frame is in.
   EXPECT_EQ(app.dom.by_class("velkor-composition-slot").size(), 3u);
   EXPECT_EQ(app.frame_titles(), std::vector<std::string>{kRootId});
   next_task();
-  EXPECT_EQ(app.frame_titles(), (std::vector<std::string>{kRootId, kItemA}));
-  next_task();
-  next_task();
   EXPECT_EQ(app.frame_titles(), (std::vector<std::string>{kRootId, kItemA, kItemB, kItemC}));
   EXPECT_FALSE(app.frame_turns.waiting());
-  // Once the queue is empty, a task's first new frame goes in at once again.
-  next_task();
+  // Frames that ask in the task their predecessors entered in wait for the one after it.
   app.render(composition({kItemB, kItemC, kItemA}));
   app.root.flush();
-  EXPECT_EQ(app.frame_titles().size(), 2u);
+  EXPECT_EQ(app.frame_titles().size(), 1u);
+  next_task();
+  EXPECT_EQ(app.frame_titles(), (std::vector<std::string>{kRootId, kItemB, kItemC, kItemA}));
+  // A task in which no frame entered lets the next one in at once.
+  next_task();
+  app.render(composition({kItemC}));
+  app.root.flush();
+  EXPECT_EQ(app.frame_titles(), (std::vector<std::string>{kRootId, kItemC}));
 }
 
 TEST_F(FramePacingTest, AFrameGoneBeforeItsTurnHandsItOn) {
