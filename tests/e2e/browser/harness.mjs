@@ -117,10 +117,9 @@ export async function launchPage({ viewport = { width: 1200, height: 800 } } = {
 
 // Inscription frames enter the document one per task after their boxes are drawn: true once every frame box
 // on the stage holds its frame. Run in the page.
-export const framesIn = () => !document.querySelector([
-  '.velkor-grid-cell:not(:has(iframe))', '.velkor-composition-slot:not(:has(iframe))',
-  '.velkor-inscription-frame:not(:has(iframe))', '.velkor-composition-layers:not(:has(.velkor-composition-root))',
-].join(', '));
+export const framesIn = () => !document.querySelector(
+  '.velkor-grid-cell:not(:has(iframe)), .velkor-composition-slot:not(:has(iframe)), ' +
+  '.velkor-inscription-frame:not(:has(iframe))');
 
 // Opens the document. `storage` entries are put into local storage before the
 // document starts; by default the custom provider points at the sample API.

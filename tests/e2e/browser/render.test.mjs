@@ -34,8 +34,9 @@ after(async () => {
 });
 
 // Rectangles relative to the composition's square, with each frame's title.
-const slotRects = () =>
-  viewer.page.$eval('.velkor-composition', (square) => {
+const slotRects = async () => {
+  await viewer.framesIn();
+  return viewer.page.$eval('.velkor-composition', (square) => {
     const origin = square.getBoundingClientRect();
     return {
       size: origin.width,
@@ -46,11 +47,11 @@ const slotRects = () =>
       }),
     };
   });
+};
 
 const show = async (input, selector) => {
   await viewer.submit(input);
   await viewer.page.waitForSelector(selector, { timeout: 10000 });
-  await viewer.framesIn();
 };
 
 // Whole pixels from layout units, halves rounded up.
