@@ -13,8 +13,10 @@ namespace {
 
 // What a failed content-info load shows.
 std::string info_failure(const api::JsonOutcome& outcome) {
-  if (!outcome)
-    return outcome.error().description.empty() ? std::string("Request failed.") : outcome.error().description;
+  if (!outcome) {
+    const std::string& description = outcome.error().description;
+    return description.empty() ? std::string("Request failed.") : description;
+  }
   const js::Json* error = js::member(outcome.value().body, "error");
   return js::truthy(error) ? js::to_text(*error) : "Request failed: " + std::to_string(outcome.value().status);
 }

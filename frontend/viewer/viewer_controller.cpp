@@ -95,13 +95,12 @@ void ViewerController::resolveInput(const std::string& input, bool updateAddress
   result_.reset();
   invalidate();
   // A newer resolve overtakes an older one: only the latest run's outcome shows.
-  context<Services>().api.apiRequest(api::resolve_path(trimmed), {platform::CacheMode::NoStore, {}},
-                                     on_latest(resolves_, [this, updateAddress](const api::ApiResult& result) {
-                                       api::JsonOutcome outcome = api::read_json(result);
-                                       if (auto failure = resolve_failure(outcome))
-                                         return fail_resolve(std::move(*failure));
-                                       finish_resolve(outcome.value().body, updateAddress);
-                                     }));
+  auto land = on_latest(resolves_, [this, updateAddress](const api::ApiResult& result) {
+    api::JsonOutcome outcome = api::read_json(result);
+    if (auto failure = resolve_failure(outcome)) return fail_resolve(std::move(*failure));
+    finish_resolve(outcome.value().body, updateAddress);
+  });
+  context<Services>().api.apiRequest(api::resolve_path(trimmed), {platform::CacheMode::NoStore, {}}, std::move(land));
 }
 
 void ViewerController::finish_resolve(const js::Json& result, bool update_address_too) {
