@@ -39,7 +39,9 @@ TEST(Origin, ReadsSchemeAndAuthorityAndWritesThemBack) {
     std::optional<Origin> read = origin_of(c.uri);
     EXPECT_EQ(read, c.origin) << c.uri;
     EXPECT_EQ(read ? origin_text(*read) : "", c.text) << c.uri;
-    if (read) EXPECT_EQ(origin_of(origin_text(*read)), read) << c.uri;
+    if (read) {
+      EXPECT_EQ(origin_of(origin_text(*read)), read) << c.uri;
+    }
   }
 }
 
