@@ -70,6 +70,9 @@ inline std::optional<Origin> origin_of(std::string_view uri) {
   return Origin{origin_detail::lower(parts->scheme), origin_detail::lower(parts->authority)};
 }
 
+// "scheme://authority", as a document's location.origin gives it.
+inline std::string origin_text(const Origin& origin) { return origin.scheme + "://" + origin.authority; }
+
 inline bool has_origin(std::string_view uri, const Origin& origin) {
   std::optional<Origin> actual = origin_of(uri);
   return actual && *actual == origin;

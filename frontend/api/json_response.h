@@ -4,9 +4,8 @@
 // like bodies that are not JSON.
 
 #include <string>
-#include <variant>
-
 #include "api/api_client.h"
+#include "common/error_or.h"
 #include "core/js_value.h"
 
 namespace velkor::api {
@@ -23,7 +22,7 @@ struct ReadFailure {
   std::string description;
 };
 
-using JsonOutcome = std::variant<JsonResponse, ReadFailure>;
+using JsonOutcome = ErrorOr<JsonResponse, ReadFailure>;
 
 JsonOutcome read_json(const ApiResult& result);
 

@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <string>
-#include <variant>
 
 #include "platform/memory_dom.h"
 #include "platform/page_markup.h"
@@ -24,7 +23,7 @@ class FirstView {
 
   // Refused when the view cannot be page markup, or when it sent a request: a first view must not wait for the
   // network.
-  std::variant<std::string, platform::MarkupRefusal> markup() const;
+  platform::PageMarkup markup() const;
 
  private:
   struct Drawing;

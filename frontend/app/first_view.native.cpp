@@ -33,7 +33,7 @@ FirstView::~FirstView() = default;
 
 const platform::MemoryDom& FirstView::dom() const { return drawing_->dom; }
 
-std::variant<std::string, platform::MarkupRefusal> FirstView::markup() const {
+platform::PageMarkup FirstView::markup() const {
   if (drawing_->transport.sent() > 0) {
     return platform::MarkupRefusal{"it sent a request, and must not wait for the network"};
   }

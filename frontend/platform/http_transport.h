@@ -4,8 +4,9 @@
 #include <functional>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
+
+#include "common/error_or.h"
 
 namespace velkor::platform {
 
@@ -31,7 +32,7 @@ struct TransportFailure {
   std::string description;  // may be empty
 };
 
-using HttpResult = std::variant<HttpResponse, TransportFailure>;
+using HttpResult = ErrorOr<HttpResponse, TransportFailure>;
 using HttpCallback = std::function<void(HttpResult)>;
 
 class HttpTransport {

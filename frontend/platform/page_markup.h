@@ -5,8 +5,8 @@
 // which a browser merges or drops). Refuses what such markup cannot carry.
 
 #include <string>
-#include <variant>
 
+#include "common/error_or.h"
 #include "platform/memory_dom.h"
 
 namespace velkor::platform {
@@ -15,10 +15,12 @@ struct MarkupRefusal {
   std::string reason;
 };
 
+using PageMarkup = ErrorOr<std::string, MarkupRefusal>;
+
 // The markup of the nodes below `parent`. Refused: inline styles (the page's
 // content security policy allows style sheets only), live state in properties
 // (a value typed, a box checked), script and style elements, and children of
 // void elements.
-std::variant<std::string, MarkupRefusal> page_markup(const MemoryDom& dom, NodeId parent);
+PageMarkup page_markup(const MemoryDom& dom, NodeId parent);
 
 }  // namespace velkor::platform

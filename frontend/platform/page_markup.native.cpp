@@ -52,7 +52,7 @@ class Writer {
     }
   }
 
-  std::variant<std::string, MarkupRefusal> result() && {
+  PageMarkup result() && {
     if (refusal_) return std::move(*refusal_);
     return std::move(out_);
   }
@@ -93,7 +93,7 @@ class Writer {
 
 }  // namespace
 
-std::variant<std::string, MarkupRefusal> page_markup(const MemoryDom& dom, NodeId parent) {
+PageMarkup page_markup(const MemoryDom& dom, NodeId parent) {
   Writer writer(dom);
   writer.children(parent);
   return std::move(writer).result();

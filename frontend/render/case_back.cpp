@@ -27,12 +27,10 @@ struct Source {
 
 void take(Source& source, const api::ApiResult& result) {
   source.arrived = true;
-  const auto* response = std::get_if<platform::HttpResponse>(&result);
-  if (response && !response->ok()) return;
+  if (result && !result.value().ok()) return;
   auto outcome = api::read_json(result);
-  auto* read = std::get_if<api::JsonResponse>(&outcome);
-  source.failed = !read;
-  if (read) source.body = std::move(read->body);
+  source.failed = !outcome;
+  if (outcome) source.body = std::move(outcome).value().body;
 }
 
 Element panel_line(std::string_view line, std::size_t index) {

@@ -38,8 +38,8 @@ void CaseSurface::load() {
   // Addresses inside the document are resolved against where it came from.
   api.apiRequest(path, {.cache = platform::CacheMode::NoStore},
                  on_latest(loads_, [this, address = api.apiUrl(path)](const api::ApiResult& result) {
-                   const auto* response = std::get_if<platform::HttpResponse>(&result);
-                   surface_ = response && response->ok() ? read_case_surface(response->body, address) : std::nullopt;
+                   bool read = result && result.value().ok();
+                   surface_ = read ? read_case_surface(result.value().body, address) : std::nullopt;
                  }));
 }
 

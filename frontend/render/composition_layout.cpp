@@ -53,9 +53,8 @@ void CompositionLayout::props_changed(const CompositionLayoutProps& old) {
 void CompositionLayout::load() {
   auto land = on_latest(loads_, [this](const api::ApiResult& result) {
     auto outcome = api::read_json(result);
-    auto* response = std::get_if<api::JsonResponse>(&outcome);
     fetched_spec_.reset();
-    if (response) fetched_spec_ = std::move(response->body);
+    if (outcome) fetched_spec_ = std::move(outcome).value().body;
   });
   const std::string root = root_id(props().info);
   if (root.empty()) return;  // nothing to ask for

@@ -21,8 +21,7 @@ void CompositionView::load() {
       api::content_composition_path(props().id), {}, on_latest(loads_, [this](const api::ApiResult& result) {
         // The body is used whatever the status.
         auto outcome = api::read_json(result);
-        auto* response = std::get_if<api::JsonResponse>(&outcome);
-        record_ = response ? std::move(response->body) : js::Json{{"isComposition", false}};
+        record_ = outcome ? std::move(outcome).value().body : js::Json{{"isComposition", false}};
       }));
 }
 

@@ -32,9 +32,8 @@ void TraitLabel::props_changed(const TraitLabelProps& old) {
 void TraitLabel::load() {
   auto land = on_latest(loads_, [this](const api::ApiResult& result) {
     auto outcome = api::read_json(result);
-    auto* response = std::get_if<api::JsonResponse>(&outcome);
     summary_.reset();
-    if (response && response->ok && !response->body.is_null()) summary_ = std::move(response->body);
+    if (outcome && outcome.value().ok && !outcome.value().body.is_null()) summary_ = std::move(outcome).value().body;
   });
   // Without an id nothing is asked, and what was shown stays.
   if (props().inscriptionId.empty()) return;

@@ -13,18 +13,15 @@ namespace {
 
 // What a failed content-info load shows.
 std::string info_failure(const api::JsonOutcome& outcome) {
-  if (const auto* unread = std::get_if<api::ReadFailure>(&outcome)) {
-    return unread->description.empty() ? std::string("Request failed.") : unread->description;
+  if (!outcome) {
+    const std::string& description = outcome.error().description;
+    return description.empty() ? std::string("Request failed.") : description;
   }
-  const auto& response = std::get<api::JsonResponse>(outcome);
-  const js::Json* error = js::member(response.body, "error");
-  return js::truthy(error) ? js::to_text(*error) : "Request failed: " + std::to_string(response.status);
+  const js::Json* error = js::member(outcome.value().body, "error");
+  return js::truthy(error) ? js::to_text(*error) : "Request failed: " + std::to_string(outcome.value().status);
 }
 
-bool succeeded(const api::JsonOutcome& outcome) {
-  const auto* response = std::get_if<api::JsonResponse>(&outcome);
-  return response && response->ok;
-}
+bool succeeded(const api::JsonOutcome& outcome) { return outcome && outcome.value().ok; }
 
 }  // namespace
 
@@ -64,7 +61,7 @@ void ContentInfoPanel::load_info(const std::string& key) {
   auto land = on_latest(info_loads_, [this](const api::ApiResult& result) {
     auto outcome = api::read_json(result);
     if (succeeded(outcome)) {
-      info_ = std::move(std::get<api::JsonResponse>(outcome).body);
+      info_ = std::move(outcome).value().body;
     } else {
       info_.reset();
       error_ = info_failure(outcome);
@@ -89,7 +86,7 @@ void ContentInfoPanel::load_root_spec(const Keys& keys) {
   auto land = on_latest(spec_loads_, [this](const api::ApiResult& result) {
     auto outcome = api::read_json(result);
     root_spec_.reset();
-    if (succeeded(outcome)) root_spec_ = std::move(std::get<api::JsonResponse>(outcome).body);
+    if (succeeded(outcome)) root_spec_ = std::move(outcome).value().body;
   });
   if (keys.spec == keys.inscription || !is_inscription_id(keys.spec)) {
     root_spec_.reset();

@@ -45,17 +45,22 @@ void apply_settings(SettingsState& state, api::ApiClient& api, const std::string
   state.plain_http_warning = api::plain_http_to_another_machine(base_url);
 }
 
-// The failure's text, or none when the answer says the API is reachable.
+// What a failed test shows, or none when the answer says the API is reachable.
 std::optional<std::string> connection_failure(const api::ApiResult& result) {
-  if (const auto* failure = std::get_if<platform::TransportFailure>(&result)) return failure->description;
-  const auto& response = std::get<platform::HttpResponse>(result);
-  if (!response.ok()) return "HTTP " + std::to_string(response.status);
-  auto outcome = api::read_json(result);
-  if (const auto* unread = std::get_if<api::ReadFailure>(&outcome)) return unread->description;
-  const js::Json& body = std::get<api::JsonResponse>(outcome).body;
-  if (js::truthy(js::member(body, "ok"))) return std::nullopt;
-  const js::Json* error = js::member(body, "error");
-  return js::truthy(error) ? js::to_text(*error) : std::string("Viewer API did not return ok.");
+  std::string message;
+  if (!result) {
+    message = result.error().description;
+  } else if (!result.value().ok()) {
+    message = "HTTP " + std::to_string(result.value().status);
+  } else if (auto outcome = api::read_json(result); !outcome) {
+    message = outcome.error().description;
+  } else if (js::truthy(js::member(outcome.value().body, "ok"))) {
+    return std::nullopt;
+  } else {
+    const js::Json* error = js::member(outcome.value().body, "error");
+    message = js::truthy(error) ? js::to_text(*error) : std::string("Viewer API did not return ok.");
+  }
+  return message.empty() ? std::string("Connection failed.") : message;
 }
 
 }  // namespace
@@ -88,12 +93,10 @@ void test_connection(const std::shared_ptr<SettingsState>& state, Services& serv
   set_status(*state, SettingsStatus::Testing, "Testing connection...");
   services.api.apiRequest(api::resolve_path(input), {.cache = platform::CacheMode::NoStore},
                           [state, changed = std::move(changed)](api::ApiResult result) {
-                            auto failure = connection_failure(result);
-                            if (!failure) {
-                              set_status(*state, SettingsStatus::Ok, "Connection successful.");
+                            if (auto failure = connection_failure(result)) {
+                              set_status(*state, SettingsStatus::Error, std::move(*failure));
                             } else {
-                              set_status(*state, SettingsStatus::Error,
-                                         failure->empty() ? std::string("Connection failed.") : std::move(*failure));
+                              set_status(*state, SettingsStatus::Ok, "Connection successful.");
                             }
                             if (changed) changed();
                           });

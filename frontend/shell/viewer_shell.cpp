@@ -28,14 +28,11 @@ void ViewerShell::created() {
   restore_settings();
   recent_ = recent_inputs(services.storage);
   recompute_stage_size();
-  services.window.on_resize([this, guard = guard()] {
-    if (guard) recompute_stage_size();
-  });
-  services.window.on_key(
-      [this, guard = guard()](const platform::KeyPress& press) { return guard && handle_key(press); });
-  services.window.on_navigation_button([this, guard = guard()](platform::NavigationButton button) {
-    if (guard) step_history(button == platform::NavigationButton::Back ? history_.back() : history_.forward());
-  });
+  services.window.on_resize(guarded([this] { recompute_stage_size(); }));
+  services.window.on_key(guarded([this](const platform::KeyPress& press) { return handle_key(press); }));
+  services.window.on_navigation_button(guarded([this](platform::NavigationButton button) {
+    step_history(button == platform::NavigationButton::Back ? history_.back() : history_.forward());
+  }));
   migrate_token();
   report_view_state();
   take_launch_requests();
@@ -69,23 +66,22 @@ void ViewerShell::migrate_token() {
     return;
   }
   services.host.store_token(platform::BoundToken{legacy, *saved_origin_},
-                            [this, guard = guard()](platform::HostResult<platform::Done> result) {
-                              if (!guard) return;
+                            guarded([this](platform::HostResult<platform::Done> result) {
                               // When the host cannot store it, the key stays for the next start.
                               if (result) context<Services>().storage.remove(storage_keys::legacy_token);
                               read_stored_token();
-                            });
+                            }));
 }
 
 // The saved provider's token, for the dialog's field.
 void ViewerShell::read_stored_token() {
   if (!saved_origin_) return;
   platform::TokenQuery query{*saved_origin_, true};
-  auto shown = [this, guard = guard()](platform::HostResult<std::optional<std::string>> result) {
-    if (!guard || settings_->token_field_typed) return;
+  auto shown = guarded([this](platform::HostResult<std::optional<std::string>> result) {
+    if (settings_->token_field_typed) return;
     settings_->token_field = result ? result.value().value_or("") : std::string();
     invalidate();
-  };
+  });
   context<Services>().host.read_token(query, std::move(shown));
 }
 
@@ -95,9 +91,7 @@ void ViewerShell::read_stored_token() {
 // choice; a later start's may come from any program of the session, so the
 // user is asked first, and nothing is sent there before the answer.
 void ViewerShell::take_launch_requests() {
-  context<Services>().host.take_launch_requests([this, guard = guard()](platform::LaunchRequest request) {
-    if (guard) launch(request);
-  });
+  context<Services>().host.take_launch_requests(guarded([this](platform::LaunchRequest request) { launch(request); }));
 }
 
 void ViewerShell::launch(const platform::LaunchRequest& request) {
@@ -230,15 +224,17 @@ void ViewerShell::toggle_maximize() {
   auto report = [&window = services.window](const platform::HostFailure& failure) {
     window.console_error("Unable to toggle maximize state", failure.description);
   };
+  auto show = guarded([this](bool maximized) {
+    maximized_ = maximized;
+    invalidate();
+  });
   // The host's answer decides, not our belief: the title bar may have changed it.
-  services.host.is_maximized([this, guard = guard(), &services, report](platform::HostResult<bool> answer) {
+  services.host.is_maximized([&services, report, show](platform::HostResult<bool> answer) {
     if (!answer) return report(answer.error());
     bool now_maximized = answer.value();
-    auto settle = [this, guard, report, target = !now_maximized](platform::HostResult<platform::Done> result) {
+    auto settle = [report, show, target = !now_maximized](platform::HostResult<platform::Done> result) mutable {
       if (!result) return report(result.error());
-      if (!guard) return;
-      maximized_ = target;
-      invalidate();
+      show(target);
     };
     if (now_maximized) {
       services.host.unmaximize(settle);
@@ -251,56 +247,50 @@ void ViewerShell::toggle_maximize() {
 Element ViewerShell::render() {
   Element workspace = h("section").cls("viewer-workspace").child(render_stage());
   if (info_shown_) {
-    workspace.child(
-        h("aside")
-            .cls("viewer-info-panel")
-            .child(h("div")
-                       .cls("viewer-info-scroll")
-                       .child(ui::view<ContentInfoPanel>({info_record_.id, info_record_.specId,
-                                                          [this, guard = guard()](std::optional<double> number) {
-                                                            // Read when a key asks for it; nothing drawn depends on it.
-                                                            if (guard) focused_number_ = number;
-                                                          }}))));
+    workspace.child(h("aside")
+                        .cls("viewer-info-panel")
+                        .child(h("div")
+                                   .cls("viewer-info-scroll")
+                                   .child(ui::view<ContentInfoPanel>({info_record_.id, info_record_.specId,
+                                                                      guarded([this](std::optional<double> number) {
+                                                                        // Read when a key asks for it; nothing drawn
+                                                                        // depends on it.
+                                                                        focused_number_ = number;
+                                                                      })}))));
   }
   Element shell =
       h("main").cls("viewer-shell").cls_if(info_shown_, "has-info").child(render_toolbar()).child(std::move(workspace));
   if (settings_open_) {
     SettingsDialogProps dialog;
     dialog.state = settings_;
-    dialog.state_changed = [this, guard = guard()] {
-      if (guard) invalidate();
-    };
+    dialog.state_changed = guarded([this] { invalidate(); });
     dialog.active_input = active_input_;
     dialog.search_text = search_text_;
     dialog.runtime_enabled = runtime_enabled_;
-    dialog.set_runtime_enabled = [this, guard = guard()](bool enabled) {
-      if (!guard) return;
+    dialog.set_runtime_enabled = guarded([this](bool enabled) {
       runtime_enabled_ = enabled;
       invalidate();
-    };
-    dialog.close = [this, guard = guard()] {
-      if (!guard) return;
+    });
+    dialog.close = guarded([this] {
       settings_open_ = false;
       invalidate();
-    };
-    dialog.reload = [this, guard = guard()] {
-      if (!guard || active_input_.empty()) return;
+    });
+    dialog.reload = guarded([this] {
+      if (active_input_.empty()) return;
       ++reload_count_;
       invalidate();
-    };
+    });
     shell.child(ui::view<SettingsDialog>(std::move(dialog), "settings"));
   }
   if (asked_launch_) {
-    shell.child(api_switch_prompt(*asked_launch_->apiBaseUrl, [this, guard = guard()](ApiSwitch answer) {
-      if (guard) answer_api_switch(answer);
-    }));
+    shell.child(api_switch_prompt(*asked_launch_->apiBaseUrl,
+                                  guarded([this](ApiSwitch answer) { answer_api_switch(answer); })));
   }
   if (help_open_) {
-    shell.child(key_help(context<Services>().host.reachable(), [this, guard = guard()] {
-      if (!guard) return;
-      help_open_ = false;
-      invalidate();
-    }));
+    shell.child(key_help(context<Services>().host.reachable(), guarded([this] {
+                           help_open_ = false;
+                           invalidate();
+                         })));
   }
   return shell;
 }
@@ -316,29 +306,20 @@ Element ViewerShell::render_toolbar() {
           .value = search_text_,
           .recent = recent_,
           .focus_requests = search_focus_requests_,
-          .typed =
-              [this, guard = guard()](std::string text) {
-                if (!guard) return;
-                search_text_ = std::move(text);
-                invalidate();
-              },
-          .submitted =
-              [this, guard = guard()] {
-                if (guard) submit();
-              },
-          .chosen =
-              [this, guard = guard()](std::string input) {
-                if (!guard) return;
-                search_text_ = input;
-                show(input, Visit::New);
-              },
-          .clear_recent =
-              [this, guard = guard()] {
-                if (!guard) return;
-                forget_recent_inputs(context<Services>().storage);
-                recent_.clear();
-                invalidate();
-              },
+          .typed = guarded([this](std::string text) {
+            search_text_ = std::move(text);
+            invalidate();
+          }),
+          .submitted = guarded([this] { submit(); }),
+          .chosen = guarded([this](std::string input) {
+            search_text_ = input;
+            show(input, Visit::New);
+          }),
+          .clear_recent = guarded([this] {
+            forget_recent_inputs(context<Services>().storage);
+            recent_.clear();
+            invalidate();
+          }),
       }))
       .child(render_actions());
 }
@@ -355,20 +336,20 @@ Element ViewerShell::render_actions() {
   };
   return h("div")
       .cls("viewer-toolbar-actions")
-      .child(button("Reload", "↻", [this] { reload(); }).attr_if(active_input_.empty(), "disabled", ""))
+      .child(button("Reload", "↻", guarded([this] { reload(); })).attr_if(active_input_.empty(), "disabled", ""))
       // Drawn everywhere, so the build's first view fits the window and the browser alike; the style sheet
       // hides it, and the window's own sheet shows it.
-      .child(button("Save picture", "⇩", [this] { save_picture(); })
+      .child(button("Save picture", "⇩", guarded([this] { save_picture(); }))
                  .cls("viewer-host-only")
                  .attr_if(active_input_.empty(), "disabled", ""))
-      .child(button("Toggle content info", "ⓘ", [this] { toggle_info(); }).cls_if(info_shown_, "is-active"))
-      .child(button("Settings", "⚙",
-                    [this] {
+      .child(button("Toggle content info", "ⓘ", guarded([this] { toggle_info(); })).cls_if(info_shown_, "is-active"))
+      .child(button("Settings", "⚙", guarded([this] {
                       settings_open_ = true;
                       invalidate();
-                    }))
-      .child(button("Minimize", "−", [this] { minimize(); }))
-      .child(button(maximized_ ? "Restore" : "Maximize", maximized_ ? "▣" : "□", [this] { toggle_maximize(); }));
+                    })))
+      .child(button("Minimize", "−", guarded([this] { minimize(); })))
+      .child(
+          button(maximized_ ? "Restore" : "Maximize", maximized_ ? "▣" : "□", guarded([this] { toggle_maximize(); })));
 }
 
 Element ViewerShell::render_stage() {
@@ -380,11 +361,10 @@ Element ViewerShell::render_stage() {
   controller.initialId = active_input_;
   controller.embedded = true;
   controller.runtimeEnabled = runtime_enabled_;
-  controller.onInfoChange = [this, guard = guard()](const model::InfoRecord& record) {
-    if (!guard) return;
+  controller.onInfoChange = guarded([this](const model::InfoRecord& record) {
     info_record_ = record;
     invalidate();
-  };
+  });
   // A new key for every submission and reload: the old controller goes with
   // everything it shows, and none of its late results can arrive.
   std::string key = std::to_string(reload_count_) + ":" + active_input_;

@@ -3,6 +3,7 @@
 // change calls invalidate(), and the root redraws dirty views in one pass.
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "ui/element.h"
@@ -47,6 +48,16 @@ class Component {
   // Marks the view for redraw in the next pass.
   void invalidate();
   Guard guard() const { return Guard(alive_); }
+  // `callback` for work that can outlive the view (timers, the clipboard, host answers, buttons): once the view
+  // is gone it does nothing and answers its result type's default.
+  template <class Callback>
+  auto guarded(Callback callback) const {
+    return [alive = guard(), callback = std::move(callback)](auto&&... arguments) mutable {
+      using Result = std::invoke_result_t<Callback&, decltype(arguments)...>;
+      if (!alive) return Result();
+      return callback(std::forward<decltype(arguments)>(arguments)...);
+    };
+  }
   // The callback of a load that starts now: it applies its result only while
   // this is still the latest load of `loads` and the view lives, then redraws.
   template <class Apply>

@@ -3,9 +3,9 @@
 // the numbered children that lie on its declared side.
 
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "common/error_or.h"
 #include "model/structural_types.h"
 
 namespace velkor::viewer {
@@ -16,7 +16,7 @@ struct CompositionFailure {
   bool operator==(const CompositionFailure&) const = default;
 };
 
-using CompositionResult = std::variant<std::vector<model::StructuralGroup>, CompositionFailure>;
+using CompositionResult = ErrorOr<std::vector<model::StructuralGroup>, CompositionFailure>;
 
 CompositionResult compose_structure(const std::vector<model::MemberRecord>& members);
 

@@ -1,6 +1,7 @@
 #include "viewer/utxo_loader.h"
 
 #include <memory>
+#include <variant>
 
 #include "api/json_response.h"
 #include "api/resource_paths.h"
@@ -14,16 +15,25 @@ namespace velkor::viewer {
 
 namespace {
 
-constexpr const char* no_inscriptions = "No inscriptions found in this UTXO.";
+// Why a load stops short.
+struct OutputRefused {};
+struct NoInscriptions {};
+using LoadFailure = std::variant<OutputRefused, NoInscriptions, api::ReadFailure, CompositionFailure>;
+
+// What the view says for each: a failure's own words where it has any.
+std::string failure_text(const LoadFailure& failure) {
+  if (std::holds_alternative<OutputRefused>(failure)) return "Could not load UTXO output.";
+  if (std::holds_alternative<NoInscriptions>(failure)) return "No inscriptions found in this UTXO.";
+  const auto* unread = std::get_if<api::ReadFailure>(&failure);
+  const std::string& said = unread ? unread->description : std::get<CompositionFailure>(failure).message;
+  return said.empty() ? "Could not load UTXO." : said;
+}
 
 api::RequestOptions no_store(platform::Headers headers = {}) {
   return {platform::CacheMode::NoStore, std::move(headers)};
 }
 
-const platform::HttpResponse* refused(const api::ApiResult& answer) {
-  const auto* response = std::get_if<platform::HttpResponse>(&answer);
-  return response && !response->ok() ? response : nullptr;
-}
+bool refused(const api::ApiResult& answer) { return answer && !answer.value().ok(); }
 
 // One offset of the output: its inscriptions, what their side reads found, and what it comes down to.
 struct OffsetGroup {
@@ -44,9 +54,9 @@ class LoadRun : public std::enable_shared_from_this<LoadRun> {
 
   void start() {
     requests_->push(api::output_path(utxo_), no_store(), [self = shared_from_this()](api::ApiResult answer) {
-      if (refused(answer)) return self->fail("Could not load UTXO output.");
+      if (refused(answer)) return self->fail(OutputRefused{});
       auto outcome = api::read_json(answer);
-      if (auto* failure = std::get_if<api::ReadFailure>(&outcome)) return self->fail(failure->description);
+      if (!outcome) return self->fail(std::move(outcome).error());
       self->request_offsets();
     });
   }
@@ -56,8 +66,8 @@ class LoadRun : public std::enable_shared_from_this<LoadRun> {
     requests_->push(api::content_offsets_path(utxo_), no_store(), [self = shared_from_this()](api::ApiResult answer) {
       if (refused(answer)) return self->read_offsets(js::Json::object());
       auto outcome = api::read_json(answer);
-      if (auto* failure = std::get_if<api::ReadFailure>(&outcome)) return self->fail(failure->description);
-      self->read_offsets(std::get<api::JsonResponse>(outcome).body);
+      if (!outcome) return self->fail(std::move(outcome).error());
+      self->read_offsets(outcome.value().body);
     });
   }
 
@@ -85,12 +95,12 @@ class LoadRun : public std::enable_shared_from_this<LoadRun> {
   }
 
   void read_side(std::size_t g, std::size_t item) {
-    requests_->push(
-        api::raw_inscription_path(groups_[g].items[item].id), no_store({{"Range", std::string(api::side_read_range)}}),
-        [self = shared_from_this(), g, item](api::ApiResult answer) {
-          const auto* response = std::get_if<platform::HttpResponse>(&answer);
-          self->take_side(g, item, response && response->ok() ? find_side_marker(response->body) : std::nullopt);
-        });
+    requests_->push(api::raw_inscription_path(groups_[g].items[item].id),
+                    no_store({{"Range", std::string(api::side_read_range)}}),
+                    [self = shared_from_this(), g, item](api::ApiResult answer) {
+                      bool read = answer && answer.value().ok();
+                      self->take_side(g, item, read ? find_side_marker(answer.value().body) : std::nullopt);
+                    });
   }
 
   void take_side(std::size_t g, std::size_t item, std::optional<Face> face) {
@@ -142,15 +152,15 @@ class LoadRun : public std::enable_shared_from_this<LoadRun> {
       members.push_back(std::move(member));
     }
     auto composed = compose_structure(members);
-    if (auto* failure = std::get_if<CompositionFailure>(&composed)) return fail(failure->message);
-    if (groups_.empty()) return fail(no_inscriptions);
-    result.groups = std::get<std::vector<model::StructuralGroup>>(std::move(composed));
+    if (!composed) return fail(std::move(composed).error());
+    if (groups_.empty()) return fail(NoInscriptions{});
+    result.groups = std::move(composed).value();
     callbacks_.done(std::move(result));
   }
 
-  void fail(const std::string& message) {
+  void fail(const LoadFailure& failure) {
     UtxoLoadResult failed;
-    failed.message = message.empty() ? "Could not load UTXO." : message;
+    failed.message = failure_text(failure);
     callbacks_.done(std::move(failed));
   }
 

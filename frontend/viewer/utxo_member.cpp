@@ -10,11 +10,11 @@ namespace velkor::viewer {
 model::MemberRecord read_member(const model::Placement& placement, const api::ApiResult& answer) {
   model::MemberRecord member{placement, {}, {}, {}, {}};
   auto outcome = api::read_json(answer);
-  const auto* response = std::get_if<api::JsonResponse>(&outcome);
-  if (!response || !response->ok) return member;
-  if (js::text_of(js::at_path(response->body, "source.specId")) != placement.id) return member;
-  const js::Json* wrapped = js::member(response->body, "spec");
-  const js::Json& spec = js::present(wrapped) ? *wrapped : response->body;
+  if (!outcome || !outcome.value().ok) return member;
+  const js::Json& body = outcome.value().body;
+  if (js::text_of(js::at_path(body, "source.specId")) != placement.id) return member;
+  const js::Json* wrapped = js::member(body, "spec");
+  const js::Json& spec = js::present(wrapped) ? *wrapped : body;
   member.specId = placement.id;
   member.spec = spec;
   member.group = read_group_declaration(&spec);

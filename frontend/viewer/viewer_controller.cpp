@@ -20,6 +20,20 @@ constexpr const char* empty_input_message = "Enter an inscription ID, inscriptio
 constexpr const char* not_found_message = "No inscription found for this input.";
 constexpr const char* search_failed_message = "Viewer search failed.";
 
+// What a resolve shows when it finds nothing; none when it found something.
+std::optional<std::string> resolve_failure(const api::JsonOutcome& outcome) {
+  std::string message;
+  if (!outcome) {
+    message = outcome.error().description;
+  } else if (const auto& response = outcome.value(); !response.ok || !js::truthy(js::member(response.body, "ok"))) {
+    const js::Json* error = js::member(response.body, "error");
+    message = js::truthy(error) ? js::to_text(*error) : not_found_message;
+  } else {
+    return std::nullopt;
+  }
+  return message.empty() ? std::string(search_failed_message) : message;
+}
+
 Element state_box(double size, std::string text) {
   return render::square_box(size, "velkor-viewer-state").text(std::move(text));
 }
@@ -81,18 +95,12 @@ void ViewerController::resolveInput(const std::string& input, bool updateAddress
   result_.reset();
   invalidate();
   // A newer resolve overtakes an older one: only the latest run's outcome shows.
-  context<Services>().api.apiRequest(
-      api::resolve_path(trimmed), {platform::CacheMode::NoStore, {}},
-      on_latest(resolves_, [this, updateAddress](const api::ApiResult& result) {
-        api::JsonOutcome outcome = api::read_json(result);
-        if (auto* failure = std::get_if<api::ReadFailure>(&outcome)) return fail_resolve(failure->description);
-        const auto& response = std::get<api::JsonResponse>(outcome);
-        if (!response.ok || !js::truthy(js::member(response.body, "ok"))) {
-          const js::Json* error = js::member(response.body, "error");
-          return fail_resolve(js::truthy(error) ? js::to_text(*error) : not_found_message);
-        }
-        finish_resolve(response.body, updateAddress);
-      }));
+  auto land = on_latest(resolves_, [this, updateAddress](const api::ApiResult& result) {
+    api::JsonOutcome outcome = api::read_json(result);
+    if (auto failure = resolve_failure(outcome)) return fail_resolve(std::move(*failure));
+    finish_resolve(outcome.value().body, updateAddress);
+  });
+  context<Services>().api.apiRequest(api::resolve_path(trimmed), {platform::CacheMode::NoStore, {}}, std::move(land));
 }
 
 void ViewerController::finish_resolve(const js::Json& result, bool update_address_too) {
@@ -105,7 +113,7 @@ void ViewerController::finish_resolve(const js::Json& result, bool update_addres
 void ViewerController::fail_resolve(std::string message) {
   result_.reset();
   busy_ = false;
-  error_message_ = message.empty() ? std::string(search_failed_message) : std::move(message);
+  error_message_ = std::move(message);
 }
 
 void ViewerController::update_address(const ResolvedInput& result) {

@@ -52,12 +52,13 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
   const AssetServer& server = *static_cast<const AssetServer*>(data);
   const char* uri = webkit_uri_scheme_request_get_uri(request);
   auto answer = answer_asset_request(server.store, server.origin, uri ? uri : "");
-  if (auto* failure = std::get_if<AssetFailure>(&answer)) {
-    fail(request, failure->refusal == AssetRefusal::corrupt ? G_IO_ERROR_INVALID_DATA : G_IO_ERROR_NOT_FOUND,
-         failure->message);
+  if (!answer) {
+    const AssetFailure& failure = answer.error();
+    fail(request, failure.refusal == AssetRefusal::corrupt ? G_IO_ERROR_INVALID_DATA : G_IO_ERROR_NOT_FOUND,
+         failure.message);
     return;
   }
-  respond(request, std::get<AssetAnswer>(std::move(answer)));
+  respond(request, std::move(answer).value());
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class PendingReply {
 HostBridge::HostBridge(WebKitUserContentManager* content, WebKitWebView* view, const Origin& app_origin,
                        BridgeDispatcher& dispatcher)
     : content_(content), view_(view), app_origin_(app_origin), dispatcher_(dispatcher) {
-  std::string allowed = app_origin_.scheme + "://" + app_origin_.authority + "/*";
+  std::string allowed = origin_text(app_origin_) + "/*";
   const char* allow_list[] = {allowed.c_str(), nullptr};
   std::unique_ptr<WebKitUserScript, ReleaseWith<webkit_user_script_unref>> script(
       webkit_user_script_new_for_world(bridge_script, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,

@@ -14,8 +14,8 @@ ErrorOr<ContentSource> content_source(const ConfigInputs& inputs, const assets::
     return ContentSource{std::string(inputs.dev_server_url), *origin, false};
   }
   if (!store.find("index.html")) return Error{"the asset store holds no index.html"};
-  std::string origin = std::string(asset_scheme) + "://" + std::string(asset_host);
-  return ContentSource{origin + "/index.html", *origin_of(origin), true};
+  Origin origin{std::string(asset_scheme), std::string(asset_host)};
+  return ContentSource{origin_text(origin) + "/index.html", origin, true};
 }
 
 }  // namespace

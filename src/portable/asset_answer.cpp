@@ -18,8 +18,7 @@ std::string_view request_path(std::string_view uri) {
 
 }  // namespace
 
-std::variant<AssetAnswer, AssetFailure> answer_asset_request(const assets::AssetStore& store, const Origin& app_origin,
-                                                             std::string_view uri) {
+AssetResult answer_asset_request(const assets::AssetStore& store, const Origin& app_origin, std::string_view uri) {
   if (!has_origin(uri, app_origin)) return AssetFailure{AssetRefusal::not_found, "no such origin"};
   const assets::AssetEntry* entry = assets::resolve_request_path(store, request_path(uri));
   if (!entry) return AssetFailure{AssetRefusal::not_found, "no such asset"};

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "assets/asset_store.h"
+#include "common/error_or.h"
 #include "common/web_origin.h"
 
 namespace velkor {
@@ -31,8 +31,9 @@ struct AssetFailure {
   bool operator==(const AssetFailure&) const = default;
 };
 
+using AssetResult = ErrorOr<AssetAnswer, AssetFailure>;
+
 // `uri` is the whole request address as the web view sends it; its query and fragment name no asset.
-std::variant<AssetAnswer, AssetFailure> answer_asset_request(const assets::AssetStore& store, const Origin& app_origin,
-                                                             std::string_view uri);
+AssetResult answer_asset_request(const assets::AssetStore& store, const Origin& app_origin, std::string_view uri);
 
 }  // namespace velkor

@@ -8,8 +8,6 @@ std::string bridge_script(const Origin& app_origin) {
   return "(" + std::string(bridge_script_text) + ")(" + nlohmann::json(origin_text(app_origin)).dump() + ");\n";
 }
 
-std::string origin_text(const Origin& origin) { return origin.scheme + "://" + origin.authority; }
-
 std::string response_message(std::string_view answer) {
   return nlohmann::json{{"response", nlohmann::json::parse(answer)}}.dump();
 }

@@ -16,9 +16,6 @@ extern const char* const bridge_script_text;
 // The script as WebView2 runs it in each new document, bound to `app_origin`.
 std::string bridge_script(const Origin& app_origin);
 
-// "scheme://authority", as a document's location.origin gives it.
-std::string origin_text(const Origin& origin);
-
 // `answer` is the dispatcher's JSON text.
 std::string response_message(std::string_view answer);
 std::string launch_message(const LaunchRequest& request);

@@ -4,13 +4,13 @@
 
 namespace velkor::win32 {
 
-WebResourceReply web_resource_reply(const std::variant<AssetAnswer, AssetFailure>& answer) {
-  if (const auto* failure = std::get_if<AssetFailure>(&answer)) {
-    if (failure->refusal == AssetRefusal::corrupt) return {500, L"Internal Server Error", L""};
+WebResourceReply web_resource_reply(const AssetResult& answer) {
+  if (!answer) {
+    if (answer.error().refusal == AssetRefusal::corrupt) return {500, L"Internal Server Error", L""};
     return {404, L"Not Found", L""};
   }
   std::string lines;
-  for (const auto& [name, value] : std::get<AssetAnswer>(answer).headers) {
+  for (const auto& [name, value] : answer.value().headers) {
     lines.append(name).append(": ").append(value).append("\r\n");
   }
   return {200, L"OK", wide_from_utf8(lines)};

@@ -2,7 +2,6 @@
 // The app origin's answers in the form WebView2 takes them: status, reason and "Name: value" header lines.
 
 #include <string>
-#include <variant>
 
 #include "portable/asset_answer.h"
 
@@ -14,6 +13,6 @@ struct WebResourceReply {
   std::wstring headers;  // each line ends in CRLF
 };
 
-WebResourceReply web_resource_reply(const std::variant<AssetAnswer, AssetFailure>& answer);
+WebResourceReply web_resource_reply(const AssetResult& answer);
 
 }  // namespace velkor::win32

@@ -119,8 +119,7 @@ void WebView::serve_assets() {
             if (FAILED(args->get_Request(request.put())) || FAILED(request->get_Uri(&uri))) return S_OK;
             auto answer = answer_asset_request(config_.assets, config_.content.origin, take_co_task_text(uri));
             WebResourceReply reply = web_resource_reply(answer);
-            const auto* served = std::get_if<AssetAnswer>(&answer);
-            auto body = served ? ComPtr<IStream>::adopt(stream_of(served->body)) : ComPtr<IStream>();
+            auto body = answer ? ComPtr<IStream>::adopt(stream_of(answer.value().body)) : ComPtr<IStream>();
             ComPtr<ICoreWebView2WebResourceResponse> response;
             environment_->CreateWebResourceResponse(body.get(), reply.status, reply.reason.c_str(),
                                                     reply.headers.c_str(), response.put());

@@ -15,7 +15,7 @@ constexpr const wchar_t* download_page = L"https://developer.microsoft.com/micro
 
 }  // namespace
 
-std::variant<WebView2Runtime, MissingRuntime> WebView2Runtime::find(const std::wstring& program_folder) {
+ErrorOr<WebView2Runtime, MissingRuntime> WebView2Runtime::find(const std::wstring& program_folder) {
   HMODULE loader = LoadLibraryExW((program_folder + loader_file).c_str(), nullptr,
                                   LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
   if (!loader) return MissingRuntime::no_loader;

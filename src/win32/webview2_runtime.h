@@ -5,7 +5,8 @@
 #include <windows.h>
 
 #include <string>
-#include <variant>
+
+#include "common/error_or.h"
 
 namespace velkor::win32 {
 
@@ -17,7 +18,7 @@ enum class MissingRuntime { no_loader, no_runtime };
 class WebView2Runtime {
  public:
   // Loads the loader from `program_folder` and asks it for the installed runtime.
-  static std::variant<WebView2Runtime, MissingRuntime> find(const std::wstring& program_folder);
+  static ErrorOr<WebView2Runtime, MissingRuntime> find(const std::wstring& program_folder);
 
   WebView2Runtime(WebView2Runtime&& other) noexcept;
   WebView2Runtime& operator=(WebView2Runtime&&) = delete;

@@ -65,15 +65,15 @@ ErrorOr<int> run_window_shell(const AppConfig& config, std::span<char*> argument
   });
 
   auto runtime = win32::WebView2Runtime::find(win32::program_folder());
-  if (auto* missing = std::get_if<win32::MissingRuntime>(&runtime)) {
-    win32::show_missing_runtime(*missing, win32::wide_from_utf8(config.identity.product_name));
+  if (!runtime) {
+    win32::show_missing_runtime(runtime.error(), win32::wide_from_utf8(config.identity.product_name));
     return win32::missing_runtime_status;
   }
 
   // WebView2, the save dialog and WIC are apartment-threaded COM, all on this thread.
   if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return Error{"cannot start COM"};
-  window = std::make_unique<win32::AppWindow>(config, std::get<win32::WebView2Runtime>(runtime).loader(),
-                                              std::get<LaunchRequest>(std::move(read)));
+  window =
+      std::make_unique<win32::AppWindow>(config, runtime.value().loader(), std::get<LaunchRequest>(std::move(read)));
   if (!window->handle()) return Error{"cannot open the window"};
   int status = run_messages();
   window.reset();

@@ -31,9 +31,9 @@ void read_value(const Json& value) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = velkor::fuzz::text_of(data, size);
   auto outcome = velkor::api::read_json(velkor::platform::HttpResponse{200, {}, std::string(text)});
-  if (auto* response = std::get_if<velkor::api::JsonResponse>(&outcome)) {
-    read_value(response->body);
-    Json copy = response->body;
+  if (outcome) {
+    read_value(outcome.value().body);
+    Json copy = outcome.value().body;
     copy.dump();
   }
   return 0;

@@ -12,12 +12,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   auto markup = velkor::app::FirstView().markup();
-  if (auto* refusal = std::get_if<velkor::platform::MarkupRefusal>(&markup)) {
-    std::cerr << "velkor-prerender: the first view cannot be page markup: " << refusal->reason << "\n";
+  if (!markup) {
+    std::cerr << "velkor-prerender: the first view cannot be page markup: " << markup.error().reason << "\n";
     return 1;
   }
   std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-  out << std::get<std::string>(markup);
+  out << markup.value();
   out.close();
   if (!out) {
     std::cerr << "velkor-prerender: cannot write " << argv[1] << "\n";

@@ -41,8 +41,8 @@ TEST(AssetAnswer, ServesTheAssetThePathNamesWithItsHeaders) {
            Case{"velkor://app/missing/page?x=1", "document", "text/html"},
        }) {
     auto answer = answer_asset_request(store, app, c.uri);
-    ASSERT_TRUE(std::holds_alternative<AssetAnswer>(answer)) << c.uri;
-    const AssetAnswer& served = std::get<AssetAnswer>(answer);
+    ASSERT_TRUE(answer.ok()) << c.uri;
+    const AssetAnswer& served = answer.value();
     EXPECT_EQ(text_of(served), c.body) << c.uri;
     ASSERT_EQ(served.headers.size(), 3u) << c.uri;
     EXPECT_EQ(served.headers[0], (std::pair<std::string_view, std::string>{"Content-Type", c.type})) << c.uri;
@@ -67,8 +67,8 @@ TEST(AssetAnswer, RefusesOtherOriginsAndCorruptAssets) {
            Case{"velkor://app/broken.bin", AssetRefusal::corrupt},
        }) {
     auto answer = answer_asset_request(store, app, c.uri);
-    ASSERT_TRUE(std::holds_alternative<AssetFailure>(answer)) << c.uri;
-    EXPECT_EQ(std::get<AssetFailure>(answer).refusal, c.refusal) << c.uri;
+    ASSERT_FALSE(answer.ok()) << c.uri;
+    EXPECT_EQ(answer.error().refusal, c.refusal) << c.uri;
   }
 }
 
@@ -76,10 +76,10 @@ TEST(AssetAnswer, AStoreWithoutTheDocumentHasNothingForUnknownPaths) {
   testing::AssetFixture fixture;
   fixture.add("/assets/app.js", "script", "text/javascript");
   assets::AssetStore store = fixture.store();
-  EXPECT_TRUE(std::holds_alternative<AssetAnswer>(answer_asset_request(store, app, "velkor://app/assets/app.js")));
+  EXPECT_TRUE(answer_asset_request(store, app, "velkor://app/assets/app.js").ok());
   auto missing = answer_asset_request(store, app, "velkor://app/");
-  ASSERT_TRUE(std::holds_alternative<AssetFailure>(missing));
-  EXPECT_EQ(std::get<AssetFailure>(missing), (AssetFailure{AssetRefusal::not_found, "no such asset"}));
+  ASSERT_FALSE(missing.ok());
+  EXPECT_EQ(missing.error(), (AssetFailure{AssetRefusal::not_found, "no such asset"}));
 }
 
 }  // namespace

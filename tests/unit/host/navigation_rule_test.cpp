@@ -14,17 +14,18 @@ struct StartCase {
   NavigationVerdict verdict;
 };
 
-TEST(Origin, ReadsSchemeAndAuthority) {
+TEST(Origin, ReadsSchemeAndAuthorityAndWritesThemBack) {
   struct Case {
     const char* uri;
     std::optional<Origin> origin;
+    const char* text = "";  // the origin's text, as location.origin gives it
   };
   const Case cases[] = {
-      {"velkor://app/index.html", Origin{"velkor", "app"}},
-      {"VELKOR://App", Origin{"velkor", "app"}},
-      {"velkor://app?x=1", Origin{"velkor", "app"}},
-      {"http://localhost:5173/", Origin{"http", "localhost:5173"}},
-      {"https://velkor.io/api#x", Origin{"https", "velkor.io"}},
+      {"velkor://app/index.html", Origin{"velkor", "app"}, "velkor://app"},
+      {"VELKOR://App", Origin{"velkor", "app"}, "velkor://app"},
+      {"velkor://app?x=1", Origin{"velkor", "app"}, "velkor://app"},
+      {"http://localhost:5173/", Origin{"http", "localhost:5173"}, "http://localhost:5173"},
+      {"https://velkor.io/api#x", Origin{"https", "velkor.io"}, "https://velkor.io"},
       {"about:blank", std::nullopt},
       {"data:text/html,hi", std::nullopt},
       {"javascript:alert(1)", std::nullopt},
@@ -34,7 +35,14 @@ TEST(Origin, ReadsSchemeAndAuthority) {
       {"1velkor://app/", std::nullopt},
       {"", std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(origin_of(c.uri), c.origin) << c.uri;
+  for (const Case& c : cases) {
+    std::optional<Origin> read = origin_of(c.uri);
+    EXPECT_EQ(read, c.origin) << c.uri;
+    EXPECT_EQ(read ? origin_text(*read) : "", c.text) << c.uri;
+    if (read) {
+      EXPECT_EQ(origin_of(origin_text(*read)), read) << c.uri;
+    }
+  }
 }
 
 TEST(NavigationRule, TheAppsDocumentGoesIntoTheTopFrameOnly) {

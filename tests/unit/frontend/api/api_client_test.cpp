@@ -99,8 +99,7 @@ TEST_F(ApiClientTest, RequestWaitsForTheHostAndHandsBackEveryStatus) {
   host.stored_token = "t";
   host.stored_origin = "https://velkor.io";
   std::optional<int> status;
-  client.apiRequest("/api/content-info/a", {},
-                    [&](api::ApiResult result) { status = std::get<platform::HttpResponse>(result).status; });
+  client.apiRequest("/api/content-info/a", {}, [&](api::ApiResult result) { status = result.value().status; });
   EXPECT_TRUE(transport.requests().empty());
   host.release_all();
   transport.respond(0, 404, "{}");

@@ -14,24 +14,21 @@ api::JsonOutcome read(int status, std::string body) {
   return api::read_json(platform::HttpResponse{status, {}, std::move(body)});
 }
 
-std::string failure_of(const api::JsonOutcome& outcome) {
-  const auto* failure = std::get_if<api::ReadFailure>(&outcome);
-  return failure ? failure->description : "(read)";
-}
+std::string failure_of(const api::JsonOutcome& outcome) { return outcome ? "(read)" : outcome.error().description; }
 
 }  // namespace
 
 TEST(JsonResponse, ReadsBodiesWhateverTheirStatus) {
   auto missing = read(404, R"({"error": "not found"})");
-  ASSERT_TRUE(std::holds_alternative<api::JsonResponse>(missing));
-  const auto& response = std::get<api::JsonResponse>(missing);
+  ASSERT_TRUE(missing.ok());
+  const auto& response = missing.value();
   EXPECT_FALSE(response.ok);
   EXPECT_EQ(response.status, 404);
   EXPECT_EQ(response.body["error"], "not found");
-  EXPECT_TRUE(std::holds_alternative<api::JsonResponse>(read(200, "null")));
-  EXPECT_TRUE(std::holds_alternative<api::JsonResponse>(read(200, nested(64))));
+  EXPECT_TRUE(read(200, "null").ok());
+  EXPECT_TRUE(read(200, nested(64)).ok());
   // Brackets inside texts are no nesting.
-  EXPECT_TRUE(std::holds_alternative<api::JsonResponse>(read(200, R"({"a": ")" + std::string(500, '[') + R"(\""})")));
+  EXPECT_TRUE(read(200, R"({"a": ")" + std::string(500, '[') + R"(\""})").ok());
 }
 
 TEST(JsonResponse, RefusedBodiesSayWhy) {

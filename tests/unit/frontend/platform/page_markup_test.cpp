@@ -10,7 +10,7 @@ using ui::h;
 
 namespace {
 
-std::variant<std::string, platform::MarkupRefusal> markup_of(Element element) {
+platform::PageMarkup markup_of(Element element) {
   platform::MemoryDom dom;
   ui::Root root(dom, dom.body());
   root.render(std::move(element));
@@ -25,7 +25,8 @@ TEST(PageMarkup, WritesTagsAttributesAndTextWithoutWhitespace) {
                               .child(h("input").attr("type", "text").prop("value", std::string()))
                               .child(h("img").attr("src", "/brand/minihero.webp").attr("alt", ""))
                               .child(h("p").text("1 < 2 & 3 > \"2\" ⓘ")));
-  EXPECT_EQ(std::get<std::string>(markup),
+  ASSERT_TRUE(markup.ok()) << markup.error().reason;
+  EXPECT_EQ(markup.value(),
             R"(<form class="search is-on" title="say &quot;a&quot; &amp; <b>">)"
             R"(<input type="text"><img src="/brand/minihero.webp" alt=""><p>1 &lt; 2 &amp; 3 &gt; "2" ⓘ</p></form>)");
 }
@@ -42,8 +43,8 @@ TEST(PageMarkup, RefusesWhatPageMarkupCannotCarry) {
   for (const auto& [element, reason] : cases) {
     SCOPED_TRACE(reason);
     auto markup = markup_of(element);
-    ASSERT_TRUE(std::holds_alternative<platform::MarkupRefusal>(markup));
-    EXPECT_EQ(std::get<platform::MarkupRefusal>(markup).reason, reason);
+    ASSERT_FALSE(markup.ok());
+    EXPECT_EQ(markup.error().reason, reason);
   }
 }
 

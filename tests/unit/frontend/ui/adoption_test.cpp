@@ -60,7 +60,7 @@ void lay_down(MemoryDom& dom, Variant variant) {
   copied_markup::copy(elsewhere, elsewhere.body(), dom, dom.body());
 }
 
-std::string markup(const MemoryDom& dom) { return std::get<std::string>(platform::page_markup(dom, dom.body())); }
+std::string markup(const MemoryDom& dom) { return platform::page_markup(dom, dom.body()).value(); }
 
 std::vector<NodeId> attached_nodes(const MemoryDom& dom) {
   return dom.all([](NodeId) { return true; });

@@ -15,17 +15,16 @@ namespace {
 
 std::vector<model::StructuralGroup> groups_of(const std::vector<model::MemberRecord>& members) {
   auto result = viewer::compose_structure(members);
-  if (auto* failure = std::get_if<CompositionFailure>(&result)) {
-    ADD_FAILURE() << failure->message;
+  if (!result) {
+    ADD_FAILURE() << result.error().message;
     return {};
   }
-  return std::get<std::vector<model::StructuralGroup>>(result);
+  return std::move(result).value();
 }
 
 std::string failure_of(const std::vector<model::MemberRecord>& members) {
   auto result = viewer::compose_structure(members);
-  auto* failure = std::get_if<CompositionFailure>(&result);
-  return failure ? failure->message : "(composed)";
+  return result ? "(composed)" : result.error().message;
 }
 
 // Offsets 0, 100, 200, ... so that list position and offset agree.
