@@ -4,7 +4,8 @@
 // frame's request. Beside it the floor, measured in the same page: a copy of the same view put into the
 // document by plain script.
 // VELKOR_BASELINE_DIST (a document built from another commit) adds that document's figures beside.
-import { openViewer, startStack } from '../e2e/browser/harness.mjs';
+import { openViewer } from '../e2e/browser/harness.mjs';
+import { startStack } from '../e2e/sample-api.mjs';
 import { installAnswerProbe, median } from './answer-probe.mjs';
 import { plain24 } from './plain-outputs.mjs';
 
