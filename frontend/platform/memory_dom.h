@@ -1,6 +1,6 @@
 #pragma once
-// An in-memory document: the runtime patches it like the browser's DOM. The
-// build draws the first view onto it; tests query it and dispatch events into it.
+// An in-memory document: the runtime patches it like the browser's DOM. The build draws the first view onto
+// it; it has no layout, so every node measures empty.
 
 #include <functional>
 #include <map>
@@ -14,7 +14,7 @@ namespace velkor::platform {
 
 using ui::NodeId;
 
-class MemoryDom final : public ui::Dom {
+class MemoryDom : public ui::Dom {
  public:
   MemoryDom();
 
@@ -34,9 +34,10 @@ class MemoryDom final : public ui::Dom {
   void release(NodeId node) override;
   std::vector<NodeId> adopt_children(NodeId parent) override { return children(parent); }
   ui::ExistingNode existing(NodeId node) const override;
-  ui::Rect rect(NodeId node) const override;
-  ui::ScrollState scroll(NodeId node) const override;
-  void scroll_by(NodeId node, double dx, double dy, ui::ScrollBehavior behavior) override;
+  // Without layout every node measures empty and nothing scrolls.
+  ui::Rect rect(NodeId) const override { return {}; }
+  ui::ScrollState scroll(NodeId) const override { return {}; }
+  void scroll_by(NodeId, double, double, ui::ScrollBehavior) override {}
   void set_pointer_capture(NodeId node, int pointer_id) override;
   void release_pointer_capture(NodeId node, int pointer_id) override;
   void focus(NodeId node, ui::FocusText text) override;
@@ -74,34 +75,11 @@ class MemoryDom final : public ui::Dom {
 
   // Events bubble from the target up to the body.
   void dispatch(NodeId target, ui::Event event);
-  void click(NodeId target);
-  void type_into(NodeId input, std::string value);  // sets the value and fires "input"
-  void change(NodeId control, std::string value, bool checked = false);
-  void submit(NodeId form);
 
-  // Geometry and scrolling that tests lay down for views that measure.
-  void set_rect(NodeId node, ui::Rect rect);
-  void set_scroll(NodeId node, ui::ScrollState state);
-  struct ScrollCall {
-    NodeId node;
-    double dx, dy;
-    ui::ScrollBehavior behavior;
-  };
-  const std::vector<ScrollCall>& scroll_calls() const { return scroll_calls_; }
   std::optional<int> captured_pointer(NodeId node) const;
   // The focused node (0: none) and whether its text was selected when it got focus.
   NodeId focused() const { return focused_; }
   bool text_selected() const { return text_selected_; }
-
-  // How often a node's text, attributes, properties or styles were changed, or the node moved, since it was
-  // made; writing a value it already holds counts for a property only as the browser backend skips it.
-  int writes(NodeId node) const { return at(node).writes; }
-  // How many child lists were read back from the document (first child and next sibling reads).
-  std::size_t child_reads() const { return child_reads_; }
-
-  // The structural changes made so far ("insert 5 into 2 before 0", "remove 5"), for reconciler tests.
-  const std::vector<std::string>& operations() const { return operations_; }
-  void clear_operations() { operations_.clear(); }
 
  private:
   struct Node {
@@ -113,11 +91,8 @@ class MemoryDom final : public ui::Dom {
     std::map<std::string, ui::Handler, std::less<>> handlers;
     NodeId parent = 0;
     std::vector<NodeId> children;
-    ui::Rect rect;
-    ui::ScrollState scroll;
     std::optional<int> captured_pointer;
     bool released = false;
-    int writes = 0;
   };
   Node& at(NodeId node);
   const Node& at(NodeId node) const;
@@ -127,11 +102,8 @@ class MemoryDom final : public ui::Dom {
 
   std::vector<Node> nodes_;
   NodeId body_;
-  std::vector<std::string> operations_;
-  std::vector<ScrollCall> scroll_calls_;
   NodeId focused_ = 0;
   bool text_selected_ = false;
-  mutable std::size_t child_reads_ = 0;
 };
 
 }  // namespace velkor::platform

@@ -45,14 +45,9 @@ NodeId MemoryDom::create_text(std::string_view text) {
   return add(std::move(node));
 }
 
-void MemoryDom::set_text(NodeId node, std::string_view text) {
-  Node& n = at(node);
-  n.text = text;
-  ++n.writes;
-}
+void MemoryDom::set_text(NodeId node, std::string_view text) { at(node).text = text; }
 
 void MemoryDom::set_attribute(NodeId node, std::string_view name, std::string_view value) {
-  ++at(node).writes;
   auto& attributes = at(node).attributes;
   for (auto& [key, current] : attributes) {
     if (key == name) {
@@ -64,21 +59,16 @@ void MemoryDom::set_attribute(NodeId node, std::string_view name, std::string_vi
 }
 
 void MemoryDom::remove_attribute(NodeId node, std::string_view name) {
-  ++at(node).writes;
   auto& attributes = at(node).attributes;
   attributes.erase(std::remove_if(attributes.begin(), attributes.end(), [&](const auto& a) { return a.first == name; }),
                    attributes.end());
 }
 
 void MemoryDom::set_property(NodeId node, std::string_view name, const ui::PropValue& value) {
-  ui::PropValue& held = at(node).properties[std::string(name)];
-  if (held == value) return;
-  held = value;
-  ++at(node).writes;
+  at(node).properties[std::string(name)] = value;
 }
 
 void MemoryDom::set_style(NodeId node, std::string_view name, std::string_view value) {
-  ++at(node).writes;
   auto& styles = at(node).styles;
   if (value.empty()) {
     if (auto it = styles.find(name); it != styles.end()) styles.erase(it);
@@ -112,24 +102,16 @@ void MemoryDom::insert_before(NodeId parent, NodeId child, NodeId before) {
   if (before && position == children.end()) throw std::logic_error("reference node is not a child");
   children.insert(position, child);
   at(child).parent = parent;
-  ++at(child).writes;
-  operations_.push_back("insert " + std::to_string(child) + " into " + std::to_string(parent) + " before " +
-                        std::to_string(before));
 }
 
-void MemoryDom::remove(NodeId node) {
-  detach(node);
-  operations_.push_back("remove " + std::to_string(node));
-}
+void MemoryDom::remove(NodeId node) { detach(node); }
 
 NodeId MemoryDom::first_child(NodeId node) const {
-  ++child_reads_;
   const auto& children = at(node).children;
   return children.empty() ? 0 : children.front();
 }
 
 NodeId MemoryDom::next_sibling(NodeId node) const {
-  ++child_reads_;
   const Node& n = at(node);
   if (!n.parent) return 0;
   const auto& siblings = at(n.parent).children;
@@ -148,16 +130,6 @@ ui::ExistingNode MemoryDom::existing(NodeId node) const {
   const Node& n = at(node);
   if (n.tag.empty()) return {"#text", n.text, {}};
   return {n.tag, {}, n.attributes};
-}
-
-ui::Rect MemoryDom::rect(NodeId node) const { return at(node).rect; }
-ui::ScrollState MemoryDom::scroll(NodeId node) const { return at(node).scroll; }
-
-void MemoryDom::scroll_by(NodeId node, double dx, double dy, ui::ScrollBehavior behavior) {
-  scroll_calls_.push_back({node, dx, dy, behavior});
-  Node& n = at(node);
-  n.scroll.left = std::clamp(n.scroll.left + dx, 0.0, std::max(0.0, n.scroll.scroll_width - n.scroll.client_width));
-  n.scroll.top = std::clamp(n.scroll.top + dy, 0.0, std::max(0.0, n.scroll.scroll_height - n.scroll.client_height));
 }
 
 void MemoryDom::set_pointer_capture(NodeId node, int pointer_id) { at(node).captured_pointer = pointer_id; }
@@ -289,38 +261,6 @@ void MemoryDom::dispatch(NodeId target, ui::Event event) {
   }
 }
 
-void MemoryDom::click(NodeId target) {
-  ui::Event event;
-  event.type = "click";
-  dispatch(target, event);
-}
-
-void MemoryDom::type_into(NodeId input, std::string value) {
-  set_property(input, "value", value);
-  ui::Event event;
-  event.type = "input";
-  event.value = std::move(value);
-  dispatch(input, event);
-}
-
-void MemoryDom::change(NodeId control, std::string value, bool checked) {
-  set_property(control, "value", value);
-  set_property(control, "checked", checked);
-  ui::Event event;
-  event.type = "change";
-  event.value = std::move(value);
-  event.checked = checked;
-  dispatch(control, event);
-}
-
-void MemoryDom::submit(NodeId form) {
-  ui::Event event;
-  event.type = "submit";
-  dispatch(form, event);
-}
-
-void MemoryDom::set_rect(NodeId node, ui::Rect rect) { at(node).rect = rect; }
-void MemoryDom::set_scroll(NodeId node, ui::ScrollState state) { at(node).scroll = state; }
 std::optional<int> MemoryDom::captured_pointer(NodeId node) const { return at(node).captured_pointer; }
 
 }  // namespace velkor::platform

@@ -10,12 +10,12 @@ std::string_view sandbox_value(SandboxPolicy policy) {
 }
 
 void InscriptionIframe::created() {
-  entered_ = context<Services>().frame_turns.take([this, guard = guard()] {
-    if (!guard) return false;
+  // A frame gone before its turn answers false: it takes no task.
+  entered_ = context<Services>().frame_turns.take(guarded([this] {
     entered_ = true;
     invalidate();
     return true;
-  });
+  }));
 }
 
 ui::Element InscriptionIframe::render() {

@@ -3,16 +3,17 @@
 // it, and observable stand-ins for every seam behind the app's services.
 
 #include "app/build_settings.h"
-#include "platform/memory_dom.h"
 #include "services/services.h"
+#include "testing/dom_events.h"
 #include "testing/fake_platform.h"
+#include "testing/recording_dom.h"
 #include "testing/scripted_transport.h"
 #include "ui/root.h"
 
 namespace velkor::testkit {
 
 struct TestApp {
-  platform::MemoryDom dom;
+  RecordingDom dom;
   ScriptedTransport transport;
   ScriptedHost host;
   MemoryStore storage;

@@ -18,9 +18,9 @@ const model::SidePair* pair_with_front(const std::vector<model::SidePair>& pairs
 std::optional<std::string> runtime_label(const UtxoLoadResult& results, const UtxoDerivedValues& derived,
                                          bool runtimeEnabled) {
   if (derived.selected && derived.selected->id != results.rootId) return std::nullopt;
-  if (derived.caseRoot && derived.rootPair) return "Case";
-  if (!runtimeEnabled || !results.rootSpec) return std::nullopt;
-  switch (model::runtime_kind(*results.rootSpec)) {
+  if (derived.case_root && derived.root_pair) return "Case";
+  if (!runtimeEnabled || !results.root_spec) return std::nullopt;
+  switch (model::runtime_kind(*results.root_spec)) {
     case model::RuntimeKind::Suitcase: return "Suitcase";
     case model::RuntimeKind::Album: return "Album";
     case model::RuntimeKind::None: return std::nullopt;
@@ -38,16 +38,16 @@ UtxoDerivedValues derive_utxo_values(const UtxoLoadResult& results, std::optiona
   if (results.rootId) {
     auto group = std::find_if(results.groups.begin(), results.groups.end(),
                               [&](const model::StructuralGroup& g) { return g.specId == *results.rootId; });
-    if (group != results.groups.end()) derived.rootGroup = &*group;
-    derived.rootPair = pair_with_front(results.pairs, *results.rootId);
+    if (group != results.groups.end()) derived.root_group = &*group;
+    derived.root_pair = pair_with_front(results.pairs, *results.rootId);
   }
-  if (derived.selected) derived.selectedPair = pair_with_front(results.pairs, derived.selected->id);
-  derived.caseRoot = results.rootSpec && model::is_case_layout(*results.rootSpec);
-  if (derived.rootPair && derived.caseRoot) {
-    derived.backContentId =
-        pick_back_content(derived.rootGroup, derived.rootPair->frontId, derived.rootPair->backId, results.placements);
+  if (derived.selected) derived.selected_pair = pair_with_front(results.pairs, derived.selected->id);
+  derived.case_root = results.root_spec && model::is_case_layout(*results.root_spec);
+  if (derived.root_pair && derived.case_root) {
+    derived.back_content_id = pick_back_content(derived.root_group, derived.root_pair->frontId,
+                                                derived.root_pair->backId, results.placements);
   }
-  derived.runtimeLabel = runtime_label(results, derived, runtimeEnabled);
+  derived.runtime_label = runtime_label(results, derived, runtimeEnabled);
   return derived;
 }
 

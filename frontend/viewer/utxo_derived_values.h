@@ -16,12 +16,12 @@ namespace velkor::viewer {
 struct UtxoDerivedValues {
   std::vector<std::string> ids;
   const model::Placement* selected = nullptr;
-  const model::StructuralGroup* rootGroup = nullptr;
-  const model::SidePair* rootPair = nullptr;
-  const model::SidePair* selectedPair = nullptr;
-  bool caseRoot = false;
-  std::optional<std::string> backContentId;
-  std::optional<std::string> runtimeLabel;  // "Case", "Suitcase" or "Album"
+  const model::StructuralGroup* root_group = nullptr;
+  const model::SidePair* root_pair = nullptr;
+  const model::SidePair* selected_pair = nullptr;
+  bool case_root = false;
+  std::optional<std::string> back_content_id;
+  std::optional<std::string> runtime_label;  // "Case", "Suitcase" or "Album"
 };
 
 UtxoDerivedValues derive_utxo_values(const UtxoLoadResult& results, std::optional<std::size_t> selection,

@@ -146,7 +146,7 @@ class LoadRun : public std::enable_shared_from_this<LoadRun> {
       // The first qualifying spec in offset order is the root.
       if (!result.rootId && member.spec && qualifies_as_root(*member.spec)) {
         result.rootId = member.placement.id;
-        result.rootSpec = member.spec;
+        result.root_spec = member.spec;
       }
       result.placements.push_back(group.settled->retained);
       members.push_back(std::move(member));

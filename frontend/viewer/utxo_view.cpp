@@ -115,7 +115,7 @@ ui::Element UtxoView::render_loaded() {
                  }).key("mode-bar"));
   }
   column.child(render_content(derived));
-  if (derived.runtimeLabel) column.child(view<render::RuntimeBadge>({*derived.runtimeLabel}, "badge"));
+  if (derived.runtime_label) column.child(view<render::RuntimeBadge>({*derived.runtime_label}, "badge"));
   return column;
 }
 
@@ -128,14 +128,14 @@ ui::Element UtxoView::render_slab(ui::Element front, ui::Element back) {
 ui::Element UtxoView::render_content(const UtxoDerivedValues& derived) {
   double size = props().size;
   bool root_shown = results_.rootId && (!derived.selected || derived.selected->id == *results_.rootId);
-  const model::SidePair* pair = derived.selected ? derived.selectedPair : derived.rootPair;
+  const model::SidePair* pair = derived.selected ? derived.selected_pair : derived.root_pair;
   if (derived.selected && !pair) return frame_of(derived.selected->id, size, "item");
   if (!derived.selected && !results_.rootId) return view<render::DefaultGrid>({derived.ids, size}, "grid");
   if (!pair) return render_root_view(derived);
   ui::Element front =
       root_shown ? render_root_view(derived) : composition_of(derived.selected->id, size, props().isPreview, "item");
-  ui::Element back = root_shown && derived.caseRoot
-                         ? view<render::CaseBack>({pair->backId, derived.backContentId, size}, "case-back")
+  ui::Element back = root_shown && derived.case_root
+                         ? view<render::CaseBack>({pair->backId, derived.back_content_id, size}, "case-back")
                          : frame_of(pair->backId, size, "back");
   return render_slab(std::move(front), std::move(back));
 }
@@ -143,11 +143,11 @@ ui::Element UtxoView::render_content(const UtxoDerivedValues& derived) {
 ui::Element UtxoView::render_root_view(const UtxoDerivedValues& derived) {
   const std::string& root_id = *results_.rootId;
   double size = props().size;
-  if (props().runtimeEnabled && results_.rootSpec &&
-      model::runtime_kind(*results_.rootSpec) != model::RuntimeKind::None) {
+  if (props().runtimeEnabled && results_.root_spec &&
+      model::runtime_kind(*results_.root_spec) != model::RuntimeKind::None) {
     render::RuntimeProps runtime;
-    runtime.spec = *results_.rootSpec;
-    if (derived.rootGroup) runtime.logicalComposition = *derived.rootGroup;
+    runtime.spec = *results_.root_spec;
+    if (derived.root_group) runtime.logicalComposition = *derived.root_group;
     runtime.size = size;
     runtime.renderChild = [](const model::StructuralGroup& child, double child_size) {
       return composition_of(child.specId, child_size, true, child.specId);

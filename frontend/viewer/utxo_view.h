@@ -37,11 +37,11 @@ class UtxoView : public ui::View<UtxoViewProps> {
  private:
   // What a report depends on; a new report goes out when it changes.
   struct ReportKey {
-    std::optional<std::string> selectedId;
+    std::optional<std::string> selected_id;
     std::optional<std::string> rootId;
     std::vector<std::string> ids;
     std::string utxo;
-    bool hasReceiver = false;
+    bool has_receiver = false;
 
     bool operator==(const ReportKey&) const = default;
   };

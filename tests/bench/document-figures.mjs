@@ -7,7 +7,8 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { brotliCompressSync, constants } from 'node:zlib';
 import { chromium } from 'playwright-core';
-import { distDir, startStack } from '../e2e/browser/harness.mjs';
+import { distDir } from '../e2e/paths.mjs';
+import { startStack } from '../e2e/sample-api.mjs';
 import { staticCopyOf } from './static-copy.mjs';
 
 const runs = 10;

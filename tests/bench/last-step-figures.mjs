@@ -4,7 +4,8 @@
 // frame's request and to its last frame in the document. Beside it a copy of the same view put into the
 // document at once by plain script.
 // VELKOR_BASELINE_DIST (a document built from another commit) adds that document's figures beside.
-import { openViewer, startStack } from '../e2e/browser/harness.mjs';
+import { openViewer } from '../e2e/browser/harness.mjs';
+import { startStack } from '../e2e/sample-api.mjs';
 import { installAnswerProbe, median } from './answer-probe.mjs';
 import { plain24 } from './plain-outputs.mjs';
 

@@ -1,6 +1,7 @@
 // Prints the UTXO loader's overhead in headless Chromium (see loader-sequence.mjs for the figure); the
 // host window's figure comes from tests/e2e/host/loader-bench.mjs.
-import { openViewer, startStack } from '../e2e/browser/harness.mjs';
+import { openViewer } from '../e2e/browser/harness.mjs';
+import { startStack } from '../e2e/sample-api.mjs';
 import {
   latencyMs, printFigures, requestRounds, timeLoadInDocument, timeLoads, timePlainFetches, timePlainFetchesInDocument,
   utxo,

@@ -3,7 +3,8 @@
 // requests the API saw, the elements in the document (the offset list holds one row per inscription), the
 // script heap, and what a redraw of the shell costs with those 400 rows beside the same with 24.
 // VELKOR_BASELINE_DIST (a document built from another commit) adds that document's figures beside.
-import { openViewer, startStack } from '../e2e/browser/harness.mjs';
+import { openViewer } from '../e2e/browser/harness.mjs';
+import { startStack } from '../e2e/sample-api.mjs';
 import { median } from './answer-probe.mjs';
 import { timeLoadInDocument } from './loader-sequence.mjs';
 import { plain24, plain400 } from './plain-outputs.mjs';

@@ -3,7 +3,8 @@
 // script time of one lid-drag pointer move (median over real mouse moves, read from the renderer's
 // ScriptDuration metric, and over dispatched pointer events timed with performance.now).
 import { rm } from 'node:fs/promises';
-import { openViewer, startStack } from '../e2e/browser/harness.mjs';
+import { openViewer } from '../e2e/browser/harness.mjs';
+import { startStack } from '../e2e/sample-api.mjs';
 import { suitcaseFixtures } from './suitcase-fixtures.mjs';
 
 const children = 200;

@@ -4,7 +4,7 @@ import { createHash } from 'node:crypto';
 import { cp, mkdir, mkdtemp, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { repo } from '../e2e/browser/harness.mjs';
+import { fixturesDir } from '../e2e/paths.mjs';
 
 // The suitcase root at offset 0, then for each child n a plain partner at offset 2n - 1 and the child's case at
 // 2n, which shows the partner before it. Returns the folder (the caller removes it) and the output to submit.
@@ -13,7 +13,7 @@ export async function suitcaseFixtures(children) {
   const utxo = `${txid}:0`;
   const inscription = (n) => `${txid}i${n}`;
   const dir = await mkdtemp(path.join(tmpdir(), 'velkor-suitcase-'));
-  await cp(path.join(repo, 'tools/sample-api/fixtures'), dir, { recursive: true });
+  await cp(fixturesDir, dir, { recursive: true });
   const root = inscription(0);
   const write = (folder, name, record) =>
     mkdir(path.join(dir, folder), { recursive: true }).then(() =>

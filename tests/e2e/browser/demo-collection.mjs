@@ -1,7 +1,7 @@
 // The demo collection of the sample API (tools/sample-api/fixtures/files/demo): its batches, the
 // inputs the README suggests, and where the documentation's screenshots are written.
 import path from 'node:path';
-import { artifactsDir } from './harness.mjs';
+import { artifactsDir } from '../paths.mjs';
 
 export const batches = {
   libraries: { txid: '5a89b7884c4ec7492734a823cb50369e871ec5916c0baf2ef163d49392970bc1', count: 4 },

@@ -5,30 +5,16 @@
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { launchPage, openViewer, startStack } from './harness.mjs';
+import { before, describe, test } from 'node:test';
+import { launchPage, viewerOnSampleApi } from './harness.mjs';
 import { allIds, idOf, outputOf, screenshotsDir } from './demo-collection.mjs';
 
 let stack;
 let viewer;
 
-before(async () => {
-  stack = await startStack();
-  viewer = await openViewer(stack, {
-    viewport: { width: 1280, height: 860 },
-    storage: {
-      'velkor:viewer-api-provider': 'custom',
-      'velkor:viewer-api-base-url': stack.apiBase,
-      'velkor:runtime-enabled': '1',
-    },
-  });
-  await mkdir(screenshotsDir, { recursive: true });
-});
-
-after(async () => {
-  await viewer?.close();
-  await stack?.stop();
-});
+viewerOnSampleApi((started) => ({ stack, viewer } = started),
+  { viewport: { width: 1280, height: 860 }, runtime: true });
+before(() => mkdir(screenshotsDir, { recursive: true }));
 
 const page = () => viewer.page;
 const shot = (name) => page().screenshot({ path: path.join(screenshotsDir, `${name}.png`) });

@@ -1,18 +1,12 @@
 // The page carries the shell's first view, drawn at build time: it shows before the module has loaded, with
 // no inline style or script, looks exactly as the running shell does, and the module adopts its nodes.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launchPage, moduleReady, startStack } from './harness.mjs';
+import { test } from 'node:test';
+import { launchPage, moduleReady, sampleApiForSuite } from './harness.mjs';
 
 let stack;
 
-before(async () => {
-  stack = await startStack();
-});
-
-after(async () => {
-  await stack?.stop();
-});
+sampleApiForSuite((started) => ({ stack } = started));
 
 // Opens the page with the module held back until `release()`.
 async function openHeld(viewport) {

@@ -1,24 +1,21 @@
-// Shared harness of the browser suites: starts the sample API (serving the
-// built document on a second origin) and opens the document in Chromium with
-// the custom provider pointed at that API.
+// Shared harness of the browser suites: starts the sample API (serving the built document on a second origin)
+// and opens the document in Chromium with the custom provider pointed at that API.
 //
-//   const stack = await startStack({ latencyMs: 0 });
+//   viewerOnSampleApi((s) => ({ stack, viewer } = s));   // a suite's usual setup, closed after it
+//                                                       // ({ runtime: true, viewport, api: { latencyMs } }: options)
+//   sampleApiForSuite((s) => ({ stack } = s));           // the API alone, for suites that open their own pages
 //   const viewer = await openViewer(stack, { viewport: { width: 1200, height: 800 } });
-//   await viewer.submit('<input>');            // types into the toolbar and presses View
-//   await stack.requests();                    // what the API received, in order
-//   await viewer.close(); await stack.stop();
+//   await viewer.submit('<input>');                      // types into the toolbar and presses View
+//   await stack.requests();                              // what the API received, in order
+//   await viewer.close();
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { once } from 'node:events';
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { createInterface } from 'node:readline';
 import { chromium } from 'playwright-core';
 
-import { artifactsDir, buildDir, distDir, probeDir, repo } from '../paths.mjs';
-
-export { artifactsDir, buildDir, distDir, probeDir, repo };
+import { startStack } from '../sample-api.mjs';
+import { forSuite } from '../suite.mjs';
 
 const chromiumArgs = [
   '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
@@ -28,36 +25,6 @@ const chromiumArgs = [
 // The page shows the shell's first view, drawn at build time, before its module runs; the module has taken
 // the page over once the view runtime has given the shell a node id. Run in the page.
 export const moduleReady = () => document.querySelector('.viewer-shell')?.__velkorId !== undefined;
-
-export async function startStack({ latencyMs = 0, staticDir = distDir, extraArgs = [] } = {}) {
-  const binary = path.join(buildDir, 'tools/sample-api/velkor-sample-api');
-  const args = ['--port', '0', '--static', staticDir, '--static-port', '0', '--latency-ms', String(latencyMs), ...extraArgs];
-  const server = spawn(binary, args, { stdio: ['ignore', 'pipe', 'inherit'] });
-  const lines = createInterface({ input: server.stdout });
-  let apiBase;
-  let docOrigin;
-  for await (const line of lines) {
-    const [word, address] = line.trim().split(' ');
-    if (word === 'listening') apiBase = `http://${address}`;
-    if (word === 'static') docOrigin = `http://${address}`;
-    if (apiBase && docOrigin) break;
-  }
-  if (!apiBase || !docOrigin) throw new Error('the sample API did not start');
-  return {
-    apiBase,
-    docOrigin,
-    async requests() {
-      return (await fetch(`${apiBase}/__requests`)).json();
-    },
-    async clearRequests() {
-      await fetch(`${apiBase}/__requests/clear`, { method: 'POST' });
-    },
-    async stop() {
-      server.kill('SIGTERM');
-      await once(server, 'exit');
-    },
-  };
-}
 
 // A fresh Chromium profile with one page that records page errors and console errors, each also
 // with the address of the document or script it came from (`sourcedErrors`), and the policy violations
@@ -115,20 +82,37 @@ export async function launchPage({ viewport = { width: 1200, height: 800 } } = {
   };
 }
 
-// Inscription frames enter the document one per task after their boxes are drawn: true once every frame box
-// on the stage holds its frame. Run in the page.
+// Inscription frames enter the document after their boxes, the first at once and the others a task later:
+// true once every frame box on the stage holds its frame. Run in the page.
 export const framesIn = () => !document.querySelector(
   '.velkor-grid-cell:not(:has(iframe)), .velkor-composition-slot:not(:has(iframe)), ' +
   '.velkor-inscription-frame:not(:has(iframe))');
 
-// Opens the document. `storage` entries are put into local storage before the
-// document starts; by default the custom provider points at the sample API.
-export async function openViewer(stack, { viewport = { width: 1200, height: 800 }, storage, query = '', initScript } = {}) {
+// The setup most suites share: before their tests, a sample API (`api`: startStack's options) and the document
+// open on it (the other options: openViewer's); after them, both closed. `started` receives { stack, viewer }.
+export function viewerOnSampleApi(started, { api = {}, ...open } = {}) {
+  forSuite(async (keep) => {
+    const stack = keep(await startStack(api));
+    return { stack, viewer: keep(await openViewer(stack, open), (viewer) => viewer.close()) };
+  }, started);
+}
+
+// For suites that open their own pages: the sample API alone, from before their tests to after them.
+export function sampleApiForSuite(started, options = {}) {
+  forSuite(async (keep) => ({ stack: keep(await startStack(options)) }), started);
+}
+
+// Opens the document. `storage` entries are put into local storage before the document starts; by default the
+// custom provider points at the sample API, with the runtime switch stored as `runtime` says (unset: not stored).
+export async function openViewer(stack, {
+  viewport = { width: 1200, height: 800 }, storage, runtime, query = '', initScript,
+} = {}) {
   const browser = await launchPage({ viewport });
   const { page } = browser;
   const seeded = storage ?? {
     'velkor:viewer-api-provider': 'custom',
     'velkor:viewer-api-base-url': stack.apiBase,
+    ...(runtime === undefined ? {} : { 'velkor:runtime-enabled': runtime ? '1' : '0' }),
   };
   await page.addInitScript((entries) => {
     // Only the document itself: inscription frames are sandboxed and have no storage.

@@ -2,8 +2,8 @@
 // content offsets or in a composition slot reaches the API, with the token, only as one segment of the
 // resource it names, and frames load it the same way.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { openViewer, startStack } from './harness.mjs';
+import { test } from 'node:test';
+import { viewerOnSampleApi } from './harness.mjs';
 
 const output = 'c33b1f03aec66e2a3267dd666417ee7195a985872c87bcb227bc71159793dc0c:0';
 const composition = 'a28394495b8edea137a7f83becdefa9998c454febf3ed86651a50062474aa4d6i0';
@@ -12,15 +12,7 @@ const segment = '..%2F..%2Fx%3F';
 let stack;
 let viewer;
 
-before(async () => {
-  stack = await startStack();
-  viewer = await openViewer(stack);
-});
-
-after(async () => {
-  await viewer?.close();
-  await stack?.stop();
-});
+viewerOnSampleApi((started) => ({ stack, viewer } = started));
 
 // What the API received for the hostile id, and whether anything left its resource.
 async function hostileRequests() {

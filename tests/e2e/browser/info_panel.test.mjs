@@ -5,8 +5,9 @@
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
-import { artifactsDir, moduleReady, openViewer, startStack } from './harness.mjs';
+import { before, test } from 'node:test';
+import { artifactsDir } from '../paths.mjs';
+import { moduleReady, viewerOnSampleApi } from './harness.mjs';
 
 const card = '2ed118db6eaef7e4a1b93a98bbf566919865d4a19245244ca25df2591fe8a06ai0';
 const root = 'e36ea554a4e82ed90939b48fc32bef238d661c684256bc76f2ba7baf2bc370a0i0';
@@ -15,16 +16,8 @@ const dash = '—';
 let stack;
 let viewer;
 
-before(async () => {
-  stack = await startStack();
-  await mkdir(artifactsDir, { recursive: true });
-  viewer = await openViewer(stack);
-});
-
-after(async () => {
-  await viewer?.close();
-  await stack?.stop();
-});
+viewerOnSampleApi((started) => ({ stack, viewer } = started));
+before(() => mkdir(artifactsDir, { recursive: true }));
 
 // { "Card title": { "Label": "value" }, ... } plus the first card's note when it shows one.
 const cards = () =>

@@ -1,23 +1,14 @@
 // The document's Content Security Policy in Chromium: markup that finds its way into the document runs
 // nothing, and the document itself keeps to its policy (the harness fails any suite it breaches).
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { openViewer, startStack } from './harness.mjs';
+import { test } from 'node:test';
+import { viewerOnSampleApi } from './harness.mjs';
 
 const inscription = '2ed118db6eaef7e4a1b93a98bbf566919865d4a19245244ca25df2591fe8a06ai0';
 
-let stack;
 let viewer;
 
-before(async () => {
-  stack = await startStack();
-  viewer = await openViewer(stack);
-});
-
-after(async () => {
-  await viewer?.close();
-  await stack?.stop();
-});
+viewerOnSampleApi((started) => ({ viewer } = started));
 
 test('the document is drawn under its policy without breaching it', async () => {
   await viewer.submit(inscription);

@@ -5,8 +5,8 @@
 // runs and loads nothing, a case back shows its coloured panel, and the
 // default grid keeps its cells registered on the picture.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { openViewer, startStack } from './harness.mjs';
+import { test } from 'node:test';
+import { viewerOnSampleApi } from './harness.mjs';
 
 const C = '4f3e4d9cbb260edd48166fa9e7bf94cad9570f0c05b8b95e43ff56407826e374';
 const FORMS = '70f8ac322656f3d1fc5ad88f06683f9f0522e756fd35390e65b7e5f0624aa9e9';
@@ -22,15 +22,9 @@ let stack;
 let viewer;
 const pageRequests = [];
 
-before(async () => {
-  stack = await startStack();
-  viewer = await openViewer(stack);
+viewerOnSampleApi((started) => {
+  ({ stack, viewer } = started);
   viewer.page.on('request', (request) => pageRequests.push(request.url()));
-});
-
-after(async () => {
-  await viewer?.close();
-  await stack?.stop();
 });
 
 // Rectangles relative to the composition's square, with each frame's title.

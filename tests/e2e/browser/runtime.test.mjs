@@ -3,8 +3,9 @@
 // album opened and its pages turned by wheel and arrows. Screenshots go to build/e2e-artifacts.
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
-import { artifactsDir, openViewer, startStack } from './harness.mjs';
+import { test } from 'node:test';
+import { artifactsDir } from '../paths.mjs';
+import { viewerOnSampleApi } from './harness.mjs';
 
 const outputs = {
   pair: 'ebbf281f9dde0759482751b1c343724221d242735819d4169aaf4a66803787b2:0',
@@ -12,25 +13,10 @@ const outputs = {
   album: '6c2b52cce26becd793db311f787f83261e71e1bd8644bcd346221bffced6ed8a:0',
 };
 
-let stack;
 let viewer;
 
-before(async () => {
-  stack = await startStack();
-  viewer = await openViewer(stack, {
-    viewport: { width: 1200, height: 900 },
-    storage: {
-      'velkor:viewer-api-provider': 'custom',
-      'velkor:viewer-api-base-url': stack.apiBase,
-      'velkor:runtime-enabled': '1',
-    },
-  });
-});
-
-after(async () => {
-  await viewer?.close();
-  await stack?.stop();
-});
+viewerOnSampleApi((started) => ({ viewer } = started),
+  { viewport: { width: 1200, height: 900 }, runtime: true });
 
 const page = () => viewer.page;
 const inlineStyle = (selector, name) => page().$eval(selector, (node, property) => node.style[property], name);

@@ -4,8 +4,9 @@
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
-import { artifactsDir, moduleReady, openViewer, startStack } from './harness.mjs';
+import { before, test } from 'node:test';
+import { artifactsDir } from '../paths.mjs';
+import { moduleReady, viewerOnSampleApi } from './harness.mjs';
 
 const defaultBase = 'https://velkor.io';
 const builtInTest = '6fb976ab49dcec017f1e201e84395983204ae1a7c2abf7ced0a85d692e442799%3A0';
@@ -23,16 +24,8 @@ const recordOpens = () => {
   };
 };
 
-before(async () => {
-  stack = await startStack();
-  await mkdir(artifactsDir, { recursive: true });
-  viewer = await openViewer(stack, { storage: {}, initScript: recordOpens });
-});
-
-after(async () => {
-  await viewer?.close();
-  await stack?.stop();
-});
+viewerOnSampleApi((started) => ({ stack, viewer } = started), { storage: {}, initScript: recordOpens });
+before(() => mkdir(artifactsDir, { recursive: true }));
 
 const openSettings = async () => {
   if (await viewer.page.$('.viewer-settings')) return;

@@ -1,21 +1,13 @@
 // The shell in Chromium against the sample API: states of the resolve, the
 // offset list and what the API receives.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { openViewer, startStack } from './harness.mjs';
+import { test } from 'node:test';
+import { viewerOnSampleApi } from './harness.mjs';
 
 let stack;
 let viewer;
 
-before(async () => {
-  stack = await startStack();
-  viewer = await openViewer(stack);
-});
-
-after(async () => {
-  await viewer?.close();
-  await stack?.stop();
-});
+viewerOnSampleApi((started) => ({ stack, viewer } = started));
 
 const stageText = () => viewer.page.textContent('.viewer-stage');
 const resolveTargets = async () =>

@@ -2,8 +2,8 @@
 // single mode, side-marked case pairs, runtime roots, failures, and the requests
 // the loader makes in order.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { framesIn, openViewer, startStack } from './harness.mjs';
+import { describe, test } from 'node:test';
+import { framesIn, openViewer, sampleApiForSuite } from './harness.mjs';
 
 const tx = {
   T: '2cc8fdd1fdd7bb53a1bf93e93098bc761bd4cc79845607039071254666ecfdd3',
@@ -20,21 +20,10 @@ const tx = {
 };
 
 let stack;
-before(async () => {
-  stack = await startStack();
-});
-after(async () => {
-  await stack?.stop();
-});
+sampleApiForSuite((started) => ({ stack } = started));
 
 async function withViewer(runtimeEnabled, body) {
-  const viewer = await openViewer(stack, {
-    storage: {
-      'velkor:viewer-api-provider': 'custom',
-      'velkor:viewer-api-base-url': stack.apiBase,
-      'velkor:runtime-enabled': runtimeEnabled ? '1' : '0',
-    },
-  });
+  const viewer = await openViewer(stack, { runtime: runtimeEnabled });
   try {
     await body(viewer);
     assert.deepEqual(viewer.errors, []);

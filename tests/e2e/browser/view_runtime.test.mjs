@@ -1,22 +1,22 @@
 // The view runtime on the browser's own event dispatch: a redraw runs in a
 // microtask, which Chromium runs between the listeners of one real click.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launchPage, probeDir, startStack } from './harness.mjs';
+import { test } from 'node:test';
+import { probeDir } from '../paths.mjs';
+import { startStack } from '../sample-api.mjs';
+import { forSuite } from '../suite.mjs';
+import { launchPage } from './harness.mjs';
 
-let stack;
 let browser;
 
-before(async () => {
-  stack = await startStack({ staticDir: probeDir });
-  browser = await launchPage();
-  await browser.page.goto(`${stack.docOrigin}/`);
-  await browser.page.waitForSelector('#probe-button');
-});
-
-after(async () => {
-  await browser?.close();
-  await stack?.stop();
+forSuite(async (keep) => {
+  const stack = keep(await startStack({ staticDir: probeDir }));
+  const opened = keep(await launchPage(), (page) => page.close());
+  await opened.page.goto(`${stack.docOrigin}/`);
+  await opened.page.waitForSelector('#probe-button');
+  return opened;
+}, (opened) => {
+  browser = opened;
 });
 
 test('a click that redraws mid-dispatch reaches only the handlers that were listening', async () => {

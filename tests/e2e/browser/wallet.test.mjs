@@ -2,8 +2,8 @@
 // post requests, a provider object on the window answers them, and the frames
 // record every reply they get.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { openViewer, startStack } from './harness.mjs';
+import { describe, test } from 'node:test';
+import { viewerOnSampleApi } from './harness.mjs';
 
 const inscription = '2ed118db6eaef7e4a1b93a98bbf566919865d4a19245244ca25df2591fe8a06ai0';
 const noProvider = 'No wallet provider found in Viewer host.';
@@ -118,18 +118,12 @@ describe('wallet bridge', () => {
   let frame;
   let frameAddress;
 
-  before(async () => {
-    stack = await startStack();
-    frameAddress = `${stack.apiBase}/api/inscription/${inscription}?viewer=1&embed=1`;
-    viewer = await openViewer(stack, { initScript: installWallet });
+  viewerOnSampleApi(async (started) => {
+    ({ stack, viewer } = started);
     page = viewer.page;
+    frameAddress = `${stack.apiBase}/api/inscription/${inscription}?viewer=1&embed=1`;
     frame = await addFrame(page.mainFrame(), 'asker', frameAddress);
-  });
-
-  after(async () => {
-    await viewer?.close();
-    await stack?.stop();
-  });
+  }, { initScript: installWallet });
 
   const reset = async (setup = () => {}) => {
     await page.evaluate(() => window.wallet.clear());

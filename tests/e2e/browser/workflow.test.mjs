@@ -1,30 +1,18 @@
 // A collector's workflow in Chromium: keys, going back and forward, recent
 // inputs and copy buttons, against the sample API's demo collection.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { batches, outputOf } from './demo-collection.mjs';
-import { openViewer, startStack } from './harness.mjs';
+import { viewerOnSampleApi } from './harness.mjs';
 
 let stack;
 let viewer;
 const page = () => viewer.page;
 
-before(async () => {
-  stack = await startStack();
-  viewer = await openViewer(stack, {
-    storage: {
-      'velkor:viewer-api-provider': 'custom',
-      'velkor:viewer-api-base-url': stack.apiBase,
-      'velkor:runtime-enabled': '1',
-    },
-  });
+viewerOnSampleApi(async (started) => {
+  ({ stack, viewer } = started);
   await page().context().grantPermissions(['clipboard-read', 'clipboard-write'], { origin: stack.docOrigin });
-});
-
-after(async () => {
-  await viewer?.close();
-  await stack?.stop();
-});
+}, { runtime: true });
 
 const field = () => page().inputValue('.viewer-search input');
 const focusedIsSearch = () => page().evaluate(() => document.activeElement === document.querySelector('.viewer-search input'));

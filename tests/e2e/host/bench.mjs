@@ -9,7 +9,8 @@ import path from 'node:path';
 import { createInterface } from 'node:readline';
 
 import { writeStaticCopy } from '../../bench/static-copy.mjs';
-import { buildDir, delay, distDir, startDesktop } from './harness.mjs';
+import { buildDir, distDir, hostBinary } from '../paths.mjs';
+import { delay, startDesktop } from './harness.mjs';
 import { descendants, rssKiB } from './process-memory.mjs';
 
 const runs = Number(process.env.VELKOR_BENCH_RUNS || 10);
@@ -17,7 +18,7 @@ const idleMs = 3000;
 const staticCopy = await mkdtemp(path.join(tmpdir(), 'velkor-static-copy-'));
 await writeStaticCopy(distDir, staticCopy);
 const subjects = {
-  host: [path.join(buildDir, 'src/velkor-utxo-viewer-first-paint')],
+  host: [hostBinary('first-paint')],
   bare: [path.join(buildDir, 'src/velkor-bench-bare-window'), staticCopy],
 };
 

@@ -2,10 +2,10 @@
 // start against the provider --api-base-url names for this run only; and there is one window per session, to
 // which a second start hands its command line before it ends.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { startStack } from '../browser/harness.mjs';
-import { hostBinary, startDesktop, until } from './harness.mjs';
+import { hostBinary } from '../paths.mjs';
+import { desktopForSuite, until } from './harness.mjs';
 
 const inscription = '2ed118db6eaef7e4a1b93a98bbf566919865d4a19245244ca25df2591fe8a06ai0';
 const usage = /^Usage: velkor-utxo-viewer \[--api-base-url URL\] \[INPUT\]$/m;
@@ -15,15 +15,7 @@ let stack;
 let desktop;
 let host;
 
-before(async () => {
-  stack = await startStack();
-  desktop = await startDesktop({ keyring: false });
-});
-
-after(async () => {
-  await desktop?.stop();
-  await stack?.stop();
-});
+desktopForSuite((started) => ({ stack, desktop } = started), { desktop: { keyring: false }, launch: false });
 
 const searchText = () => host.eval('return document.querySelector(".viewer-search input").value');
 const resolved = async (input) => (await stack.requests())

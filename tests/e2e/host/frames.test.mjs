@@ -3,9 +3,9 @@
 import assert from 'node:assert/strict';
 import { readdir } from 'node:fs/promises';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { delay, startDesktop, until } from './harness.mjs';
+import { delay, desktopForSuite, until } from './harness.mjs';
 
 // What a hostile frame tries at load; the outcome waits in window.attempts.
 const probe = `<!doctype html><html><body>
@@ -42,8 +42,8 @@ let desktop;
 let host;
 let site;
 
-before(async () => {
-  desktop = await startDesktop();
+desktopForSuite(async (started) => {
+  ({ desktop, host } = started);
   site = await desktop.serve({
     '/probe.html': probe,
     '/away.html': '<p id="away">away</p>',
@@ -51,7 +51,6 @@ before(async () => {
     '/attachment.bin': { body: 'payload', headers: { 'content-type': 'application/octet-stream',
       'content-disposition': 'attachment; filename="attachment.bin"' } },
   });
-  host = await desktop.launchHost();
   await host.eval(`
     const [origin, policies] = arguments;
     for (const [id, sandbox] of Object.entries(policies)) {
@@ -66,11 +65,7 @@ before(async () => {
   for (const frame of ['full', 'loose', 'unsandboxed']) {
     await until(() => host.inFrame(`#${frame}`, () => host.eval('return !!window.attempts')), { what: frame });
   }
-});
-
-after(async () => {
-  await desktop?.stop();
-});
+}, { api: false });
 
 const stillTheApp = async () => {
   assert.equal(await host.url(), 'velkor://app/index.html');

@@ -3,6 +3,8 @@
 // stopped by stop() (or when Node exits).
 //
 //   viewerOnSampleApi((s) => ({ stack, desktop, host } = s));  // a suite's usual setup, stopped after it
+//   desktopForSuite((s) => ({ desktop } = s), { api: false, launch: false });  // the parts a suite asks for
+//   desktopForSuite((s) => ({ stack, other, desktop, host } = s), { otherApi: {} });  // with a second API
 //   const desktop = await startDesktop();              // Xvfb + openbox + private D-Bus + unlocked gnome-keyring
 //                                                      // ({ keyring: false }: a session without a Secret Service)
 //   const host = await desktop.launchHost();           // test build of the host, WebDriver attached, document loaded
@@ -44,17 +46,13 @@ import { once } from 'node:events';
 import { mkdir, mkdtemp, readFile, rm, writeFile, chmod } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import net from 'node:net';
-import { after, before } from 'node:test';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
 
-import { startStack } from '../browser/harness.mjs';
-import { artifactsDir, buildDir, distDir, repo } from '../paths.mjs';
-
-export { artifactsDir, buildDir, distDir, repo };
-export const hostBinary = (flavor = 'automation') =>
-  path.join(buildDir, 'src', flavor ? `velkor-utxo-viewer-${flavor}` : 'velkor-utxo-viewer');
+import { hostBinary } from '../paths.mjs';
+import { startStack } from '../sample-api.mjs';
+import { forSuite } from '../suite.mjs';
 
 const run = promisify(execFile);
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
@@ -71,22 +69,25 @@ for (const signal of ['SIGINT', 'SIGTERM']) {
   });
 }
 
-// The setup most suites share: before their tests, a sample API, a desktop and the host's window on that API;
-// after them, all stopped. `started` receives { stack, desktop, host } once they run. `launch`: launchHost's options.
-export function viewerOnSampleApi(started, launch = {}) {
-  const session = {};
-  before(async () => {
-    session.stack = await startStack();
-    session.desktop = await startDesktop();
-    session.host = await session.desktop.launchHost(launch);
-    await session.host.useApi(session.stack.apiBase);
-    started(session);
-  });
-  after(async () => {
-    await session.desktop?.stop();
-    await session.stack?.stop();
-  });
+// A suite's parts, from before its tests to after them: a sample API (`api`: startStack's options, false for
+// none), a second one when `otherApi` gives its options, a desktop (`desktop`: startDesktop's options) and the
+// host's window (`launch`: launchHost's options, false for none), pointed at the first API unless `useApi` is
+// false. `started` receives { stack, other, desktop, host }.
+export function desktopForSuite(started, { api = {}, otherApi = false, desktop = {}, launch = {}, useApi = true } = {}) {
+  forSuite(async (keep) => {
+    const parts = {};
+    if (api) parts.stack = keep(await startStack(api));
+    if (otherApi) parts.other = keep(await startStack(otherApi));
+    parts.desktop = keep(await startDesktop(desktop));
+    if (launch) parts.host = await parts.desktop.launchHost(launch);
+    if (parts.host && parts.stack && useApi) await parts.host.useApi(parts.stack.apiBase);
+    return parts;
+  }, started);
 }
+
+// The setup most suites share: a sample API, a desktop and the host's window on that API. `launch`: launchHost's
+// options.
+export const viewerOnSampleApi = (started, launch = {}) => desktopForSuite(started, { launch });
 
 export const delay = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 

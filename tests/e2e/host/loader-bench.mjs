@@ -1,7 +1,7 @@
 // Prints the UTXO loader's overhead in the real host window (WebKitGTK, see tests/bench/loader-sequence.mjs
 // for the figure). The window runs the automation build with WebDriver attached; every request also asks the
 // host's token store for a token, as it does for a user.
-import { startStack } from '../browser/harness.mjs';
+import { startStack } from '../sample-api.mjs';
 import {
   latencyMs, printFigures, requestRounds, timeLoadInDocument, timeLoads, timePlainFetches, timePlainFetchesInDocument,
   utxo,

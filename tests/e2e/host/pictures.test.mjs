@@ -6,11 +6,11 @@ import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { copyFile, mkdir, stat, writeFile } from 'node:fs/promises';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { promisify } from 'node:util';
 
-import { startStack } from '../browser/harness.mjs';
-import { artifactsDir, delay, startDesktop, until } from './harness.mjs';
+import { artifactsDir } from '../paths.mjs';
+import { delay, desktopForSuite, until } from './harness.mjs';
 
 const run = promisify(execFile);
 const pair = 'ebbf281f9dde0759482751b1c343724221d242735819d4169aaf4a66803787b2:0';
@@ -20,9 +20,8 @@ let desktop;
 let host;
 let pictures;
 
-before(async () => {
-  stack = await startStack();
-  desktop = await startDesktop({ keyring: false });
+desktopForSuite(async (started) => {
+  ({ stack, desktop } = started);
   pictures = path.join(desktop.home, 'Pictures');
   await mkdir(pictures);
   await writeFile(path.join(desktop.env.XDG_CONFIG_HOME, 'user-dirs.dirs'), 'XDG_PICTURES_DIR="$HOME/Pictures"\n');
@@ -32,12 +31,7 @@ before(async () => {
   await until(async () => (await stack.requests()).some((request) => request.target.includes('viewer=1&embed=1')),
     { what: 'the inscription frames', timeoutMs: 20000 });
   await delay(1000);
-});
-
-after(async () => {
-  await desktop?.stop();
-  await stack?.stop();
-});
+}, { desktop: { keyring: false }, launch: false });
 
 // The drawn stage in device pixels, as the host cuts it: the controller's drawing within the stage's box.
 const expectedSize = () => host.eval(`

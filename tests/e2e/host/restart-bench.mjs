@@ -4,17 +4,17 @@
 // process to the restarted shell painted; beside the shell's first paint at a cold start in the same run.
 // Prints figures; asserts nothing.
 import { execFile, spawn } from 'node:child_process';
-import path from 'node:path';
 import { createInterface } from 'node:readline';
 import { promisify } from 'node:util';
 
-import { startStack } from '../browser/harness.mjs';
+import { startStack } from '../sample-api.mjs';
 import { frozen } from './failing-content.mjs';
-import { buildDir, delay, startDesktop, until } from './harness.mjs';
+import { hostBinary } from '../paths.mjs';
+import { delay, startDesktop, until } from './harness.mjs';
 import { namedDescendants } from './process-memory.mjs';
 
 const runs = Number(process.env.VELKOR_BENCH_RUNS || 3);
-const binary = path.join(buildDir, 'src/velkor-utxo-viewer-first-paint');
+const binary = hostBinary('first-paint');
 const run = promisify(execFile);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 

@@ -5,7 +5,8 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { artifactsDir, until, viewerOnSampleApi } from './harness.mjs';
+import { artifactsDir } from '../paths.mjs';
+import { until, viewerOnSampleApi } from './harness.mjs';
 
 const outputs = {
   pair: 'ebbf281f9dde0759482751b1c343724221d242735819d4169aaf4a66803787b2:0',

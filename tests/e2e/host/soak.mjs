@@ -4,12 +4,12 @@
 // load that never settles or a crash. Refusals of the document's policy are counted, not failed: the hostile
 // fixtures carry markup the policy is there to refuse (the browser suites fail the document's own breaches).
 import { execFile } from 'node:child_process';
-import path from 'node:path';
 import { promisify } from 'node:util';
 
-import { startStack } from '../browser/harness.mjs';
+import { startStack } from '../sample-api.mjs';
 import { failingInputs } from './failing-content.mjs';
-import { buildDir, delay, startDesktop } from './harness.mjs';
+import { sampleApiBinary } from '../paths.mjs';
+import { delay, startDesktop } from './harness.mjs';
 import { rssByName } from './process-memory.mjs';
 
 const loads = 300;
@@ -19,8 +19,7 @@ const growthGoal = 0.10;
 
 // Every input the sample API resolves, but the one held back on purpose and the content that fails on purpose.
 async function fixtureInputs() {
-  const binary = path.join(buildDir, 'tools/sample-api/velkor-sample-api');
-  const { stdout } = await promisify(execFile)(binary, ['--list-fixtures']);
+  const { stdout } = await promisify(execFile)(sampleApiBinary, ['--list-fixtures']);
   const section = stdout.split(/^resolve:$/m)[1].split(/^\S/m)[0];
   return section.split('\n').map((line) => line.trim()).filter((input) => input && input !== 'slow' && !failingInputs.includes(input));
 }

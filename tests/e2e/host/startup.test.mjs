@@ -3,20 +3,15 @@
 // CPU where WebKit would otherwise paint on a software rasterizer.
 import assert from 'node:assert/strict';
 import { access, constants, readdir, readFile } from 'node:fs/promises';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { hostBinary, startDesktop } from './harness.mjs';
+import { hostBinary } from '../paths.mjs';
+import { desktopForSuite } from './harness.mjs';
 import { namedDescendants } from './process-memory.mjs';
 
 let desktop;
 
-before(async () => {
-  desktop = await startDesktop({ keyring: false });
-});
-
-after(async () => {
-  await desktop?.stop();
-});
+desktopForSuite((started) => ({ desktop } = started), { api: false, desktop: { keyring: false }, launch: false });
 
 test('a configuration that cannot be built exits with status 101 and says why', async () => {
   // A test build whose asset store lacks the document.

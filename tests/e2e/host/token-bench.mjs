@@ -4,7 +4,7 @@
 // included. Two outputs (the 30-case suitcase and 24 plain inscriptions), each loaded once into a fresh
 // preflight cache and then again, against an API that lets answers be kept (Access-Control-Max-Age) and one
 // that does not; the same loads without a token are the baseline.
-import { startStack } from '../browser/harness.mjs';
+import { startStack } from '../sample-api.mjs';
 import { latencyMs, timeLoadInDocument, utxo as suitcase } from '../../bench/loader-sequence.mjs';
 import { plain24 } from '../../bench/plain-outputs.mjs';
 import { startDesktop } from './harness.mjs';

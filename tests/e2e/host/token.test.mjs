@@ -3,10 +3,10 @@ import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { readdir } from 'node:fs/promises';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { promisify } from 'node:util';
 
-import { startDesktop, until } from './harness.mjs';
+import { desktopForSuite, until } from './harness.mjs';
 
 const run = promisify(execFile);
 const secretName = 'velkor:viewer-api-token';
@@ -25,14 +25,7 @@ describe('with a Secret Service', () => {
   let desktop;
   let host;
 
-  before(async () => {
-    desktop = await startDesktop();
-    host = await desktop.launchHost();
-  });
-
-  after(async () => {
-    await desktop?.stop();
-  });
+  desktopForSuite((started) => ({ desktop, host } = started), { api: false });
 
   test('nothing is stored at first', async () => {
     assert.deepEqual(await host.request('readToken', readToken), { ok: true, result: null });
@@ -108,14 +101,7 @@ describe('without a Secret Service', () => {
   let desktop;
   let host;
 
-  before(async () => {
-    desktop = await startDesktop({ keyring: false });
-    host = await desktop.launchHost();
-  });
-
-  after(async () => {
-    await desktop?.stop();
-  });
+  desktopForSuite((started) => ({ desktop, host } = started), { api: false, desktop: { keyring: false } });
 
   test('both token operations fail, and nothing falls back to a file', async () => {
     const read = await host.request('readToken', readToken);

@@ -4,11 +4,10 @@
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { networkInterfaces } from 'node:os';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { promisify } from 'node:util';
 
-import { startStack } from '../browser/harness.mjs';
-import { startDesktop, until } from './harness.mjs';
+import { desktopForSuite, until } from './harness.mjs';
 
 const run = promisify(execFile);
 const secretName = 'velkor:viewer-api-token';
@@ -42,24 +41,14 @@ describe('a token saved for one provider', () => {
   let desktop;
   let host;
 
-  before(async () => {
-    saved = await startStack();
-    other = await startStack();
-    desktop = await startDesktop();
-    host = await desktop.launchHost();
-    await host.useApi(saved.apiBase);
+  desktopForSuite(async (started) => {
+    ({ stack: saved, other, desktop, host } = started);
     await host.click('.viewer-toolbar button[title="Settings"]');
     await host.type('.viewer-settings-field input[type="password"]', 'tok-bound');
     await host.click({ css: '.viewer-settings-actions button', text: 'Save' });
     await until(async () => (await desktop.secret(secretName)) === 'tok-bound', { what: 'the saved token' });
     await host.click('button[title="Close settings"]');
-  });
-
-  after(async () => {
-    await desktop?.stop();
-    await saved?.stop();
-    await other?.stop();
-  });
+  }, { otherApi: {} });
 
   test('is kept with its provider\'s origin and sent to it', async () => {
     const items = await desktop.secretItems(secretName);
@@ -117,17 +106,7 @@ describe('a token kept by an earlier version, without a provider', () => {
   let desktop;
   let host;
 
-  before(async () => {
-    saved = await startStack();
-    other = await startStack();
-    desktop = await startDesktop();
-  });
-
-  after(async () => {
-    await desktop?.stop();
-    await saved?.stop();
-    await other?.stop();
-  });
+  desktopForSuite((started) => ({ stack: saved, other, desktop } = started), { otherApi: {}, launch: false });
 
   test('is bound to the saved provider when first read, never to one named on the command line', async () => {
     host = await desktop.launchHost();
@@ -158,16 +137,8 @@ describe('over plain http', { skip: !networkAddress && 'this machine has no addr
   let desktop;
   let host;
 
-  before(async () => {
-    remote = await startStack({ extraArgs: ['--host', networkAddress] });
-    desktop = await startDesktop();
-    host = await desktop.launchHost();
-  });
-
-  after(async () => {
-    await desktop?.stop();
-    await remote?.stop();
-  });
+  desktopForSuite((started) => ({ stack: remote, desktop, host } = started),
+    { api: { extraArgs: ['--host', networkAddress] }, useApi: false });
 
   test('Test Connection and Save warn under the field, and the token goes nowhere but this machine', async () => {
     const warning = 'The token is not sent over http:// to other machines.';

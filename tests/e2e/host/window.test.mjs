@@ -1,21 +1,14 @@
 // The window: its identity and size, the document from the asset store, and the window operations driven
 // from the document's own toolbar.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { delay, startDesktop, until } from './harness.mjs';
+import { delay, desktopForSuite, until } from './harness.mjs';
 
 let desktop;
 let host;
 
-before(async () => {
-  desktop = await startDesktop();
-  host = await desktop.launchHost();
-});
-
-after(async () => {
-  await desktop?.stop();
-});
+desktopForSuite((started) => ({ desktop, host } = started), { api: false });
 
 const waitForState = (expected) =>
   until(async () => JSON.stringify(await host.windowState()) === JSON.stringify(expected) || undefined,

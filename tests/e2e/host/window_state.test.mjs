@@ -4,23 +4,19 @@ import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { readFile, rm, symlink, writeFile } from 'node:fs/promises';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { promisify } from 'node:util';
 
-import { startDesktop, until } from './harness.mjs';
+import { desktopForSuite, until } from './harness.mjs';
 
 let desktop;
 let host;
 let stateFile;
 
-before(async () => {
-  desktop = await startDesktop({ keyring: false });
+desktopForSuite((started) => {
+  ({ desktop } = started);
   stateFile = path.join(desktop.env.XDG_CONFIG_HOME, 'io.velkor.utxoviewer/window-state.json');
-});
-
-after(async () => {
-  await desktop?.stop();
-});
+}, { api: false, desktop: { keyring: false }, launch: false });
 
 const sameJson = (a, b) => JSON.stringify(a) === JSON.stringify(b);
 const waitForState = (expected) =>

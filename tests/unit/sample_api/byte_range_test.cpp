@@ -59,7 +59,7 @@ class RangedReadTest : public SampleApiTest {
 };
 
 TEST_F(RangedReadTest, RawContentIsPartialWithRangeAndWholeWithout) {
-  const std::string target = "/api/inscription/" + kPlainId + "?raw=1";
+  const std::string target = "/api/inscription/" + plain_id + "?raw=1";
   const auto whole = get(target);
   ASSERT_TRUE(whole);
   EXPECT_EQ(whole->status, 200);
@@ -82,7 +82,7 @@ TEST_F(RangedReadTest, RawContentIsPartialWithRangeAndWholeWithout) {
 }
 
 TEST_F(RangedReadTest, ErrorAnswersToRangedReadsStayWhole) {
-  const auto result = get("/api/inscription/" + kTrioTxid + "i9?raw=1", {{"Range", "bytes=0-3"}});
+  const auto result = get("/api/inscription/" + trio_txid + "i9?raw=1", {{"Range", "bytes=0-3"}});
   ASSERT_TRUE(result);
   EXPECT_EQ(result->status, 404);
   EXPECT_FALSE(result->has_header("Content-Range"));

@@ -10,14 +10,14 @@
 namespace velkor::sample_api {
 namespace {
 
-const std::string kId = "0a" + std::string(62, 'b') + "i3";
+const std::string id = "0a" + std::string(62, 'b') + "i3";
 
 Reply content(std::string type, std::string body = "") {
   return {.content_type = std::move(type), .body = std::move(body)};
 }
 
 TEST(ContentFrame, EachKindOfContentIsShownItsOwnWay) {
-  const std::string address = "/content/" + kId;
+  const std::string address = "/content/" + id;
   struct Case {
     std::string type;
     std::string shown;
@@ -33,7 +33,7 @@ TEST(ContentFrame, EachKindOfContentIsShownItsOwnWay) {
       {"text/javascript", "<pre class=\"text\">words</pre>"},
   };
   for (const auto& c : cases) {
-    const std::string frame = content_frame(kId, content(c.type, "words"));
+    const std::string frame = content_frame(id, content(c.type, "words"));
     EXPECT_NE(frame.find(c.shown), std::string::npos) << c.type << "\n" << frame;
     EXPECT_NE(frame.find("background:transparent"), std::string::npos) << c.type;
     EXPECT_NE(frame.find("justify-content:center"), std::string::npos) << c.type;
@@ -41,13 +41,13 @@ TEST(ContentFrame, EachKindOfContentIsShownItsOwnWay) {
 }
 
 TEST(ContentFrame, TextIsEscapedAndALongTextIsCutBetweenCharacters) {
-  EXPECT_NE(content_frame(kId, content("text/plain", "<b>&\"</b>"))
+  EXPECT_NE(content_frame(id, content("text/plain", "<b>&\"</b>"))
                 .find("<pre class=\"text\">&lt;b&gt;&amp;&quot;&lt;/b&gt;</pre>"),
             std::string::npos);
 
   // 4095 ASCII bytes, then a two-byte letter across the 4096-byte mark: the letter goes whole.
   const std::string long_text = std::string(4095, 'a') + "\xC3\xA9" + std::string(100, 'z');
-  const std::string frame = content_frame(kId, content("text/plain", long_text));
+  const std::string frame = content_frame(id, content("text/plain", long_text));
   EXPECT_NE(frame.find(std::string(4095, 'a') + "\xE2\x80\xA6</pre>"), std::string::npos);
   EXPECT_EQ(frame.find("zzz"), std::string::npos);
 }

@@ -16,7 +16,7 @@ class CorsTest : public SampleApiTest {
 
 TEST_F(CorsTest, PreflightAllowsGetWithTokenAndRangeForTheAskingOrigin) {
   for (const std::string origin : {"velkor://app", "http://127.0.0.1:41234"}) {
-    const auto result = client().Options("/api/viewer-api/content-info/" + kPlainId,
+    const auto result = client().Options("/api/viewer-api/content-info/" + plain_id,
                                          {{"Origin", origin},
                                           {"Access-Control-Request-Method", "GET"},
                                           {"Access-Control-Request-Headers", "authorization,range"}});
@@ -43,7 +43,7 @@ TEST_F(CorsPreflightAge, LetsTheBrowserKeepTheAnswerForTheConfiguredAge) {
     if (c.max_age) options.preflight_max_age = std::chrono::seconds(*c.max_age);
     start(options);
     const auto result =
-        client().Options("/api/content-spec/" + kPlainId, {{"Origin", "velkor://app"},
+        client().Options("/api/content-spec/" + plain_id, {{"Origin", "velkor://app"},
                                                            {"Access-Control-Request-Method", "GET"},
                                                            {"Access-Control-Request-Headers", "authorization"}});
     ASSERT_TRUE(result) << c.header;
@@ -55,8 +55,8 @@ TEST_F(CorsPreflightAge, LetsTheBrowserKeepTheAnswerForTheConfiguredAge) {
 
 TEST_F(CorsTest, EveryAnswerEchoesTheOriginAndExposesContentRange) {
   for (const std::string& target :
-       std::vector<std::string>{"/api/viewer-api/viewer/resolve?input=" + kPlainId,
-                                "/api/viewer/resolve?input=html-404", "/api/inscription/" + kPlainId + "?raw=1",
+       std::vector<std::string>{"/api/viewer-api/viewer/resolve?input=" + plain_id,
+                                "/api/viewer/resolve?input=html-404", "/api/inscription/" + plain_id + "?raw=1",
                                 "/products/container-layouts/display_grid_4_default.png", "/no-such-path"}) {
     const auto result = get(target, {{"Origin", "velkor://app"}, {"Range", "bytes=0-3"}});
     ASSERT_TRUE(result) << target;
@@ -67,7 +67,7 @@ TEST_F(CorsTest, EveryAnswerEchoesTheOriginAndExposesContentRange) {
 }
 
 TEST_F(CorsTest, AnswersWithoutOriginAllowAnyOrigin) {
-  const auto result = get("/api/content-info/" + kPlainId);
+  const auto result = get("/api/content-info/" + plain_id);
   ASSERT_TRUE(result);
   EXPECT_EQ(result->get_header_value("Access-Control-Allow-Origin"), "*");
 }

@@ -13,15 +13,15 @@
 namespace velkor::sample_api::testing {
 namespace {
 
-const std::string kAlbumTxid = "9c62f80921c15696b2353893d773e05900265cef47e49c33dc8cc9d6a9dacc8e";
-const std::string kCaseTxid = "2649cfaf26a75c10016d84205e85d8d4809a0b00d3940fc5a027f3d8aca18979";
+const std::string album_txid = "9c62f80921c15696b2353893d773e05900265cef47e49c33dc8cc9d6a9dacc8e";
+const std::string case_txid = "2649cfaf26a75c10016d84205e85d8d4809a0b00d3940fc5a027f3d8aca18979";
 
 // The inscription ids a body refers to through "/content/<64 hex>i<n>".
 std::set<std::string> content_references(std::string_view body) {
-  constexpr std::string_view kPrefix = "/content/";
+  constexpr std::string_view prefix = "/content/";
   std::set<std::string> ids;
-  for (std::size_t at = body.find(kPrefix); at != std::string_view::npos; at = body.find(kPrefix, at + 1)) {
-    const std::size_t start = at + kPrefix.size();
+  for (std::size_t at = body.find(prefix); at != std::string_view::npos; at = body.find(prefix, at + 1)) {
+    const std::size_t start = at + prefix.size();
     std::size_t end = start;
     while (end < body.size() && end - start < 64 && std::isxdigit(static_cast<unsigned char>(body[end])) &&
            !std::isupper(static_cast<unsigned char>(body[end])))
@@ -60,28 +60,28 @@ TEST(DemoCollection, StructuredOutputsCarryWhatTheViewerReads) {
   const FixtureSet& set = loaded.value();
 
   // The album: a runtime root with its cover as its own content, and eight pages that show themselves.
-  const auto root = record(set, Resource::ContentSpec, kAlbumTxid + "i0");
+  const auto root = record(set, Resource::ContentSpec, album_txid + "i0");
   EXPECT_EQ(root["spec"]["runtime"]["component"], "Velkor Album");
-  EXPECT_EQ(root["spec"]["assets"]["cover"], kAlbumTxid + "i0");
-  EXPECT_EQ(record(set, Resource::ContentOffsets, kAlbumTxid + ":0")["entries"].size(), 9u);
+  EXPECT_EQ(root["spec"]["assets"]["cover"], album_txid + "i0");
+  EXPECT_EQ(record(set, Resource::ContentOffsets, album_txid + ":0")["entries"].size(), 9u);
   for (int page = 1; page <= 8; ++page) {
-    const auto spec = record(set, Resource::ContentSpec, kAlbumTxid + "i" + std::to_string(page))["spec"];
+    const auto spec = record(set, Resource::ContentSpec, album_txid + "i" + std::to_string(page))["spec"];
     EXPECT_EQ(spec["groups"]["group"], page);
     EXPECT_EQ(spec["displayedContent"]["offset"], -1);
   }
 
   // The graded case: both faces at offset 0 with their side markers, the content at 330.
-  const auto offsets = record(set, Resource::ContentOffsets, kCaseTxid + ":0")["entries"];
+  const auto offsets = record(set, Resource::ContentOffsets, case_txid + ":0")["entries"];
   ASSERT_EQ(offsets.size(), 3u);
   EXPECT_EQ(offsets[1]["offset"], 0);
   EXPECT_EQ(offsets[2]["offset"], 330);
-  EXPECT_NE(set.find(Resource::Raw, kCaseTxid + "i0")->body.find(R"(<meta name="velkor:side" content="front">)"),
+  EXPECT_NE(set.find(Resource::Raw, case_txid + "i0")->body.find(R"(<meta name="velkor:side" content="front">)"),
             std::string::npos);
-  EXPECT_NE(set.find(Resource::Raw, kCaseTxid + "i1")->body.find(R"(<meta name="velkor:side" content="back">)"),
+  EXPECT_NE(set.find(Resource::Raw, case_txid + "i1")->body.find(R"(<meta name="velkor:side" content="back">)"),
             std::string::npos);
-  EXPECT_EQ(record(set, Resource::ContentComposition, kCaseTxid + "i0")["items"][0]["id"], kCaseTxid + "i2");
-  EXPECT_NE(set.find(Resource::Base, kCaseTxid + "i1")->body.find("class=\"layer\""), std::string::npos);
-  const auto meta = record(set, Resource::CollectionMeta, kCaseTxid + "i2");
+  EXPECT_EQ(record(set, Resource::ContentComposition, case_txid + "i0")["items"][0]["id"], case_txid + "i2");
+  EXPECT_NE(set.find(Resource::Base, case_txid + "i1")->body.find("class=\"layer\""), std::string::npos);
+  const auto meta = record(set, Resource::CollectionMeta, case_txid + "i2");
   EXPECT_EQ(meta["collection"]["name"], "Velkor Demo Collection");
   EXPECT_EQ(meta["traits"][0], nlohmann::json({{"type", "Medium"}, {"value", "WebP"}}));
 }

@@ -89,10 +89,10 @@ TEST(Executable, PrintsItsPortsAnswersOnThemAndStopsOnSigterm) {
   ASSERT_NE(api_port, static_port);
 
   httplib::Client api("127.0.0.1", api_port);
-  const auto resolved = api.Get("/api/viewer-api/viewer/resolve?input=" + kFirstTxid + "%3A0");
+  const auto resolved = api.Get("/api/viewer-api/viewer/resolve?input=" + first_txid + "%3A0");
   ASSERT_TRUE(resolved);
   EXPECT_EQ(resolved->status, 200);
-  EXPECT_EQ(json_body(resolved)["contents"][0]["id"], kFirstTxid + "i0");
+  EXPECT_EQ(json_body(resolved)["contents"][0]["id"], first_txid + "i0");
 
   httplib::Client site("127.0.0.1", static_port);
   for (const auto& [path, type] :

@@ -32,10 +32,10 @@ TEST_F(FailureFixturesTest, ResolveFailuresAnswerWithTheirStatusAndBody) {
       {"/api/viewer-api/viewer/resolve?input=ok-false", 200, std::nullopt},
       {"/api/viewer-api/viewer/resolve?input=never-heard-of-it", 404, "No inscription matches this input."},
       {"/api/viewer-api/viewer/resolve", 400, "Missing input."},
-      {"/api/viewer-api/content-info/" + kInfoGoneId, 404, "Inscription is not indexed yet."},
-      {"/api/viewer-api/content-info/" + kInfoFailsId, 503, std::nullopt},
-      {"/api/viewer-api/ord/output/" + kOutputGone, 404, "Output not found."},
-      {"/api/viewer-api/content-offsets/" + kOffsetsFail, 500, "<html>"},
+      {"/api/viewer-api/content-info/" + info_gone_id, 404, "Inscription is not indexed yet."},
+      {"/api/viewer-api/content-info/" + info_fails_id, 503, std::nullopt},
+      {"/api/viewer-api/ord/output/" + output_gone, 404, "Output not found."},
+      {"/api/viewer-api/content-offsets/" + offsets_fail, 500, "<html>"},
   };
   for (const auto& c : cases) {
     const auto result = get(c.target);
@@ -55,10 +55,10 @@ TEST_F(FailureFixturesTest, ResolveFailuresAnswerWithTheirStatusAndBody) {
 }
 
 TEST_F(FailureFixturesTest, FailingResourcesLeaveTheOtherResourcesOfTheirFixtureWorking) {
-  const auto offsets_output = get("/api/viewer-api/ord/output/" + kOffsetsFail);
+  const auto offsets_output = get("/api/viewer-api/ord/output/" + offsets_fail);
   ASSERT_TRUE(offsets_output);
   EXPECT_EQ(offsets_output->status, 200);
-  const auto frame = get("/api/inscription/" + kInfoGoneId + "?viewer=1&embed=1");
+  const auto frame = get("/api/inscription/" + info_gone_id + "?viewer=1&embed=1");
   ASSERT_TRUE(frame);
   EXPECT_EQ(frame->status, 200);
   EXPECT_NE(frame->body.find("<svg"), std::string::npos);

@@ -24,8 +24,8 @@ TEST(PlainAnswers, ApiAndStaticSiteSendBodiesUnencodedToABrowserThatAcceptsBrotl
     std::string target;
   };
   const std::vector<Case> cases = {
-      {server.port(), "/api/content-offsets/" + kPlainOutput},
-      {server.port(), "/api/inscription/" + kPlainId},
+      {server.port(), "/api/content-offsets/" + plain_output},
+      {server.port(), "/api/inscription/" + plain_id},
       {*server.static_port(), "/"},
       {*server.static_port(), "/assets/viewer.js"},
   };

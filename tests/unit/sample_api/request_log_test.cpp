@@ -19,14 +19,14 @@ class RequestLogTest : public SampleApiTest {
 };
 
 TEST_F(RequestLogTest, ListsRequestsInOrderWithTokenAndRange) {
-  get("/api/viewer-api/viewer/resolve?input=" + kPlainTxid + "%3A0", {{"Authorization", "Bearer t0k3n"}});
-  get("/api/inscription/" + kPlainId + "?raw=1", {{"Range", "bytes=0-131071"}});
-  client().Options("/api/viewer-api/content-info/" + kPlainId, {{"Origin", "velkor://app"}});
+  get("/api/viewer-api/viewer/resolve?input=" + plain_txid + "%3A0", {{"Authorization", "Bearer t0k3n"}});
+  get("/api/inscription/" + plain_id + "?raw=1", {{"Range", "bytes=0-131071"}});
+  client().Options("/api/viewer-api/content-info/" + plain_id, {{"Origin", "velkor://app"}});
 
   const auto log = logged();
   ASSERT_EQ(log.size(), 3u) << log.dump();
   EXPECT_EQ(log[0], nlohmann::json({{"method", "GET"},
-                                    {"target", "/api/viewer-api/viewer/resolve?input=" + kPlainTxid + "%3A0"},
+                                    {"target", "/api/viewer-api/viewer/resolve?input=" + plain_txid + "%3A0"},
                                     {"path", "/api/viewer-api/viewer/resolve"},
                                     {"authorization", "Bearer t0k3n"}}));
   EXPECT_EQ(log[1]["range"], "bytes=0-131071");
@@ -36,13 +36,13 @@ TEST_F(RequestLogTest, ListsRequestsInOrderWithTokenAndRange) {
 }
 
 TEST_F(RequestLogTest, ClearsByPostOrDeleteAndNeverLogsItself) {
-  get("/api/content-info/" + kPlainId);
+  get("/api/content-info/" + plain_id);
   const auto cleared = client().Post("/__requests/clear");
   ASSERT_TRUE(cleared);
   EXPECT_EQ(cleared->status, 204);
   EXPECT_EQ(logged(), nlohmann::json::array());
 
-  get("/api/content-info/" + kPlainId);
+  get("/api/content-info/" + plain_id);
   EXPECT_EQ(logged().size(), 1u);
   ASSERT_TRUE(client().Delete("/__requests"));
   EXPECT_EQ(logged(), nlohmann::json::array());
@@ -60,16 +60,16 @@ TEST_F(RequestLogTest, PathsThatAreNotUtf8AreAnsweredAndLogged) {
 
 TEST(RequestLog, KeepsTheLatestEntriesWhenFull) {
   RequestLog log;
-  for (std::size_t i = 0; i < RequestLog::kCapacity + 5; ++i) {
+  for (std::size_t i = 0; i < RequestLog::capacity + 5; ++i) {
     httplib::Request request;
     request.method = "GET";
     request.target = "/r" + std::to_string(i);
     log.record(request);
   }
   const auto entries = log.entries();
-  ASSERT_EQ(entries.size(), RequestLog::kCapacity);
+  ASSERT_EQ(entries.size(), RequestLog::capacity);
   EXPECT_EQ(entries.front()["target"], "/r5");
-  EXPECT_EQ(entries.back()["target"], "/r" + std::to_string(RequestLog::kCapacity + 4));
+  EXPECT_EQ(entries.back()["target"], "/r" + std::to_string(RequestLog::capacity + 4));
 }
 
 }  // namespace

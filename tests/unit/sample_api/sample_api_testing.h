@@ -13,15 +13,15 @@
 
 namespace velkor::sample_api::testing {
 
-inline const std::string kPlainTxid = "2ed118db6eaef7e4a1b93a98bbf566919865d4a19245244ca25df2591fe8a06a";
-inline const std::string kPlainId = kPlainTxid + "i0";
-inline const std::string kPlainOutput = kPlainTxid + ":0";
-inline const std::string kFirstTxid = "6fb976ab49dcec017f1e201e84395983204ae1a7c2abf7ced0a85d692e442799";
-inline const std::string kTrioTxid = "2cc8fdd1fdd7bb53a1bf93e93098bc761bd4cc79845607039071254666ecfdd3";
-inline const std::string kInfoGoneId = "d7a230c4d5d1117dfdbfa731e1096a958d92bfe03bbd24e4a04c3c0942cffa3ai0";
-inline const std::string kInfoFailsId = "2aec37f5323fd9b258777be11e660f9902239fc83065ee1872f7cb944854104bi0";
-inline const std::string kOutputGone = "07eec2d711c1f15c19bb287fc2394132b97ffff2176d0ac1ca6545892daa3d3d:0";
-inline const std::string kOffsetsFail = "2f817ef14704e3c722780b128e8018e16e4a31d3eec10b3d6879db797d65b5ec:0";
+inline const std::string plain_txid = "2ed118db6eaef7e4a1b93a98bbf566919865d4a19245244ca25df2591fe8a06a";
+inline const std::string plain_id = plain_txid + "i0";
+inline const std::string plain_output = plain_txid + ":0";
+inline const std::string first_txid = "6fb976ab49dcec017f1e201e84395983204ae1a7c2abf7ced0a85d692e442799";
+inline const std::string trio_txid = "2cc8fdd1fdd7bb53a1bf93e93098bc761bd4cc79845607039071254666ecfdd3";
+inline const std::string info_gone_id = "d7a230c4d5d1117dfdbfa731e1096a958d92bfe03bbd24e4a04c3c0942cffa3ai0";
+inline const std::string info_fails_id = "2aec37f5323fd9b258777be11e660f9902239fc83065ee1872f7cb944854104bi0";
+inline const std::string output_gone = "07eec2d711c1f15c19bb287fc2394132b97ffff2176d0ac1ca6545892daa3d3d:0";
+inline const std::string offsets_fail = "2f817ef14704e3c722780b128e8018e16e4a31d3eec10b3d6879db797d65b5ec:0";
 
 // A fixtures folder made for one test and removed with it.
 class TempFixtures {

@@ -16,7 +16,7 @@ struct KeyedRoute {
   bool routed;
 };
 
-constexpr KeyedRoute kKeyedRoutes[] = {
+constexpr KeyedRoute keyed_routes[] = {
     {"content-info", Resource::ContentInfo, true},        {"content-spec", Resource::ContentSpec, true},
     {"content-summary", Resource::ContentSummary, true},  {"content-composition", Resource::ContentComposition, true},
     {"content-offsets", Resource::ContentOffsets, true},  {"ord/output", Resource::Output, true},
@@ -52,7 +52,7 @@ void add_api_routes(httplib::Server& server, const FixtureSet& fixtures) {
                send_reply(reply ? *reply : not_found_reply("No inscription matches this input."), response);
              });
 
-  for (const KeyedRoute& route : kKeyedRoutes) {
+  for (const KeyedRoute& route : keyed_routes) {
     server.Get(pattern_for(route.path, route.routed) + "/([^/]+)",
                [&fixtures, resource = route.resource](const httplib::Request& request, httplib::Response& response) {
                  send_reply(answer(fixtures, resource, request.matches[1].str()), response);

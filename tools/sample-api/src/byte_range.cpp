@@ -21,9 +21,9 @@ std::optional<std::uint64_t> read_number(std::string_view text) {
 }
 
 std::optional<Requested> read_single_range(std::string_view header) {
-  constexpr std::string_view kUnit = "bytes=";
-  if (!header.starts_with(kUnit)) return std::nullopt;
-  const std::string_view spec = header.substr(kUnit.size());
+  constexpr std::string_view unit = "bytes=";
+  if (!header.starts_with(unit)) return std::nullopt;
+  const std::string_view spec = header.substr(unit.size());
   const auto dash = spec.find('-');
   if (dash == std::string_view::npos || spec.find(',') != std::string_view::npos) return std::nullopt;
   const std::string_view first = spec.substr(0, dash);

@@ -9,13 +9,13 @@
 namespace velkor::sample_api {
 namespace {
 
-constexpr int kMaxPort = 65535;
-constexpr int kMaxLatencyMs = 600'000;
-constexpr int kMaxPreflightAge = 86'400;
-constexpr std::string_view kValueFlags[] = {"--host",     "--port",   "--latency-ms", "--preflight-max-age",
+constexpr int max_port = 65535;
+constexpr int max_latency_ms = 600'000;
+constexpr int max_preflight_age = 86'400;
+constexpr std::string_view value_flags[] = {"--host",     "--port",   "--latency-ms", "--preflight-max-age",
                                             "--fixtures", "--static", "--static-port"};
 
-bool takes_value(std::string_view flag) { return std::ranges::find(kValueFlags, flag) != std::end(kValueFlags); }
+bool takes_value(std::string_view flag) { return std::ranges::find(value_flags, flag) != std::end(value_flags); }
 
 std::optional<int> read_whole_number(std::string_view text, int max) {
   int value = 0;
@@ -65,17 +65,17 @@ ErrorOr<CommandLine> parse_command_line(std::span<const std::string_view> argume
       if (value.empty()) return Error{"--host needs an address"};
       command.options.host = std::string(value);
     } else if (flag == "--port" || flag == "--static-port") {
-      const auto port = read_whole_number(value, kMaxPort);
+      const auto port = read_whole_number(value, max_port);
       if (!port) return Error{std::string(flag) + " needs a port from 0 to 65535, not \"" + std::string(value) + "\""};
       (flag == "--port" ? command.options.port : command.options.static_port) = *port;
       static_port_given = static_port_given || flag == "--static-port";
     } else if (flag == "--latency-ms") {
-      const auto latency = read_whole_number(value, kMaxLatencyMs);
+      const auto latency = read_whole_number(value, max_latency_ms);
       if (!latency)
         return Error{"--latency-ms needs milliseconds from 0 to 600000, not \"" + std::string(value) + "\""};
       command.options.latency = std::chrono::milliseconds(*latency);
     } else if (flag == "--preflight-max-age") {
-      const auto age = read_whole_number(value, kMaxPreflightAge);
+      const auto age = read_whole_number(value, max_preflight_age);
       if (!age) return Error{"--preflight-max-age needs seconds from 0 to 86400, not \"" + std::string(value) + "\""};
       command.options.preflight_max_age = std::chrono::seconds(*age);
     } else if (flag == "--fixtures") {

@@ -6,7 +6,7 @@ namespace velkor::sample_api {
 namespace {
 
 // A library of a megabyte is no page to read; its opening shows what it is.
-constexpr std::size_t kTextPreviewBytes = 4096;
+constexpr std::size_t text_preview_bytes = 4096;
 
 enum class Presentation { Picture, Sound, Text, Document };
 
@@ -20,13 +20,13 @@ Presentation presentation_of(std::string_view type) {
 
 // The first bytes of `text`, never cutting a UTF-8 sequence in two, marked when cut.
 std::string preview_of(std::string_view text) {
-  if (text.size() <= kTextPreviewBytes) return std::string(text);
-  std::size_t end = kTextPreviewBytes;
+  if (text.size() <= text_preview_bytes) return std::string(text);
+  std::size_t end = text_preview_bytes;
   while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
   return std::string(text.substr(0, end)) + "\xE2\x80\xA6";
 }
 
-constexpr std::string_view kStyle =
+constexpr std::string_view style =
     "html,body{margin:0;width:100%;height:100%;overflow:hidden;background:transparent}"
     "body{display:flex;align-items:center;justify-content:center}"
     ".content{display:block;width:100%;height:100%;border:0;object-fit:contain;background:transparent}"
@@ -36,7 +36,7 @@ constexpr std::string_view kStyle =
     "background:#f7f2e6;border-radius:6px;transform-origin:center}";
 
 // Scales the text page to the frame, again whenever the frame is resized.
-constexpr std::string_view kFitScript =
+constexpr std::string_view fit_script =
     "<script>const page=document.querySelector('.text');"
     "const fit=()=>{page.style.transform='none';"
     "const scale=Math.min(innerWidth/page.offsetWidth,innerHeight/page.offsetHeight);"
@@ -48,7 +48,7 @@ std::string body_of(const std::string& address, const Reply& content) {
     case Presentation::Picture: return "<img class=\"content\" src=\"" + address + "\" alt=\"\">";
     case Presentation::Sound: return "<audio class=\"sound\" controls src=\"" + address + "\"></audio>";
     case Presentation::Text:
-      return "<pre class=\"text\">" + escape_html(preview_of(content.body)) + "</pre>" + std::string(kFitScript);
+      return "<pre class=\"text\">" + escape_html(preview_of(content.body)) + "</pre>" + std::string(fit_script);
     case Presentation::Document:
       return "<iframe class=\"content\" src=\"" + address + "\" sandbox=\"allow-scripts\" scrolling=\"no\"></iframe>";
   }
@@ -61,7 +61,7 @@ std::string content_frame(std::string_view id, const Reply& content) {
   const std::string address = "/content/" + escape_html(id);
   std::string html = "<!doctype html>\n<html><head><meta charset=\"utf-8\">";
   html += "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">";
-  html += "<title>" + escape_html(id) + "</title><style>" + std::string(kStyle) + "</style></head>\n<body>";
+  html += "<title>" + escape_html(id) + "</title><style>" + std::string(style) + "</style></head>\n<body>";
   html += body_of(address, content);
   html += "</body></html>\n";
   return html;

@@ -11,7 +11,7 @@
 namespace velkor::sample_api {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 19> kTypes{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 19> types{{
     {"html", "text/html; charset=utf-8"},
     {"htm", "text/html; charset=utf-8"},
     {"js", "text/javascript"},
@@ -41,12 +41,12 @@ std::string content_type_for(const std::filesystem::path& file) {
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   const auto* found =
-      std::find_if(kTypes.begin(), kTypes.end(), [&](const auto& entry) { return entry.first == extension; });
-  return found == kTypes.end() ? "application/octet-stream" : std::string(found->second);
+      std::find_if(types.begin(), types.end(), [&](const auto& entry) { return entry.first == extension; });
+  return found == types.end() ? "application/octet-stream" : std::string(found->second);
 }
 
 void register_content_types(httplib::Server& server) {
-  for (const auto& [extension, type] : kTypes) {
+  for (const auto& [extension, type] : types) {
     server.set_file_extension_and_mimetype_mapping(std::string(extension), std::string(type));
   }
 }

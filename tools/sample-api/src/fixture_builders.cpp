@@ -8,13 +8,13 @@
 namespace velkor::sample_api {
 
 std::span<const FixtureBuilder> fixture_builders() {
-  static constexpr FixtureBuilder kBuilders[] = {
+  static constexpr FixtureBuilder builders[] = {
       {"grid-outputs", build_grid_outputs},
       {"structure-outputs", build_structure_outputs},
       {"runtime-outputs", build_runtime_outputs},
       {"demo-collection", build_demo_collection},
   };
-  return kBuilders;
+  return builders;
 }
 
 }  // namespace velkor::sample_api

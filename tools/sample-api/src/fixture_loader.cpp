@@ -24,7 +24,7 @@ struct Member {
   Form form;
 };
 
-constexpr Member kInscriptionMembers[] = {
+constexpr Member inscription_members[] = {
     {"info", Resource::ContentInfo, Form::Record},
     {"spec", Resource::ContentSpec, Form::Record},
     {"composition", Resource::ContentComposition, Form::Record},
@@ -37,7 +37,7 @@ constexpr Member kInscriptionMembers[] = {
     {"children", Resource::Children, Form::Record},
 };
 
-constexpr Member kOutputMembers[] = {
+constexpr Member output_members[] = {
     {"output", Resource::Output, Form::Record},
     {"offsets", Resource::ContentOffsets, Form::Record},
 };
@@ -94,7 +94,7 @@ Status load_record_file(const fs::path& file, const std::string& key, std::span<
 Status load_inscriptions(const fs::path& dir, FixtureSet& fixtures) {
   for (const auto& file : json_files(dir / "inscriptions")) {
     const std::string id = file.stem().string();
-    TRY(load_record_file(file, id, kInscriptionMembers, dir, fixtures));
+    TRY(load_record_file(file, id, inscription_members, dir, fixtures));
     add_default_content(fixtures, id);
   }
   return success();
@@ -107,7 +107,7 @@ Status load_outputs(const fs::path& dir, FixtureSet& fixtures) {
     const auto mark = output.rfind('_');
     if (mark == std::string::npos) return in_file(file, "name output files <txid>_<vout>.json");
     output[mark] = ':';
-    TRY(load_record_file(file, output, kOutputMembers, dir, fixtures));
+    TRY(load_record_file(file, output, output_members, dir, fixtures));
   }
   return success();
 }

@@ -4,7 +4,7 @@ namespace velkor::sample_api {
 namespace {
 
 // Alias chains are short; a longer one is a loop.
-constexpr int kMaxAliasHops = 8;
+constexpr int max_alias_hops = 8;
 
 }  // namespace
 
@@ -46,7 +46,7 @@ bool FixtureSet::contains(Resource resource, std::string_view key) const {
 
 const Reply* FixtureSet::find(Resource resource, std::string_view key) const {
   std::string current(key);
-  for (int hop = 0; hop <= kMaxAliasHops; ++hop) {
+  for (int hop = 0; hop <= max_alias_hops; ++hop) {
     const auto found = entries_.find({resource, current});
     if (found == entries_.end()) return nullptr;
     if (const auto* reply = std::get_if<Reply>(&found->second)) return reply;

@@ -9,7 +9,7 @@
 namespace velkor::sample_api {
 namespace {
 
-constexpr long long kMaxDelayMs = 600'000;
+constexpr long long max_delay_ms = 600'000;
 
 std::optional<std::string> text_member(const Json& form, const char* name) {
   const auto found = form.find(name);
@@ -62,7 +62,7 @@ ErrorOr<Reply> read_reply(const Json& form) {
     reply.content_type = "text/plain; charset=utf-8";
   } else if (body->is_string()) {
     reply.body = body->get<std::string>();
-    reply.content_type = std::string(kHtmlType);
+    reply.content_type = std::string(html_type);
   } else {
     Reply encoded = json_reply(reply.status, *body);
     reply.body = std::move(encoded.body);
@@ -75,7 +75,7 @@ ErrorOr<Reply> read_reply(const Json& form) {
   }
   if (form.contains("delayMs")) {
     const Json& delay = form["delayMs"];
-    if (!delay.is_number_integer() || delay.get<long long>() < 0 || delay.get<long long>() > kMaxDelayMs) {
+    if (!delay.is_number_integer() || delay.get<long long>() < 0 || delay.get<long long>() > max_delay_ms) {
       return Error{"\"delayMs\" must be a whole number of milliseconds up to 600000"};
     }
     reply.delay = std::chrono::milliseconds(delay.get<long long>());
@@ -84,7 +84,7 @@ ErrorOr<Reply> read_reply(const Json& form) {
 }
 
 ErrorOr<Reply> read_document(const Json& form, const std::filesystem::path& fixtures_dir) {
-  if (form.is_string()) return Reply{.content_type = std::string(kHtmlType), .body = form.get<std::string>()};
+  if (form.is_string()) return Reply{.content_type = std::string(html_type), .body = form.get<std::string>()};
   if (!form.is_object()) return Error{"a document must be a text or an object with \"text\" or \"file\""};
   for (const auto& [name, value] : form.items()) {
     if (name != "text" && name != "file" && name != "contentType") {
@@ -98,7 +98,7 @@ ErrorOr<Reply> read_document(const Json& form, const std::filesystem::path& fixt
   Reply reply;
   if (text) {
     reply.body = *text;
-    reply.content_type = std::string(kHtmlType);
+    reply.content_type = std::string(html_type);
   } else {
     const auto file = TRY(fixture_file(fixtures_dir, *file_name));
     reply.body = TRY(read_file(file));

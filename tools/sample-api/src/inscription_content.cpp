@@ -5,7 +5,7 @@
 namespace velkor::sample_api {
 
 Status add_inscription_content(FixtureSet& fixtures, const std::string& id, Reply content) {
-  const Reply frame{.content_type = std::string(kHtmlType), .body = content_frame(id, content)};
+  const Reply frame{.content_type = std::string(html_type), .body = content_frame(id, content)};
   TRY(fixtures.add(Resource::Frame, id, frame));
   return fixtures.add(Resource::Raw, id, std::move(content));
 }

@@ -25,7 +25,7 @@ void add_default_content(FixtureSet& fixtures, const std::string& id) {
   // Absent answers only, so neither add can clash.
   if (!fixtures.contains(Resource::Frame, id)) {
     (void)fixtures.add(Resource::Frame, id,
-                       {.content_type = std::string(kHtmlType), .body = frame_document(id, label_of(fixtures, id))});
+                       {.content_type = std::string(html_type), .body = frame_document(id, label_of(fixtures, id))});
   }
   const Reply* frame = fixtures.find(Resource::Frame, id);
   if (frame && !fixtures.contains(Resource::Raw, id)) (void)fixtures.add(Resource::Raw, id, *frame);

@@ -9,17 +9,17 @@ namespace {
 
 // Answers wait out the configured latency on their worker, so many workers keep slow answers
 // from queueing behind each other; a browser keeps several connections per origin open besides.
-constexpr std::size_t kWorkerThreads = 64;
+constexpr std::size_t worker_threads = 64;
 // Benchmarks reuse their connections far longer than httplib's default of five requests.
-constexpr std::size_t kRequestsPerConnection = 1000;
+constexpr std::size_t requests_per_connection = 1000;
 
 }  // namespace
 
 ErrorOr<std::unique_ptr<ListeningServer>> ListeningServer::start(std::unique_ptr<httplib::Server> server,
                                                                  const std::string& host, int port) {
   // httplib takes ownership of the queue it is handed.
-  server->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-  server->set_keep_alive_max_count(kRequestsPerConnection);
+  server->new_task_queue = [] { return new httplib::ThreadPool(worker_threads); };
+  server->set_keep_alive_max_count(requests_per_connection);
   // Without it every answer on a kept-alive connection waits for the client's delayed ACK.
   server->set_tcp_nodelay(true);
   const int bound = port == 0 ? server->bind_to_any_port(host) : (server->bind_to_port(host, port) ? port : -1);

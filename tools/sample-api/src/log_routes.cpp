@@ -8,22 +8,22 @@
 namespace velkor::sample_api {
 namespace {
 
-constexpr const char* kLogPath = "/__requests";
+constexpr const char* log_path = "/__requests";
 
 }  // namespace
 
-bool is_log_path(const std::string& path) { return path.starts_with(kLogPath); }
+bool is_log_path(const std::string& path) { return path.starts_with(log_path); }
 
 void add_log_routes(httplib::Server& server, RequestLog& log) {
-  server.Get(kLogPath, [&log](const httplib::Request&, httplib::Response& response) {
+  server.Get(log_path, [&log](const httplib::Request&, httplib::Response& response) {
     send_reply(json_reply(200, log.entries()), response);
   });
   const auto clear = [&log](const httplib::Request&, httplib::Response& response) {
     log.clear();
     response.status = 204;
   };
-  server.Post(std::string(kLogPath) + "/clear", clear);
-  server.Delete(kLogPath, clear);
+  server.Post(std::string(log_path) + "/clear", clear);
+  server.Delete(log_path, clear);
 }
 
 }  // namespace velkor::sample_api

@@ -8,7 +8,7 @@ namespace velkor::sample_api {
 
 Reply json_reply(int status, const Json& body) {
   return {.status = status,
-          .content_type = std::string(kJsonType),
+          .content_type = std::string(json_type),
           .body = body.dump(-1, ' ', false, Json::error_handler_t::replace)};
 }
 

@@ -25,8 +25,8 @@ struct Reply {
   std::chrono::milliseconds delay{0};
 };
 
-inline constexpr std::string_view kJsonType = "application/json";
-inline constexpr std::string_view kHtmlType = "text/html; charset=utf-8";
+inline constexpr std::string_view json_type = "application/json";
+inline constexpr std::string_view html_type = "text/html; charset=utf-8";
 
 // A JSON body; texts that are not valid UTF-8 (from odd request paths) are replaced, never thrown on.
 Reply json_reply(int status, const Json& body);

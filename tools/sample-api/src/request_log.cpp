@@ -11,7 +11,7 @@ void RequestLog::record(const httplib::Request& request) {
     if (request.has_header(header)) entry[field] = request.get_header_value(header);
   }
   const std::lock_guard lock(mutex_);
-  if (entries_.size() == kCapacity) entries_.pop_front();
+  if (entries_.size() == capacity) entries_.pop_front();
   entries_.push_back(std::move(entry));
 }
 

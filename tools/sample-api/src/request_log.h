@@ -15,7 +15,7 @@ namespace velkor::sample_api {
 
 class RequestLog {
  public:
-  static constexpr std::size_t kCapacity = 1000;
+  static constexpr std::size_t capacity = 1000;
 
   // Notes method, target as sent (path with query, still percent-encoded), decoded path,
   // and the Authorization, Range and Origin headers when present. The oldest entry goes first when full.

@@ -25,7 +25,7 @@ render::ChildRenderer page_renderer() {
 
 struct AlbumTest : testing::Test {
   testkit::TestApp app;
-  platform::MemoryDom& dom = app.dom;
+  testkit::RecordingDom& dom = app.dom;
   std::vector<bool> wheel_prevented;  // as the events bubble out of the album
 
   void show(model::StructuralGroup root, Json spec = album_spec(), render::ChildRenderer renderer = page_renderer()) {
@@ -37,7 +37,7 @@ struct AlbumTest : testing::Test {
   NodeId cover() { return dom.first_by_class("album-cover"); }
   NodeId arrow(std::string_view text) { return dom.by_text(text, dom.first_by_class("album-arrows")); }
   void click_arrow(std::string_view text) {
-    dom.click(arrow(text));
+    click(dom, arrow(text));
     app.flush();
   }
   // Each drawn page as "<number>:<transform>|<opacity>|<z-index>".
@@ -75,7 +75,7 @@ TEST_F(AlbumTest, StartsClosedWithTheCoverFlat) {
 
 TEST_F(AlbumTest, CoverOpensAndArrowsTurnThePages) {
   show(testkit::numbered_root(5));
-  dom.click(cover());
+  click(dom, cover());
   app.flush();
   EXPECT_EQ(dom.style(cover(), "transform"), "rotateY(-108deg)");
   EXPECT_EQ(dom.style(cover(), "pointer-events"), "none");
@@ -121,7 +121,7 @@ TEST_F(AlbumTest, WindowParametersAndTurnAngle) {
   Json spec = album_spec();
   spec["runtime"]["pages"] = {{"window", {{"before", 0}, {"after", 0}}}, {"turnAngle", -90}};
   show(testkit::numbered_root(5), spec);
-  dom.click(cover());
+  click(dom, cover());
   app.flush();
   click_arrow("›");
   EXPECT_EQ(pages(), (std::vector<std::string>{"2:" + current}));
@@ -132,14 +132,14 @@ TEST_F(AlbumTest, PagesOnlyUnderRenderRuntimeAreIgnored) {
   Json spec = album_spec();
   spec["render"] = {{"runtime", {{"pages", {{"window", {{"after", 3}}}}}}}};
   show(testkit::numbered_root(5), spec);
-  dom.click(cover());
+  click(dom, cover());
   app.flush();
   EXPECT_EQ(pages().size(), 2u);
 }
 
 TEST_F(AlbumTest, NoChildrenOpensToAnEmptyBook) {
   show(testkit::root_group({}));
-  dom.click(cover());
+  click(dom, cover());
   app.flush();
   EXPECT_NE(dom.first_by_class("album-backplate"), 0u);
   EXPECT_TRUE(pages().empty());
@@ -151,7 +151,7 @@ TEST_F(AlbumTest, NoChildrenOpensToAnEmptyBook) {
 
 TEST_F(AlbumTest, NewChildrenKeepTheChosenPage) {
   show(testkit::numbered_root(5));
-  dom.click(cover());
+  click(dom, cover());
   app.flush();
   click_arrow("›");
   click_arrow("›");
@@ -164,7 +164,7 @@ TEST_F(AlbumTest, NewChildrenKeepTheChosenPage) {
 
 TEST_F(AlbumTest, WithoutRendererPagesAreEmptyWithTheirTitles) {
   show(testkit::numbered_root(2), album_spec(), nullptr);
-  dom.click(cover());
+  click(dom, cover());
   app.flush();
   NodeId holder = dom.children(dom.by_class("album-page")[0])[0];
   EXPECT_EQ(dom.attribute(holder, "title"), "Album page 1");

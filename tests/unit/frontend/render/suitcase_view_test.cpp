@@ -40,7 +40,7 @@ Json suitcase_spec() {
 
 struct SuitcaseTest : testing::Test {
   testkit::TestApp app;
-  platform::MemoryDom& dom = app.dom;
+  testkit::RecordingDom& dom = app.dom;
 
   void show(model::StructuralGroup root, Json spec = suitcase_spec(), bool interactive = true,
             render::ChildRenderer renderer = probe_renderer()) {
@@ -186,7 +186,7 @@ TEST_F(SuitcaseTest, OpenLidKeepsItsCardsUntilItIsShut) {
   EXPECT_FALSE(shelf_shown());
   EXPECT_EQ(dom.by_class("suitcase-card", shelf()).size(), 3u);  // hidden with the shelf
   EXPECT_NE(dom.first_by_class("suitcase-next"), 0u);            // the buttons follow the open flag
-  dom.click(dom.first_by_class("suitcase-next"));                // and do nothing without a shelf
+  click(dom, dom.first_by_class("suitcase-next"));               // and do nothing without a shelf
   EXPECT_TRUE(dom.scroll_calls().empty());
   pointer(dom, overlay(), "pointerup", 300, 600);
   app.flush();
@@ -326,8 +326,8 @@ TEST_F(SuitcaseTest, ShelfButtonsScrollByOnePitchSmoothly) {
   EXPECT_TRUE(dom.has_class(next, "suitcase-next"));  // placed on the right by the style sheet
   EXPECT_TRUE(dom.has_class(previous, "suitcase-previous"));
   pointer(dom, next, "pointerdown", 0, 0);
-  dom.click(next);
-  dom.click(previous);
+  click(dom, next);
+  click(dom, previous);
   ASSERT_EQ(dom.scroll_calls().size(), 2u);
   EXPECT_EQ(dom.scroll_calls()[0].node, shelf());
   EXPECT_EQ(dom.scroll_calls()[0].dx, 736);

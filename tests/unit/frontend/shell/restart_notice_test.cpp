@@ -31,7 +31,7 @@ TEST_P(RestartTest, ShowsTheNoticeAndPutsTheInputBackFocusedWithoutViewingIt) {
   EXPECT_EQ(app.storage.get("velkor:recent-inputs"), R"(["abc:0","def:1"])");
 
   // Viewing it again is the user's choice; the notice goes with it.
-  app.dom.submit(app.dom.first_by_class("viewer-search"));
+  testkit::submit(app.dom, app.dom.first_by_class("viewer-search"));
   app.flush();
   EXPECT_FALSE(notice());
   EXPECT_EQ(app.transport.urls(),
@@ -79,9 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShellTest, TellsTheHostWhatTheStageShowsAndWhetherThePanelDoes) {
   start();
   submit(" abc:0 ");
-  app.dom.click(button("Toggle content info"));
+  click(app.dom, button("Toggle content info"));
   app.flush();
-  app.dom.click(button("Reload"));  // the same input: nothing new to tell
+  click(app.dom, button("Reload"));  // the same input: nothing new to tell
   app.flush();
   submit("def:1");
   EXPECT_EQ(app.host.view_reports,

@@ -61,7 +61,7 @@ class SettingsDialogTest : public ::testing::Test {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(app.dom.text_content(found[0]), "\u00d7");
     EXPECT_EQ(app.dom.attribute(found[0], "title"), "Close settings");
-    app.dom.click(found[0]);
+    click(app.dom, found[0]);
   }
 
   std::string value(NodeId node) { return std::get<std::string>(*app.dom.property(node, "value")); }
@@ -76,15 +76,15 @@ class SettingsDialogTest : public ::testing::Test {
   bool status_has(std::string_view cls) { return app.dom.has_class(app.dom.first_by_class("viewer-api-status"), cls); }
 
   void choose(std::string_view provider) {
-    app.dom.change(control("select"), std::string(provider));
+    change(app.dom, control("select"), std::string(provider));
     app.flush();
   }
   void type(NodeId input, std::string text) {
-    app.dom.type_into(input, std::move(text));
+    type_into(app.dom, input, std::move(text));
     app.flush();
   }
   void press(std::string_view text) {
-    app.dom.click(button(text));
+    click(app.dom, button(text));
     app.flush();
   }
   void custom_provider(std::string url) {
@@ -369,14 +369,14 @@ TEST_F(SettingsDialogTest, TheRuntimeSwitchStoresItsStateAndTellsTheShell) {
   EXPECT_FALSE(flag(box, "checked"));
   EXPECT_EQ(app.dom.text_content(app.dom.first_by_class("viewer-settings-note")), "Runtime is disabled.");
 
-  app.dom.change(box, "on", true);
+  change(app.dom, box, "on", true);
   EXPECT_EQ(app.storage.get(shell::storage_keys::runtime_enabled), "1");
   runtime_enabled = true;
   open();
   EXPECT_TRUE(flag(box, "checked"));
   EXPECT_EQ(app.dom.text_content(app.dom.first_by_class("viewer-settings-note")), "Runtime is enabled.");
 
-  app.dom.change(box, "on", false);
+  change(app.dom, box, "on", false);
   EXPECT_EQ(app.storage.get(shell::storage_keys::runtime_enabled), "0");
   EXPECT_EQ(runtime_changes, (std::vector<bool>{true, false}));
   EXPECT_TRUE(app.transport.requests().empty());

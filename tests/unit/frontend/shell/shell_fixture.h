@@ -37,8 +37,8 @@ struct ShellTest : ::testing::Test {
     return 0;
   }
   void submit(const std::string& text) {
-    app.dom.type_into(search_input(), text);
-    app.dom.submit(app.dom.first_by_class("viewer-search"));
+    type_into(app.dom, search_input(), text);
+    testkit::submit(app.dom, app.dom.first_by_class("viewer-search"));
     app.flush();
   }
   std::string search_value() { return std::get<std::string>(*app.dom.property(search_input(), "value")); }

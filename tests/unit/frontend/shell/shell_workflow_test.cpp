@@ -70,7 +70,7 @@ TEST_F(WorkflowTest, KeysActOnTheShell) {
   EXPECT_TRUE(press({.key = "Escape"}));
   EXPECT_FALSE(app.dom.first_by_class("viewer-help"));
 
-  app.dom.click(button("Settings"));
+  click(app.dom, button("Settings"));
   app.flush();
   EXPECT_TRUE(press({.key = "Escape", .in_text_field = true}));
   EXPECT_FALSE(app.dom.first_by_class("viewer-settings"));
@@ -115,15 +115,15 @@ TEST_F(WorkflowTest, BracketsStepTheDescribedInscriptionNumber) {
 TEST_F(WorkflowTest, RecentInputsAreOfferedWalkedChosenAndCleared) {
   start();
   for (const char* input : {"alpha", "beta", "alpha"}) submit(input);
-  app.dom.type_into(search_input(), "");
+  type_into(app.dom, search_input(), "");
   app.dom.dispatch(search_input(), ui::Event{.type = "focus"});
   app.flush();
   EXPECT_EQ(menu(), (std::vector<std::string>{"alpha", "beta", "Clear history"}));
 
-  app.dom.type_into(search_input(), "BE");  // what is typed narrows the list
+  type_into(app.dom, search_input(), "BE");  // what is typed narrows the list
   app.flush();
   EXPECT_EQ(menu(), (std::vector<std::string>{"beta", "Clear history"}));
-  app.dom.type_into(search_input(), "");
+  type_into(app.dom, search_input(), "");
   app.flush();
   key_in_field("ArrowDown");
   key_in_field("ArrowDown");
@@ -137,7 +137,7 @@ TEST_F(WorkflowTest, RecentInputsAreOfferedWalkedChosenAndCleared) {
   next_run.storage = app.storage;
   EXPECT_EQ(shell::recent_inputs(next_run.storage), (std::vector<std::string>{"beta", "alpha"}));
 
-  app.dom.type_into(search_input(), "");
+  type_into(app.dom, search_input(), "");
   app.flush();
   key_in_field("ArrowUp");  // from the end: "Clear history"
   key_in_field("Enter");
@@ -151,7 +151,7 @@ TEST_F(WorkflowTest, CopyButtonsCopyAndSayCopiedForAMoment) {
   app.transport.respond(0, 200, R"({"ok":true,"kind":"utxo","contents":[{"id":"a","offset":0}]})");
   app.flush();
   ui::NodeId copy = app.dom.first_by_class("viewer-copy-button", app.dom.first_by_class("desktop-offset-list"));
-  app.dom.click(copy);
+  click(app.dom, copy);
   app.flush();
   EXPECT_EQ(app.window.clipboard, (std::vector<std::string>{"a"}));
   EXPECT_EQ(app.dom.text_content(copy), "Copied");
@@ -163,7 +163,7 @@ TEST_F(WorkflowTest, CopyButtonsCopyAndSayCopiedForAMoment) {
   EXPECT_EQ(app.dom.text_content(copy), "Copy");
 
   app.window.clipboard_refuses = true;
-  app.dom.click(copy);
+  click(app.dom, copy);
   app.flush();
   EXPECT_EQ(app.dom.text_content(copy), "Copy");
 }

@@ -39,7 +39,7 @@ TEST_P(ShellStartTest, WhitespaceSubmitsNothingAndSameInputRebuildsTheController
   EXPECT_EQ(app.transport.requests().size(), 2u);
   EXPECT_TRUE(offset_rows().empty());
 
-  app.dom.click(button("Reload"));  // keeps the record until the new controller reports
+  click(app.dom, button("Reload"));  // keeps the record until the new controller reports
   app.flush();
   EXPECT_EQ(app.transport.requests().size(), 3u);
   app.transport.respond(1, 200, R"({"ok":true,"id":"late"})");  // the replaced controller's answer
@@ -67,16 +67,16 @@ TEST_F(ShellTest, OffsetListOfALargeOutputHoldsEveryEntryInOrderAndStaysPutWhile
     ASSERT_TRUE(copy);
     EXPECT_EQ(app.dom.attribute(copy, "title"), "Copy inscription ID");
   }
-  app.dom.click(app.dom.first_by_class("viewer-copy-button", rows.back()));
+  click(app.dom, app.dom.first_by_class("viewer-copy-button", rows.back()));
   app.flush();
   EXPECT_EQ(app.window.clipboard, (std::vector<std::string>{"i399"}));
 
   // The shell redraws (the info panel goes and comes back): the rows are neither rebuilt nor written.
   std::vector<int> writes;
   for (ui::NodeId row : rows) writes.push_back(app.dom.writes(row) + app.dom.writes(app.dom.first_by_tag("span", row)));
-  app.dom.click(button("Toggle content info"));
+  click(app.dom, button("Toggle content info"));
   app.flush();
-  app.dom.click(button("Toggle content info"));
+  click(app.dom, button("Toggle content info"));
   app.flush();
   EXPECT_EQ(app.dom.by_class("desktop-offset-row"), rows);
   std::vector<int> after;
@@ -99,7 +99,7 @@ TEST_P(ShellStartTest, StageSizeReachesTheControllerOnResizeAndPanelToggle) {
   submit("x");
   auto state_width = [&] { return app.dom.style(app.dom.first_by_class("velkor-viewer-state"), "width"); };
   EXPECT_EQ(state_width(), "570px");
-  app.dom.click(button("Toggle content info"));
+  click(app.dom, button("Toggle content info"));
   app.flush();
   EXPECT_EQ(state_width(), "940px");
   EXPECT_FALSE(app.dom.first_by_class("viewer-info-panel"));
@@ -149,7 +149,7 @@ TEST_F(ShellTest, AStoredBaseUrlThatIsNoWebAddressOfItsOwnIsIgnoredWithAWarning)
                   "Ignoring the stored custom provider: Base URL must start with http:// or https://."}));
     // Left stored as it was, and the dialog offers the default provider.
     EXPECT_EQ(fresh.storage.get("velkor:viewer-api-base-url"), stored);
-    fresh.dom.click(fresh.dom.by_text("\u2699"));
+    click(fresh.dom, fresh.dom.by_text("\u2699"));
     fresh.flush();
     ui::NodeId select = fresh.dom.first_by_tag("select", fresh.dom.first_by_class("viewer-settings"));
     EXPECT_EQ(std::get<std::string>(*fresh.dom.property(select, "value")), "velkor");
@@ -176,7 +176,7 @@ TEST_P(ShellStartTest, TheStoredTokenFillsTheTokenFieldUnlessTheUserTyped) {
   app.storage.set("velkor:viewer-api-provider", "custom");
   app.storage.set("velkor:viewer-api-base-url", "http://127.0.0.1:9");
   start();
-  app.dom.click(button("Settings"));
+  click(app.dom, button("Settings"));
   app.flush();
   auto field = [&](const char* type) {
     for (ui::NodeId input : app.dom.by_tag("input", app.dom.first_by_class("viewer-settings"))) {
@@ -226,13 +226,13 @@ TEST(FirstView, IsAdoptedWholeWhateverIsStored) {
 TEST_P(ShellStartTest, MaximizeAsksTheHostFirst) {
   start();
   app.host.maximized = true;  // maximised by the title bar
-  app.dom.click(button("Maximize"));
+  click(app.dom, button("Maximize"));
   app.flush();
   EXPECT_EQ(app.host.calls.back(), "unmaximize");
   EXPECT_FALSE(app.host.maximized);
   EXPECT_TRUE(button("Maximize"));  // our belief: it was not maximised, now it is not
 
-  app.dom.click(button("Maximize"));
+  click(app.dom, button("Maximize"));
   app.flush();
   EXPECT_TRUE(app.host.maximized);
   ASSERT_TRUE(button("Restore"));
@@ -242,8 +242,8 @@ TEST_P(ShellStartTest, MaximizeAsksTheHostFirst) {
 TEST_P(ShellStartTest, WindowButtonsOutsideTheHostOnlyLog) {
   app.host.available = false;
   start();
-  app.dom.click(button("Minimize"));
-  app.dom.click(button("Maximize"));
+  click(app.dom, button("Minimize"));
+  click(app.dom, button("Maximize"));
   app.flush();
   ASSERT_EQ(app.window.console_errors.size(), 2u);
   EXPECT_EQ(app.window.console_errors[0].rfind("Unable to minimize window", 0), 0u);
@@ -264,7 +264,7 @@ TEST_F(ShellTest, StartsWithTheHostsLaunchRequestUsingItsProviderForThisRunOnly)
                                                              {"velkor:viewer-api-provider", "velkor"}}));
 
   // The settings dialog names the run's provider, but its fields keep the saved ones: a Save stores those.
-  app.dom.click(button("Settings"));
+  click(app.dom, button("Settings"));
   app.flush();
   ui::NodeId dialog = app.dom.first_by_class("viewer-settings");
   const char* note =
@@ -272,7 +272,7 @@ TEST_F(ShellTest, StartsWithTheHostsLaunchRequestUsingItsProviderForThisRunOnly)
   EXPECT_NE(app.dom.by_text(note, dialog), 0u);
   ui::NodeId select = app.dom.first_by_tag("select", dialog);
   EXPECT_EQ(std::get<std::string>(*app.dom.property(select, "value")), "velkor");
-  app.dom.click(app.dom.by_text("Save", dialog));
+  click(app.dom, app.dom.by_text("Save", dialog));
   app.flush();
   EXPECT_EQ(app.storage.get("velkor:viewer-api-provider"), "velkor");
   EXPECT_FALSE(app.storage.get("velkor:viewer-api-base-url"));
@@ -290,7 +290,7 @@ TEST_F(ShellTest, LaterStartsAskBeforeTheyChangeTheProvider) {
     return prompt ? app.dom.text_content(app.dom.first_by_class("viewer-api-switch-question", prompt)) : "";
   };
   auto answer = [&](const char* caption) {
-    app.dom.click(app.dom.by_text(caption, app.dom.first_by_class("viewer-api-switch")));
+    click(app.dom, app.dom.by_text(caption, app.dom.first_by_class("viewer-api-switch")));
     app.flush();
   };
   auto authorizations = [&] {
@@ -345,7 +345,7 @@ TEST_F(ShellTest, UsingAnotherApiWithoutAnInputReloadsWhatIsShown) {
   submit("abc:0");
   app.host.launch({std::nullopt, "https://api.example.org"});
   app.flush();
-  app.dom.click(app.dom.by_text("Use it"));
+  click(app.dom, app.dom.by_text("Use it"));
   app.flush();
   EXPECT_EQ(app.transport.urls().back(), "https://api.example.org/api/viewer/resolve?input=abc%3A0");
 }
@@ -368,13 +368,13 @@ TEST_F(ShellTest, SavesAPictureOfTheDrawnStageNamedAfterTheInput) {
   EXPECT_FALSE(app.dom.attribute(button("Save picture"), "disabled"));
   // A drawing larger than the stage's visible box: the picture is the part that shows.
   lay_out_stage({0, 52, 830, 748}, 815, 733, {18, 70, 650, 900});
-  app.dom.click(button("Save picture"));
+  click(app.dom, button("Save picture"));
   app.flush();
   EXPECT_EQ(app.host.pictures, (std::vector<std::string>{"18,70,650,715|abc:0"}));
   EXPECT_TRUE(app.window.console_errors.empty());
 
   app.host.fail_pictures = true;
-  app.dom.click(button("Save picture"));
+  click(app.dom, button("Save picture"));
   app.flush();
   EXPECT_EQ(app.window.console_errors, (std::vector<std::string>{"Unable to save picture: snapshot failed"}));
 }

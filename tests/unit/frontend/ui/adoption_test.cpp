@@ -2,11 +2,14 @@
 
 #include "copied_markup.h"
 #include "platform/page_markup.h"
+#include "testing/dom_events.h"
+#include "testing/recording_dom.h"
 #include "ui/component.h"
 #include "ui/root.h"
 
 using namespace velkor;
 using platform::MemoryDom;
+using testkit::click;
 using ui::Element;
 using ui::h;
 using ui::NodeId;
@@ -67,7 +70,7 @@ std::vector<NodeId> attached_nodes(const MemoryDom& dom) {
 }
 
 TEST(Adoption, KeepsEveryNodeOfMatchingMarkupAndAttachesItsHandlers) {
-  MemoryDom dom;
+  testkit::RecordingDom dom;
   lay_down(dom, Variant::Plain);
   std::vector<NodeId> before = attached_nodes(dom);
   std::string text_before = dom.text_content(dom.body());
@@ -80,7 +83,7 @@ TEST(Adoption, KeepsEveryNodeOfMatchingMarkupAndAttachesItsHandlers) {
   EXPECT_EQ(dom.operations(), std::vector<std::string>{}) << "no node made, moved or removed";
 
   NodeId button = dom.first_by_class("counter");
-  dom.click(button);
+  click(dom, button);
   root.flush();
   EXPECT_EQ(dom.text_content(button), "clicks 1");
 }
@@ -107,7 +110,7 @@ TEST(Adoption, MarkupThatDiffersEndsAsAFreshDrawingWouldBe) {
     for (NodeId node : laid) {
       EXPECT_TRUE(dom.attached(node) != dom.released(node)) << "node " << node << " is left over or lost";
     }
-    dom.click(dom.first_by_class("counter"));
+    click(dom, dom.first_by_class("counter"));
     root.flush();
     EXPECT_EQ(dom.text_content(dom.first_by_class("counter")), "clicks 1");
   }

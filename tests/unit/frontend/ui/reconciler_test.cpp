@@ -4,7 +4,8 @@
 #include <numeric>
 #include <sstream>
 
-#include "platform/memory_dom.h"
+#include "testing/dom_events.h"
+#include "testing/recording_dom.h"
 #include "ui/component.h"
 #include "ui/root.h"
 
@@ -84,7 +85,7 @@ TEST(Reconciler, KeyedChangesCostOneInsertionPerMovedChild) {
   };
   for (const auto& move : cases) {
     SCOPED_TRACE(move.name);
-    platform::MemoryDom dom;
+    testkit::RecordingDom dom;
     ui::Root root(dom, dom.body());
     root.render(keyed_list(move.from));
     NodeId list = dom.first_by_tag("ul");
@@ -119,7 +120,7 @@ TEST(Reconciler, KeyedChangesCostOneInsertionPerMovedChild) {
 }
 
 TEST(Reconciler, InsertAndRemoveKeepTheOtherNodes) {
-  platform::MemoryDom dom;
+  testkit::RecordingDom dom;
   ui::Root root(dom, dom.body());
   root.render(keyed_list({"a", "b", "c"}));
   NodeId list = dom.first_by_tag("ul");
@@ -135,13 +136,13 @@ TEST(Reconciler, InsertAndRemoveKeepTheOtherNodes) {
 }
 
 TEST(Reconciler, ComponentKeepsStateWhileTypeAndKeyStay) {
-  platform::MemoryDom dom;
+  testkit::RecordingDom dom;
   ui::Root root(dom, dom.body());
   Counter::mounted_count = Counter::unmounted_count = 0;
   auto tree = [](std::string key) { return h("div").child(view<Counter>({}, std::move(key))); };
   root.render(tree("one"));
-  dom.click(dom.first_by_class("counter"));
-  dom.click(dom.first_by_class("counter"));
+  click(dom, dom.first_by_class("counter"));
+  click(dom, dom.first_by_class("counter"));
   root.flush();
   EXPECT_EQ(dom.text_content(dom.first_by_class("counter")), "2");
   EXPECT_EQ(Counter::mounted_count, 1);
@@ -156,30 +157,30 @@ TEST(Reconciler, ComponentKeepsStateWhileTypeAndKeyStay) {
 }
 
 TEST(Reconciler, SelfRedrawThatChangesTheTopNodeKeepsItsPlace) {
-  platform::MemoryDom dom;
+  testkit::RecordingDom dom;
   ui::Root root(dom, dom.body());
   root.render(view<Holder>({}));
   NodeId main = dom.first_by_tag("main");
   EXPECT_EQ(dom.text_content(main), "beforedafter");
 
-  dom.click(dom.first_by_tag("div", main));
+  click(dom, dom.first_by_tag("div", main));
   root.flush();
   EXPECT_EQ(dom.text_content(main), "beforesafter");
-  dom.click(dom.first_by_tag("section", main));
+  click(dom, dom.first_by_tag("section", main));
   root.flush();
   EXPECT_EQ(dom.text_content(main), "beforedafter");
   EXPECT_EQ(dom.children(main).size(), 3u);
 }
 
 TEST(Reconciler, SwappedTopElementShowsWhenTheBackendReusesIds) {
-  platform::MemoryDom dom;
+  testkit::RecordingDom dom;
   dom.reuse_released_ids = true;
   ui::Root root(dom, dom.body());
   root.render(view<Holder>({}));
   NodeId main = dom.first_by_tag("main");
   for (const char* expected : {"beforesafter", "beforedafter", "beforesafter"}) {
     NodeId current = dom.children(main).at(1);
-    dom.click(current);
+    click(dom, current);
     root.flush();
     EXPECT_EQ(dom.text_content(main), expected);
     EXPECT_EQ(dom.children(main).size(), 3u);
@@ -187,14 +188,14 @@ TEST(Reconciler, SwappedTopElementShowsWhenTheBackendReusesIds) {
 }
 
 TEST(Reconciler, AttributesStylesAndHandlersAreDiffed) {
-  platform::MemoryDom dom;
+  testkit::RecordingDom dom;
   ui::Root root(dom, dom.body());
   int first = 0, second = 0;
   root.render(h("div").cls("a b").attr("title", "t").style("width", "10px").on("click", [&](ui::Event&) { ++first; }));
   NodeId div = dom.first_by_tag("div");
-  dom.click(div);
+  click(dom, div);
   root.render(h("div").cls("a").style("height", "5px").on("click", [&](ui::Event&) { ++second; }));
-  dom.click(div);
+  click(dom, div);
   EXPECT_EQ(dom.first_by_tag("div"), div);
   EXPECT_TRUE(dom.has_class(div, "a"));
   EXPECT_FALSE(dom.has_class(div, "b"));
@@ -206,7 +207,7 @@ TEST(Reconciler, AttributesStylesAndHandlersAreDiffed) {
 }
 
 TEST(Reconciler, UnkeyedSiblingAppearingBeforeAViewKeepsItsStateAndNode) {
-  platform::MemoryDom dom;
+  testkit::RecordingDom dom;
   ui::Root root(dom, dom.body());
   Counter::mounted_count = Counter::unmounted_count = 0;
   auto tree = [](bool note) {
@@ -216,7 +217,7 @@ TEST(Reconciler, UnkeyedSiblingAppearingBeforeAViewKeepsItsStateAndNode) {
   };
   root.render(tree(false));
   NodeId counter = dom.first_by_class("counter");
-  dom.click(counter);
+  click(dom, counter);
   root.flush();
 
   for (bool note : {true, false}) {
@@ -252,12 +253,12 @@ struct Branch : ui::View<ListProps> {
 }  // namespace
 
 TEST(Reconciler, ParentAndChildBothDirtyRedrawParentFirstAndTheChildOnce) {
-  platform::MemoryDom dom;
+  testkit::RecordingDom dom;
   ui::Root root(dom, dom.body());
   root.render(view<Branch>({}));
   Leaf::renders = 0;
 
-  dom.click(dom.first_by_class("leaf"));  // the child is queued first, then its parent
+  click(dom, dom.first_by_class("leaf"));  // the child is queued first, then its parent
   root.flush();
   EXPECT_EQ(Leaf::renders, 1);
   EXPECT_EQ(dom.text_content(dom.first_by_tag("div")), "1");
@@ -285,7 +286,7 @@ struct Listener : ui::View<ListProps> {
 }  // namespace
 
 TEST(Reconciler, ChildThatQueuesItsParentWhileBothGoLeavesNothingQueued) {
-  platform::MemoryDom dom;
+  testkit::RecordingDom dom;
   ui::Root root(dom, dom.body());
   root.render(view<Listener>({}));
   root.render(h("p").text("after"));  // flushes: a freed view left queued would be read here

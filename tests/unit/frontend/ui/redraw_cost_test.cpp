@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory_dom.h"
+#include "testing/dom_events.h"
+#include "testing/recording_dom.h"
 #include "ui/component.h"
 #include "ui/root.h"
 
@@ -59,7 +60,7 @@ struct Panel : ui::View<PanelProps> {
 };
 
 TEST(RedrawCost, AViewThatComparesItsPropsIsRedrawnOnlyWhenTheyChange) {
-  platform::MemoryDom dom;
+  testkit::RecordingDom dom;
   ui::Root root(dom, dom.body());
   root.render(view<Panel>({"a"}));
 
@@ -78,12 +79,12 @@ TEST(RedrawCost, AViewThatComparesItsPropsIsRedrawnOnlyWhenTheyChange) {
 }
 
 TEST(RedrawCost, AViewLeftAloneByItsParentStillRedrawsForItsOwnState) {
-  platform::MemoryDom dom;
+  testkit::RecordingDom dom;
   ui::Root root(dom, dom.body());
   root.render(view<Panel>({"a"}));
   const NodeId fixed = dom.by_tag("button").front();
 
-  dom.click(fixed);  // dirty now; the parent's pass below hands it unchanged props
+  click(dom, fixed);  // dirty now; the parent's pass below hands it unchanged props
   root.render(view<Panel>({"a"}));
   root.flush();
   EXPECT_TRUE(dom.has_class(fixed, "is-active"));
@@ -113,19 +114,19 @@ struct Rows : ui::View<RowsProps> {
 };
 
 // How often each node was written, `from` and every node below it (texts too) in document order.
-void collect_writes(const platform::MemoryDom& dom, NodeId from, std::vector<int>& writes) {
+void collect_writes(const testkit::RecordingDom& dom, NodeId from, std::vector<int>& writes) {
   writes.push_back(dom.writes(from));
   for (NodeId child : dom.children(from)) collect_writes(dom, child, writes);
 }
 
-std::vector<int> writes_below(const platform::MemoryDom& dom, NodeId from) {
+std::vector<int> writes_below(const testkit::RecordingDom& dom, NodeId from) {
   std::vector<int> writes;
   collect_writes(dom, from, writes);
   return writes;
 }
 
 TEST(RedrawCost, ASecondIdenticalPassWritesNothingAndReadsNothingBack) {
-  platform::MemoryDom dom;
+  testkit::RecordingDom dom;
   ui::Root root(dom, dom.body());
   std::vector<std::string> ids;
   for (int i = 0; i < 400; ++i) ids.push_back("i" + std::to_string(i));
@@ -136,7 +137,7 @@ TEST(RedrawCost, ASecondIdenticalPassWritesNothingAndReadsNothingBack) {
   const std::size_t reads = dom.child_reads();
   dom.clear_operations();
 
-  dom.click(list);  // the list redraws itself with what it drew before
+  click(dom, list);  // the list redraws itself with what it drew before
   root.flush();
   EXPECT_EQ(writes_below(dom, list), before);
   EXPECT_EQ(dom.child_reads(), reads);
@@ -144,7 +145,7 @@ TEST(RedrawCost, ASecondIdenticalPassWritesNothingAndReadsNothingBack) {
 }
 
 TEST(RedrawCost, PatchedListsWriteOnlyWhatChanged) {
-  platform::MemoryDom dom;
+  testkit::RecordingDom dom;
   ui::Root root(dom, dom.body());
   root.render(view<Rows>({{"a", "b", "c"}}));
   const NodeId list = dom.first_by_class("rows");

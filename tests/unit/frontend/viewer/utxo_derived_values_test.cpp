@@ -11,12 +11,12 @@ namespace {
 
 struct LabelCase {
   const char* name;
-  js::Json rootSpec;
+  js::Json root_spec;
   bool paired;
   bool runtimeEnabled;
   std::optional<std::size_t> selection;  // 0 is the root, 1 another item
   std::optional<std::string> label;
-  bool caseRoot;
+  bool case_root;
 };
 
 // A root "r" at offset 0 (optionally with its back "rb") and another item "x".
@@ -24,7 +24,7 @@ UtxoLoadResult results_for(const LabelCase& c) {
   UtxoLoadResult results;
   results.placements = {{"r", 0, 0}, {"x", 1, 700}};
   results.rootId = "r";
-  results.rootSpec = c.rootSpec;
+  results.root_spec = c.root_spec;
   if (c.paired) results.pairs = {{"r", "rb", 0}};
   return results;
 }
@@ -34,8 +34,8 @@ class RuntimeLabel : public testing::TestWithParam<LabelCase> {};
 TEST_P(RuntimeLabel, NamesWhatIsShown) {
   auto results = results_for(GetParam());
   auto derived = viewer::derive_utxo_values(results, GetParam().selection, GetParam().runtimeEnabled);
-  EXPECT_EQ(derived.runtimeLabel, GetParam().label);
-  EXPECT_EQ(derived.caseRoot, GetParam().caseRoot);
+  EXPECT_EQ(derived.runtime_label, GetParam().label);
+  EXPECT_EQ(derived.case_root, GetParam().case_root);
 }
 
 const js::Json case_spec = {{"layoutName", "CASE"}};
@@ -76,22 +76,22 @@ TEST(UtxoDerivedValues, BackContentOnlyForAPairedCaseRoot) {
   using namespace structural_members;
   LabelCase paired_case{"", case_spec, true, false, std::nullopt, "Case", true};
   auto results = results_for(paired_case);
-  EXPECT_EQ(viewer::derive_utxo_values(results, std::nullopt, false).backContentId, "x");
+  EXPECT_EQ(viewer::derive_utxo_values(results, std::nullopt, false).back_content_id, "x");
 
   auto composed = parent("r", 0, "A", model::Side::After, "B");
   results.groups = {{"A", 1, model::Side::After, "r", 0, {composed}, {}, {"r"}}};
   results.groups[0].children.push_back({"B", 1, model::Side::Before, "child", 1, {}, {}, {"r", "child"}});
   auto derived = viewer::derive_utxo_values(results, std::nullopt, false);
-  EXPECT_EQ(derived.rootGroup, &results.groups[0]);
-  EXPECT_EQ(derived.backContentId, "child");
+  EXPECT_EQ(derived.root_group, &results.groups[0]);
+  EXPECT_EQ(derived.back_content_id, "child");
 
   results.placements = {{"r", 0, 0}};
   results.groups.clear();
-  EXPECT_EQ(viewer::derive_utxo_values(results, std::nullopt, false).backContentId, std::nullopt);
+  EXPECT_EQ(viewer::derive_utxo_values(results, std::nullopt, false).back_content_id, std::nullopt);
 
-  results.rootSpec = js::Json::object();
+  results.root_spec = js::Json::object();
   results.placements = {{"r", 0, 0}, {"x", 1, 700}};
-  EXPECT_EQ(viewer::derive_utxo_values(results, std::nullopt, false).backContentId, std::nullopt);
+  EXPECT_EQ(viewer::derive_utxo_values(results, std::nullopt, false).back_content_id, std::nullopt);
 }
 
 TEST(UtxoDerivedValues, InfoRecordFocus) {

@@ -367,8 +367,8 @@ TEST(UtxoLoader, UnconfirmedOrMissingSpecsLeaveMembersWithoutSpec) {
        {"spec e", {{200, js::Json{{"source", {{"specId", "e"}}}, {"spec", nullptr}, {"slots", {1}}}.dump()}}}}));
   // Only e confirms its spec; without `spec` the whole wrapper is its record.
   EXPECT_EQ(loaded.rootId, "e");
-  ASSERT_TRUE(loaded.rootSpec);
-  EXPECT_EQ(js::at_path(*loaded.rootSpec, "source.specId")->get<std::string>(), "e");
+  ASSERT_TRUE(loaded.root_spec);
+  EXPECT_EQ(js::at_path(*loaded.root_spec, "source.specId")->get<std::string>(), "e");
   EXPECT_EQ(loaded.placements.size(), 5u);
 }
 
@@ -399,9 +399,9 @@ TEST_P(UtxoLoaderRoot, IsTheFirstThatQualifies) {
   EXPECT_EQ(loaded.rootId, GetParam().root);
   if (GetParam().root) {
     std::size_t at = static_cast<std::size_t>(std::find(ids.begin(), ids.end(), *GetParam().root) - ids.begin());
-    EXPECT_EQ(loaded.rootSpec, GetParam().specs[at]);
+    EXPECT_EQ(loaded.root_spec, GetParam().specs[at]);
   } else {
-    EXPECT_EQ(loaded.rootSpec, std::nullopt);
+    EXPECT_EQ(loaded.root_spec, std::nullopt);
   }
 }
 

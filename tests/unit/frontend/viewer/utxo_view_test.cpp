@@ -106,7 +106,7 @@ class UtxoViewTest : public testing::Test {
   }
 
   void click(std::string_view label) {
-    app.dom.click(button(label));
+    testkit::click(app.dom, button(label));
     app.flush();
   }
 

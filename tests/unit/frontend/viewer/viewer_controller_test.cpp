@@ -114,14 +114,14 @@ TEST_F(ControllerTest, OwnSearchBarResolvesWithAddressUpdate) {
   ui::NodeId input = app.dom.first_by_class("velkor-viewer-input");
   ASSERT_TRUE(input);
 
-  app.dom.type_into(input, "   ");
+  type_into(app.dom, input, "   ");
   app.flush();
-  app.dom.click(app.dom.first_by_class("velkor-viewer-load"));
+  click(app.dom, app.dom.first_by_class("velkor-viewer-load"));
   app.flush();
   EXPECT_EQ(error(), "Enter an inscription ID, inscription number, or UTXO.");
   EXPECT_TRUE(app.transport.requests().empty());
 
-  app.dom.type_into(input, "tx:0");
+  type_into(app.dom, input, "tx:0");
   app.flush();
   ui::Event enter;
   enter.type = "keydown";
@@ -144,8 +144,8 @@ TEST_F(ControllerTest, AddressUpdateVariants) {
     testkit::TestApp fresh;
     fresh.address.set("/", "utxo=x");
     fresh.render(ui::view<ViewerController>(ViewerControllerProps{.initialId = ""}));
-    fresh.dom.type_into(fresh.dom.first_by_class("velkor-viewer-input"), "q");
-    fresh.dom.click(fresh.dom.first_by_class("velkor-viewer-load"));
+    type_into(fresh.dom, fresh.dom.first_by_class("velkor-viewer-input"), "q");
+    click(fresh.dom, fresh.dom.first_by_class("velkor-viewer-load"));
     fresh.transport.respond(0, 200, c.body);
     EXPECT_EQ(fresh.address.replacements(), (std::vector<std::string>{c.address})) << c.body;
   }

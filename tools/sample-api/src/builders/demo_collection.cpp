@@ -15,9 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kDemoFolder = "files/demo";
-constexpr std::string_view kLibraryProbe = "files/demo/libraries/node_modules/p5/lib/p5.min.js";
-constexpr long long kPostage = 10'000;
+constexpr std::string_view demo_folder = "files/demo";
+constexpr std::string_view library_probe = "files/demo/libraries/node_modules/p5/lib/p5.min.js";
+constexpr long long postage = 10'000;
 
 struct Entry {
   std::string_view name;
@@ -35,13 +35,13 @@ struct Series {
   std::span<const long long> offsets = {};
 };
 
-constexpr Entry kLibraries[] = {
+constexpr Entry libraries[] = {
     {"p5.js 1.11.13", "libraries/node_modules/p5/lib/p5.min.js", "JavaScript library"},
     {"three.js r187 core", "libraries/node_modules/three/build/three.core.js", "JavaScript library"},
     {"three.js r187", "libraries/node_modules/three/build/three.module.js", "JavaScript library"},
     {"Chime", "sound/chime.wav", "WAV"},
 };
-constexpr Entry kSketchbook[] = {
+constexpr Entry sketchbook[] = {
     {"Sketchbook", "art/album-cover.svg", "SVG"},
     {"Flow Field", "sketches/flow-field.html", "p5.js"},
     {"Orbits", "sketches/orbits.html", "p5.js"},
@@ -52,34 +52,34 @@ constexpr Entry kSketchbook[] = {
     {"Bell", "sketches/bell.html", "HTML + WAV"},
     {"Contact Sheet", "sketches/contact-sheet.html", "HTML"},
 };
-constexpr Entry kIcons[] = {
+constexpr Entry icons[] = {
     {"Travel Case", "art/suitcase-lid.svg", "SVG"}, {"Clear Sky", "icons/weather-clear.svg", "SVG"},
     {"Storm", "icons/weather-storm.svg", "SVG"},    {"Globe", "icons/applications-internet.svg", "SVG"},
     {"Smile", "icons/face-smile.svg", "SVG"},       {"Camera", "icons/camera-photo.svg", "SVG"},
     {"Gamepad", "icons/input-gaming.svg", "SVG"},
 };
-constexpr Entry kGraded[] = {
+constexpr Entry graded[] = {
     {"Graded Case (front)", "case/front.html", "HTML"},
     {"Graded Case (back)", "case/back.html", "HTML"},
     {"Nebula", "pictures/nebula.webp", "WebP"},
 };
 // The case's two faces share one sat; its content lies further on.
-constexpr long long kGradedOffsets[] = {0, 0, 330};
-constexpr Entry kWords[] = {
+constexpr long long graded_offsets[] = {0, 0, 330};
+constexpr Entry words[] = {
     {"Chancellor", "words/chancellor.txt", "Text"},
     {"Hope", "words/hope.txt", "Text"},
     {"VLKR deploy", "words/deploy.json", "JSON"},
     {"velkor.sats", "words/name.json", "JSON"},
 };
-constexpr Entry kPictures[] = {
+constexpr Entry pictures[] = {
     {"Plasma", "pictures/plasma.png", "PNG"}, {"Dunes", "pictures/dunes.png", "PNG"},
     {"Tiles", "pictures/tiles.png", "PNG"},   {"Aurora", "pictures/aurora.webp", "WebP"},
     {"Moire", "pictures/moire.webp", "WebP"},
 };
-constexpr Entry kTriptych[] = {
+constexpr Entry triptych[] = {
     {"Triptych", "pictures/triptych.png", "PNG"},
 };
-constexpr Entry kArt[] = {
+constexpr Entry art[] = {
     {"Sketchbook pages", "art/album-pages.svg", "SVG"},  {"Suitcase lining", "art/suitcase-storage.svg", "SVG"},
     {"Case in storage", "art/suitcase-case.svg", "SVG"}, {"Suitcase lid lining", "art/suitcase-lid-open.svg", "SVG"},
     {"Case shell (front)", "art/case-front.svg", "SVG"}, {"Case shell (back)", "art/case-back.svg", "SVG"},
@@ -87,33 +87,33 @@ constexpr Entry kArt[] = {
 };
 
 enum SeriesIndex {
-  kLibrarySeries,
-  kAlbumSeries,
-  kSuitcaseSeries,
-  kCaseSeries,
-  kWordSeries,
-  kPictureSeries,
-  kCompositionSeries,
-  kArtSeries
+  LibrarySeries,
+  AlbumSeries,
+  SuitcaseSeries,
+  CaseSeries,
+  WordSeries,
+  PictureSeries,
+  CompositionSeries,
+  ArtSeries
 };
 
-constexpr Series kSeries[] = {
-    {"demo-libraries", "Libraries", 7'410'001, kLibraries},
-    {"demo-album", "Sketchbook", 7'410'101, kSketchbook},
-    {"demo-suitcase", "Icons", 7'410'201, kIcons},
-    {"demo-case", "Graded", 7'410'301, kGraded, kGradedOffsets},
-    {"demo-words", "Words", 7'410'401, kWords},
-    {"demo-pictures", "Pictures", 7'410'501, kPictures},
-    {"demo-composition", "Triptych", 7'410'601, kTriptych},
-    {"demo-art", "Printed art", 7'410'701, kArt},
+constexpr Series all_series[] = {
+    {"demo-libraries", "Libraries", 7'410'001, libraries},
+    {"demo-album", "Sketchbook", 7'410'101, sketchbook},
+    {"demo-suitcase", "Icons", 7'410'201, icons},
+    {"demo-case", "Graded", 7'410'301, graded, graded_offsets},
+    {"demo-words", "Words", 7'410'401, words},
+    {"demo-pictures", "Pictures", 7'410'501, pictures},
+    {"demo-composition", "Triptych", 7'410'601, triptych},
+    {"demo-art", "Printed art", 7'410'701, art},
 };
 
 std::string id_in(SeriesIndex series, int index) {
-  return sample_txid(kSeries[series].seed) + "i" + std::to_string(index);
+  return sample_txid(all_series[series].seed) + "i" + std::to_string(index);
 }
 
 long long offset_in(const Series& series, int index) {
-  return series.offsets.empty() ? index * kPostage : series.offsets[index];
+  return series.offsets.empty() ? index * postage : series.offsets[index];
 }
 
 Status add_series(FixtureSet& fixtures, const fs::path& dir, const Series& series) {
@@ -125,7 +125,7 @@ Status add_series(FixtureSet& fixtures, const fs::path& dir, const Series& serie
     const DemoPiece piece{.id = txid + "i" + std::to_string(index),
                           .number = series.first_number + index,
                           .name = std::string(entry.name),
-                          .file = std::string(kDemoFolder) + "/" + std::string(entry.file),
+                          .file = std::string(demo_folder) + "/" + std::string(entry.file),
                           .medium = std::string(entry.medium),
                           .series = std::string(series.name),
                           .output = output,
@@ -144,7 +144,7 @@ Json child_spec(std::string_view level, int number) {
 
 Status add_children_specs(FixtureSet& fixtures, SeriesIndex series, std::string_view level,
                           std::string_view serial_prefix) {
-  for (int number = 1; number < static_cast<int>(kSeries[series].entries.size()); ++number) {
+  for (int number = 1; number < static_cast<int>(all_series[series].entries.size()); ++number) {
     Json spec = child_spec(level, number);
     if (!serial_prefix.empty()) spec["serial"] = std::string(serial_prefix) + std::to_string(1000 + number);
     TRY(add_confirmed_spec(fixtures, id_in(series, number), spec));
@@ -154,32 +154,32 @@ Status add_children_specs(FixtureSet& fixtures, SeriesIndex series, std::string_
 
 // The album's cover is its root's own content; its pages are the sketches.
 Status add_album(FixtureSet& fixtures) {
-  const std::string root = id_in(kAlbumSeries, 0);
+  const std::string root = id_in(AlbumSeries, 0);
   const Json spec = {{"type", "Velkor Album"},
                      {"serial", "VA-0001"},
                      {"runtime", {{"component", "Velkor Album"}}},
-                     {"assets", {{"cover", root}, {"pageBackplate", id_in(kArtSeries, 0)}}},
+                     {"assets", {{"cover", root}, {"pageBackplate", id_in(ArtSeries, 0)}}},
                      {"groups", {{"level", "album"}, {"side", "+"}, {"childrenLevel", "page"}}}};
   TRY(add_confirmed_spec(fixtures, root, spec));
-  return add_children_specs(fixtures, kAlbumSeries, "PAGE", "");
+  return add_children_specs(fixtures, AlbumSeries, "PAGE", "");
 }
 
 // The suitcase's closed lid is its root's own content; its cases are the icons, two columns of three.
 Status add_suitcase(FixtureSet& fixtures) {
-  const std::string root = id_in(kSuitcaseSeries, 0);
+  const std::string root = id_in(SuitcaseSeries, 0);
   const Json spec = {
       {"type", "Velkor Suitcase"},
       {"serial", "VS-0001"},
       {"runtime", {{"component", "velkor-suitcase"}, {"shelf", {{"virtualWindow", 6}}}}},
       {"render", {{"storage", {{"geometry", {{"xCols", {613, 1033}}, {"rows", 3}, {"topY", 1380}, {"stepY", 150}}}}}}},
       {"assets",
-       {{"storage", id_in(kArtSeries, 1)},
-        {"caseTemplate", id_in(kArtSeries, 2)},
+       {{"storage", id_in(ArtSeries, 1)},
+        {"caseTemplate", id_in(ArtSeries, 2)},
         {"lidClosed", root},
-        {"lidOpen", id_in(kArtSeries, 3)}}},
+        {"lidOpen", id_in(ArtSeries, 3)}}},
       {"groups", {{"level", "SUITCASE"}, {"group", 1}, {"side", "+"}, {"childrenLevel", "CASE"}}}};
   TRY(add_confirmed_spec(fixtures, root, spec));
-  return add_children_specs(fixtures, kSuitcaseSeries, "CASE", "VD-");
+  return add_children_specs(fixtures, SuitcaseSeries, "CASE", "VD-");
 }
 
 Json label_of(int x, int y, int w, int h) {
@@ -197,7 +197,7 @@ Json composition_of(const std::string& root, const Json& spec, const std::vector
 // The graded case: its faces carry side markers in their content, its surfaces are printed case
 // art, and it holds the Nebula picture.
 Status add_graded_case(FixtureSet& fixtures, const fs::path& dir) {
-  const std::string front = id_in(kCaseSeries, 0), back = id_in(kCaseSeries, 1);
+  const std::string front = id_in(CaseSeries, 0), back = id_in(CaseSeries, 1);
   const Json spec = {{"layoutName", "case"},
                      {"type", "Velkor Graded Case"},
                      {"serial", "VG-0042"},
@@ -205,18 +205,18 @@ Status add_graded_case(FixtureSet& fixtures, const fs::path& dir) {
                      {"slots", {{{"slot", 1}, {"x", 350}, {"y", 529}, {"w", 1024}, {"h", 1024}}}},
                      {"label", label_of(300, 1580, 1126, 120)}};
   TRY(add_confirmed_spec(fixtures, front, spec));
-  const Json composition = composition_of(front, spec, {id_in(kCaseSeries, 2)});
+  const Json composition = composition_of(front, spec, {id_in(CaseSeries, 2)});
   TRY(fixtures.add(Resource::ContentComposition, front, json_reply(200, composition)));
   for (const auto& [id, file] : {std::pair{front, "case/front-base.html"}, std::pair{back, "case/back-base.html"}}) {
     TRY(fixtures.add(Resource::Base, id,
-                     TRY(read_document(Json{{"file", std::string(kDemoFolder) + "/" + file}}, dir))));
+                     TRY(read_document(Json{{"file", std::string(demo_folder) + "/" + file}}, dir))));
   }
   return success();
 }
 
 // Three pictures hung on the Triptych's wall, with its label on the plaque below them.
 Status add_triptych(FixtureSet& fixtures) {
-  const std::string root = id_in(kCompositionSeries, 0);
+  const std::string root = id_in(CompositionSeries, 0);
   Json slots = Json::array();
   for (int slot = 1; slot <= 3; ++slot) {
     slots.push_back({{"slot", slot}, {"x", 104 + (slot - 1) * 640}, {"y", 400}, {"w", 560}, {"h", 560}});
@@ -228,28 +228,28 @@ Status add_triptych(FixtureSet& fixtures) {
                      {"label", label_of(360, 1290, 1328, 220)}};
   TRY(add_confirmed_spec(fixtures, root, spec));
   const Json composition =
-      composition_of(root, spec, {id_in(kPictureSeries, 3), id_in(kPictureSeries, 0), id_in(kPictureSeries, 4)});
+      composition_of(root, spec, {id_in(PictureSeries, 3), id_in(PictureSeries, 0), id_in(PictureSeries, 4)});
   return fixtures.add(Resource::ContentComposition, root, json_reply(200, composition));
 }
 
 // The contact sheet lists its children through the recursive children lookup: the pictures.
 Status add_contact_sheet_children(FixtureSet& fixtures) {
   Json ids = Json::array();
-  for (int index = 0; index < static_cast<int>(std::size(kPictures)); ++index)
-    ids.push_back(id_in(kPictureSeries, index));
+  for (int index = 0; index < static_cast<int>(std::size(pictures)); ++index)
+    ids.push_back(id_in(PictureSeries, index));
   const Json children = {{"ids", ids}, {"more", false}, {"page", 0}};
-  return fixtures.add(Resource::Children, id_in(kAlbumSeries, 8), json_reply(200, children));
+  return fixtures.add(Resource::Children, id_in(AlbumSeries, 8), json_reply(200, children));
 }
 
 }  // namespace
 
 Status build_demo_collection(FixtureSet& fixtures, const fs::path& fixtures_dir) {
-  if (!fs::is_directory(fixtures_dir / kDemoFolder)) return success();
-  if (!fs::is_regular_file(fixtures_dir / kLibraryProbe)) {
+  if (!fs::is_directory(fixtures_dir / demo_folder)) return success();
+  if (!fs::is_regular_file(fixtures_dir / library_probe)) {
     return Error{"the demo's libraries are not installed: run scripts/install-deps (npm ci in " +
-                 (fixtures_dir / kDemoFolder / "libraries").string() + ")"};
+                 (fixtures_dir / demo_folder / "libraries").string() + ")"};
   }
-  for (const Series& series : kSeries) {
+  for (const Series& series : all_series) {
     TRY(add_series(fixtures, fixtures_dir, series));
   }
   TRY(add_album(fixtures));

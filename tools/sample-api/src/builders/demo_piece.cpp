@@ -20,9 +20,9 @@ std::string kind_of(std::string_view type) {
 }
 
 // Block height and time grow with the number, one block apart, as a batch inscribed in a row.
-constexpr long long kFirstHeight = 871'000;
-constexpr long long kFirstTime = 1'732'000'000;  // 2024-11-19
-constexpr long long kBlockSeconds = 600;
+constexpr long long first_height = 871'000;
+constexpr long long first_time = 1'732'000'000;  // 2024-11-19
+constexpr long long block_seconds = 600;
 
 std::string iso_time(long long seconds) {
   const std::time_t time = seconds;
@@ -37,7 +37,7 @@ Json info_of(const DemoPiece& piece, const std::string& type, long long block) {
   const std::string satpoint = piece.output + ":" + std::to_string(piece.offset);
   return {{"summary",
            {{"name", piece.name},
-            {"collection", kDemoCollection},
+            {"collection", demo_collection},
             {"kind", kind_of(type)},
             {"postage", 546},
             {"content_type", type}}},
@@ -46,15 +46,15 @@ Json info_of(const DemoPiece& piece, const std::string& type, long long block) {
             {"utxo", piece.output},
             {"satpoint", satpoint},
             {"owner", "bc1p" + sample_txid("owner-" + piece.series).substr(0, 58)},
-            {"height", kFirstHeight + block},
-            {"timestamp", iso_time(kFirstTime + block * kBlockSeconds)},
+            {"height", first_height + block},
+            {"timestamp", iso_time(first_time + block * block_seconds)},
             {"contentType", type}}}};
 }
 
 // What the trait label prints: a score and rank that differ from piece to piece, always the same.
 Json summary_of(const DemoPiece& piece) {
   return {{"display",
-           {{"collection", kDemoCollection}, {"item", piece.name}, {"number", "#" + std::to_string(piece.number)}}},
+           {{"collection", demo_collection}, {"item", piece.name}, {"number", "#" + std::to_string(piece.number)}}},
           {"traitScore",
            {{"score", 52.5 + static_cast<double>(piece.number * 37 % 47)},
             {"rank", piece.number * 13 % 40 + 1},
@@ -63,7 +63,7 @@ Json summary_of(const DemoPiece& piece) {
 }
 
 Json collection_meta_of(const DemoPiece& piece) {
-  return {{"collection", {{"name", kDemoCollection}}},
+  return {{"collection", {{"name", demo_collection}}},
           {"item", {{"name", piece.name}}},
           {"traits", {{{"type", "Medium"}, {"value", piece.medium}}, {{"type", "Series"}, {"value", piece.series}}}}};
 }

@@ -11,7 +11,7 @@
 
 namespace velkor::sample_api {
 
-inline constexpr std::string_view kDemoCollection = "Velkor Demo Collection";
+inline constexpr std::string_view demo_collection = "Velkor Demo Collection";
 
 struct DemoPiece {
   std::string id;

@@ -9,7 +9,7 @@
 namespace velkor::sample_api {
 namespace {
 
-constexpr long long kPostage = 10'000;
+constexpr long long postage = 10'000;
 
 std::string id_of(const std::string& txid, int index) { return txid + "i" + std::to_string(index); }
 
@@ -65,8 +65,8 @@ Status add_suitcase(FixtureSet& fixtures, const Assets& assets) {
   TRY(add_spec_inscription(fixtures, contents[0].id, 71'001'000, output, 0, root));
   for (int position = 0; position < 30; ++position) {
     const int number = suitcase_number(position);
-    const PlacedInscription child{id_of(txid, 2 * position + 1), (2 * position + 1) * kPostage};
-    const PlacedInscription shown{id_of(txid, 2 * position + 2), (2 * position + 2) * kPostage};
+    const PlacedInscription child{id_of(txid, 2 * position + 1), (2 * position + 1) * postage};
+    const PlacedInscription shown{id_of(txid, 2 * position + 2), (2 * position + 2) * postage};
     const Json spec = {{"groups", {{"level", "CASE"}, {"group", number}, {"side", "+"}}},
                        {"displayedContent", {{"direction", "+"}, {"offset", 0}}},
                        {"serial", "VS-" + std::to_string(1000 + number)}};
@@ -88,8 +88,8 @@ Status add_album(FixtureSet& fixtures, const Assets& assets) {
   std::vector<PlacedInscription> contents{{id_of(txid, 0), 0}};
   TRY(add_spec_inscription(fixtures, contents[0].id, 71'002'000, output, 0, root));
   for (int number = 1; number <= 8; ++number) {
-    const PlacedInscription shown{id_of(txid, 2 * number - 1), (2 * number - 1) * kPostage};
-    const PlacedInscription page{id_of(txid, 2 * number), 2 * number * kPostage};
+    const PlacedInscription shown{id_of(txid, 2 * number - 1), (2 * number - 1) * postage};
+    const PlacedInscription page{id_of(txid, 2 * number), 2 * number * postage};
     const Json spec = {{"groups", {{"level", "PAGE"}, {"group", number}, {"side", "+"}}},
                        {"displayedContent", {{"direction", "-"}, {"offset", 0}}}};
     TRY(add_plain_inscription(fixtures, shown.id, 71'002'200 + number, output, shown.offset));

@@ -19,7 +19,7 @@ Status add_marked_head(FixtureSet& fixtures, const std::string& id, std::string_
   std::string page = "<!doctype html><html><head><meta charset=\"utf-8\">";
   page += marker;
   page += "<title>side</title></head><body style=\"margin:0;background:#222\"></body></html>";
-  return fixtures.add(Resource::Raw, id, {.content_type = std::string(kHtmlType), .body = std::move(page)});
+  return fixtures.add(Resource::Raw, id, {.content_type = std::string(html_type), .body = std::move(page)});
 }
 
 Status add_svg_asset(FixtureSet& fixtures, const std::string& id, const std::string& svg) {

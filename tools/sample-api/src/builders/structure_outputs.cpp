@@ -9,7 +9,7 @@
 namespace velkor::sample_api {
 namespace {
 
-constexpr long long kPostage = 10'000;
+constexpr long long postage = 10'000;
 
 std::string id_of(const std::string& txid, int index) { return txid + "i" + std::to_string(index); }
 
@@ -43,7 +43,7 @@ Status add_case_faces(FixtureSet& fixtures, const std::string& txid, long long n
   for (const auto& item : items) composition["items"].push_back({{"id", item}, {"slot", 1}});
   TRY(fixtures.add(Resource::ContentComposition, front, json_reply(200, composition)));
   for (const auto& [id, fill] : {std::pair{front, std::string("1d3b53")}, std::pair{back, std::string("3b1d53")}}) {
-    const Reply base{.content_type = std::string(kHtmlType), .body = case_base(fill, serial)};
+    const Reply base{.content_type = std::string(html_type), .body = case_base(fill, serial)};
     TRY(fixtures.add(Resource::Base, id, base));
   }
   TRY(add_marked_head(fixtures, front, R"(<meta name="velkor:side" content="front">)"));
@@ -107,7 +107,7 @@ Status add_grid_of_twelve(FixtureSet& fixtures) {
   const std::string txid = sample_txid("grid-12");
   std::vector<PlacedInscription> contents;
   for (int index = 0; index < 12; ++index) {
-    contents.push_back({id_of(txid, index), index * kPostage});
+    contents.push_back({id_of(txid, index), index * postage});
     TRY(add_plain_inscription(fixtures, contents.back().id, 71'000'100 + index, txid + ":0", contents.back().offset));
   }
   return add_output(fixtures, txid + ":0", contents);
