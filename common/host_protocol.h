@@ -108,16 +108,16 @@ struct LaunchRequest {
 
 // Which operation a request asks for, as the host grants them.
 enum class HostOperation {
-  minimize,
-  is_maximized,
-  maximize,
-  unmaximize,
-  read_token,
-  store_token,
-  take_launch_request,
-  save_stage_picture,
-  copy_stage_picture,
-  report_view_state,
+  Minimize,
+  IsMaximized,
+  Maximize,
+  Unmaximize,
+  ReadToken,
+  StoreToken,
+  TakeLaunchRequest,
+  SaveStagePicture,
+  CopyStagePicture,
+  ReportViewState,
 };
 
 template <HostOperation Id, class P, class R>
@@ -127,37 +127,37 @@ struct Operation {
   using Reply = R;
 };
 
-struct Minimize : Operation<HostOperation::minimize, WindowTarget, Done> {
+struct Minimize : Operation<HostOperation::Minimize, WindowTarget, Done> {
   static constexpr std::string_view method = "minimize";
 };
-struct IsMaximized : Operation<HostOperation::is_maximized, WindowTarget, bool> {
+struct IsMaximized : Operation<HostOperation::IsMaximized, WindowTarget, bool> {
   static constexpr std::string_view method = "isMaximized";
 };
-struct Maximize : Operation<HostOperation::maximize, WindowTarget, Done> {
+struct Maximize : Operation<HostOperation::Maximize, WindowTarget, Done> {
   static constexpr std::string_view method = "maximize";
 };
-struct Unmaximize : Operation<HostOperation::unmaximize, WindowTarget, Done> {
+struct Unmaximize : Operation<HostOperation::Unmaximize, WindowTarget, Done> {
   static constexpr std::string_view method = "unmaximize";
 };
 // None when no token is stored for the query's provider.
-struct ReadToken : Operation<HostOperation::read_token, TokenQuery, std::optional<std::string>> {
+struct ReadToken : Operation<HostOperation::ReadToken, TokenQuery, std::optional<std::string>> {
   static constexpr std::string_view method = "readToken";
 };
-struct StoreToken : Operation<HostOperation::store_token, TokenToStore, Done> {
+struct StoreToken : Operation<HostOperation::StoreToken, TokenToStore, Done> {
   static constexpr std::string_view method = "storeToken";
 };
-struct TakeLaunchRequest : Operation<HostOperation::take_launch_request, NoParams, LaunchRequest> {
+struct TakeLaunchRequest : Operation<HostOperation::TakeLaunchRequest, NoParams, LaunchRequest> {
   static constexpr std::string_view method = "takeLaunchRequest";
 };
 // The saved file's path, or none when the user cancelled.
-struct SaveStagePicture : Operation<HostOperation::save_stage_picture, PictureToSave, std::optional<std::string>> {
+struct SaveStagePicture : Operation<HostOperation::SaveStagePicture, PictureToSave, std::optional<std::string>> {
   static constexpr std::string_view method = "saveStagePicture";
 };
-struct CopyStagePicture : Operation<HostOperation::copy_stage_picture, PictureToCopy, Done> {
+struct CopyStagePicture : Operation<HostOperation::CopyStagePicture, PictureToCopy, Done> {
   static constexpr std::string_view method = "copyStagePicture";
 };
 // The document does not wait for its answer.
-struct ReportViewState : Operation<HostOperation::report_view_state, ViewState, Done> {
+struct ReportViewState : Operation<HostOperation::ReportViewState, ViewState, Done> {
   static constexpr std::string_view method = "reportViewState";
 };
 

@@ -34,7 +34,7 @@ void ApiClient::updateSettings(const SettingsUpdate& fields) {
   }
 }
 
-void ApiClient::markSavedProvider() { saved_origin_ = web_origin(settings_.baseUrl); }
+void ApiClient::mark_saved_provider() { saved_origin_ = web_origin(settings_.baseUrl); }
 
 void ApiClient::bearerToken(std::string_view url, std::function<void(std::string)> done) const {
   std::optional<std::string> origin = web_origin(url);

@@ -35,7 +35,7 @@ class ApiClient {
   // The base URL now in use is the provider the user saved (at start, and on
   // Save): a stored token kept without a provider by earlier versions is
   // bound to it when first read.
-  void markSavedProvider();
+  void mark_saved_provider();
   // The token to send to `url`, or an empty text; asks the host when the
   // settings hold none for its origin.
   void bearerToken(std::string_view url, std::function<void(std::string)> done) const;

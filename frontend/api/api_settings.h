@@ -17,7 +17,7 @@ struct ApiSettings {
 // What the build fixes for the default provider.
 struct ApiDefaults {
   std::string baseUrl;
-  std::string testInput;  // the output a connection test resolves when nothing else is given
+  std::string test_input;  // the output a connection test resolves when nothing else is given
 };
 
 // A merge: each field given replaces the current one.

@@ -14,7 +14,7 @@ using js::number_text;
 struct RoleLook {
   std::string transform;
   std::string opacity;
-  std::string zIndex;
+  std::string z_index;
 };
 
 RoleLook role_look(PageRole role, double turn_angle) {
@@ -36,7 +36,7 @@ ui::Element page_box(const RuntimeChild& child, const RoleLook& look, const Chil
       .attr("data-structural-number", number_text(child.number))
       .style("transform", look.transform)
       .style("opacity", look.opacity)
-      .style("z-index", look.zIndex)
+      .style("z-index", look.z_index)
       .child(std::move(holder));
 }
 

@@ -12,7 +12,7 @@ using ui::h;
 
 namespace {
 
-constexpr double kCanvas = 1726;
+constexpr double canvas_units = 1726;
 
 Element layer_image(std::string address, std::size_t position) {
   return h("img")
@@ -56,7 +56,7 @@ Element CaseSurface::render() {
       .style("height", js::px(props().size))
       .child(h("div")
                  .cls("velkor-case-canvas")
-                 .style("transform", "scale(" + js::number_text(props().size / kCanvas) + ")")
+                 .style("transform", "scale(" + js::number_text(props().size / canvas_units) + ")")
                  .children(std::move(printed)));
 }
 

@@ -37,7 +37,7 @@ Element DefaultGrid::render() {
   const auto& api = context<Services>().api;
   GridChoice grid = choose_default_grid(ids.size());
   std::vector<Element> layers;
-  layers.push_back(grid_picture(api.apiUrl(grid.picturePath)));
+  layers.push_back(grid_picture(api.apiUrl(grid.picture_path)));
   for (std::size_t k = 0; k < grid.spec.slots.size() && k < ids.size(); ++k) {
     if (ids[k].empty()) continue;
     layers.push_back(grid_cell(api, ids[k], k, grid_cell_box(grid.spec, grid.spec.slots[k])));

@@ -25,7 +25,7 @@ const GridSpec& grid_3x3();
 const GridSpec& grid_4x4();
 
 struct GridChoice {
-  std::string_view picturePath;  // made absolute by the API client's address rule
+  std::string_view picture_path;  // made absolute by the API client's address rule
   const GridSpec& spec;
 };
 

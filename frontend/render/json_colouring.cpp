@@ -65,13 +65,13 @@ std::vector<ColouredRun> colour_json_line(std::string_view line) {
   };
   for (std::size_t at = 0; at < line.size();) {
     if (std::size_t length = string_token(line, at)) {
-      token(at, length, colon_follows(line, at + length) ? kKeyColour : kStringColour);
+      token(at, length, colon_follows(line, at + length) ? key_colour : string_colour);
       at += length;
     } else if ((length = number_token(line, at))) {
-      token(at, length, kNumberColour);
+      token(at, length, number_colour);
       at += length;
     } else if ((length = literal_token(line, at))) {
-      token(at, length, kLiteralColour);
+      token(at, length, literal_colour);
       at += length;
     } else {
       ++at;

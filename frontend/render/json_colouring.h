@@ -13,10 +13,10 @@ struct ColouredRun {
   std::optional<std::string_view> colour;  // none: plain text
 };
 
-inline constexpr std::string_view kKeyColour = "#7ee787";
-inline constexpr std::string_view kStringColour = "#f0f0f0";
-inline constexpr std::string_view kNumberColour = "#79c0ff";
-inline constexpr std::string_view kLiteralColour = "#d2a8ff";
+inline constexpr std::string_view key_colour = "#7ee787";
+inline constexpr std::string_view string_colour = "#f0f0f0";
+inline constexpr std::string_view number_colour = "#79c0ff";
+inline constexpr std::string_view literal_colour = "#d2a8ff";
 
 // Strings (keys when a colon follows), numbers and the words true, false and
 // null become runs of their own colour; the text around them stays plain.

@@ -12,13 +12,13 @@ SlabGeometry slab_geometry(double size) {
   g.size = js::drawable_size(size);
   g.width = slab_view_width / slab_view_height * g.size;
   g.left = (g.size - g.width) / 2;
-  g.faceShift = 219 / slab_view_height * g.size;
-  g.halfThickness = std::max(14.0, std::min(22.0, g.size * 0.025)) / 2;
-  g.strokePixels = std::max(6.0, std::min(10.0, g.size * 0.009));
-  // Scaled into the stretched view box so that it draws as strokePixels.
-  g.stroke = g.width > 0 ? g.strokePixels * slab_view_width / g.width : g.strokePixels;
-  g.cornerRadius = js::number_text(47 / slab_view_width * g.width) + "px / " +
-                   js::number_text(56 / slab_view_height * g.size) + "px";
+  g.face_shift = 219 / slab_view_height * g.size;
+  g.half_thickness = std::max(14.0, std::min(22.0, g.size * 0.025)) / 2;
+  g.stroke_pixels = std::max(6.0, std::min(10.0, g.size * 0.009));
+  // Scaled into the stretched view box so that it draws as stroke_pixels.
+  g.stroke = g.width > 0 ? g.stroke_pixels * slab_view_width / g.width : g.stroke_pixels;
+  g.corner_radius = js::number_text(47 / slab_view_width * g.width) + "px / " +
+                    js::number_text(56 / slab_view_height * g.size) + "px";
   g.perspective = std::max(1200.0, g.size * 2);
   return g;
 }

@@ -12,13 +12,13 @@ inline constexpr double slab_view_height = 1726;
 
 struct SlabGeometry {
   double size = 0;
-  double width = 0;      // of the slab
-  double left = 0;       // of the slab in its square
-  double faceShift = 0;  // how far a face's square view reaches left of the slab
-  double halfThickness = 0;
-  double strokePixels = 0;
-  double stroke = 0;         // in view-box units
-  std::string cornerRadius;  // elliptical, "<across>px / <down>px"
+  double width = 0;       // of the slab
+  double left = 0;        // of the slab in its square
+  double face_shift = 0;  // how far a face's square view reaches left of the slab
+  double half_thickness = 0;
+  double stroke_pixels = 0;
+  double stroke = 0;          // in view-box units
+  std::string corner_radius;  // elliptical, "<across>px / <down>px"
   double perspective = 0;
 };
 

@@ -10,7 +10,7 @@ namespace velkor::render {
 
 struct StorageSlot {
   double x = 0, y = 0, width = 0, height = 0;
-  double zIndex = 200;
+  double z_index = 200;
 };
 
 // None when the number falls outside the columns.

@@ -13,8 +13,8 @@ SuitcaseParameters read_suitcase_parameters(const js::Json& spec) {
   p.closedAngle = number_parameter(runtime, "lid.closedAngle", p.closedAngle);
   p.openAngle = number_parameter(runtime, "lid.openAngle", p.openAngle);
   p.hingeY = number_parameter(runtime, "lid.hingeY", p.hingeY);
-  p.shelfHideBelowAngle = number_parameter(runtime, "shelf.hideBelowAngle", p.shelfHideBelowAngle);
-  p.shelfWindow = std::max(1.0, number_parameter(runtime, "shelf.virtualWindow", p.shelfWindow));
+  p.shelf_hide_below_angle = number_parameter(runtime, "shelf.hideBelowAngle", p.shelf_hide_below_angle);
+  p.shelf_window = std::max(1.0, number_parameter(runtime, "shelf.virtualWindow", p.shelf_window));
 
   const js::Json* geometry = js::at_path(spec, "render.storage.geometry");
   if (const js::Json* columns = js::member(geometry, "xCols"); columns && columns->is_array()) {

@@ -11,8 +11,8 @@ struct SuitcaseParameters {
   double closedAngle = -180;
   double openAngle = 0;
   double hingeY = 1025;
-  double shelfHideBelowAngle = -80;
-  double shelfWindow = 10;  // at least 1
+  double shelf_hide_below_angle = -80;
+  double shelf_window = 10;  // at least 1
   std::vector<double> xCols{203, 613, 1033, 1448};
   double rows = 12;
   double topY = 1010;

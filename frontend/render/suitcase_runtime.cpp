@@ -31,7 +31,7 @@ ui::Element storage_box(const RuntimeChild& child, const StorageSlot& slot, cons
       .cls("suitcase-slot")
       .attr("title", non_empty_or(child.serial, child.id))
       .attr("data-structural-number", number_text(child.number))
-      .style("z-index", number_text(slot.zIndex))
+      .style("z-index", number_text(slot.z_index))
       .child(
           ui::h("img").cls("velkor-slot-picture").attr_if(!case_picture.empty(), "src", case_picture).attr("alt", ""));
 }
@@ -83,7 +83,7 @@ ui::Element SuitcaseRuntime::shelf() {
   const auto& list = children();
   auto content = ui::h("div").cls("suitcase-shelf-content").style("width", js::px(shelf_content_width(list.size())));
   if (lid_->open) {
-    auto range = shelf_window(list.size(), parameters_.shelfWindow, scroll_);
+    auto range = shelf_window(list.size(), parameters_.shelf_window, scroll_);
     for (std::size_t i = range.first; i < range.end; ++i) content.child(shelf_card(list[i], i));
   }
   return ui::h("div")
@@ -156,7 +156,7 @@ void SuitcaseRuntime::finish(const ui::Event& event) {
   turn_lid(release_lid(parameters_, *lid_));
 }
 
-bool SuitcaseRuntime::shelf_shown(const LidState& lid) const { return lid.angle >= parameters_.shelfHideBelowAngle; }
+bool SuitcaseRuntime::shelf_shown(const LidState& lid) const { return lid.angle >= parameters_.shelf_hide_below_angle; }
 
 // The lid's transform and the shelf's visibility are written here, never by a
 // redraw: only the open flag, which makes or removes the cards, redraws. A
@@ -206,7 +206,7 @@ void SuitcaseRuntime::forget_shelf_scroll() {
   dom().scroll_by(shelf_.node, -scroll_, 0, ui::ScrollBehavior::Instant);
   std::size_t count = children().size();
   bool window_moves =
-      shelf_window(count, parameters_.shelfWindow, 0) != shelf_window(count, parameters_.shelfWindow, scroll_);
+      shelf_window(count, parameters_.shelf_window, 0) != shelf_window(count, parameters_.shelf_window, scroll_);
   scroll_ = 0;
   if (window_moves) invalidate();
 }
@@ -216,7 +216,7 @@ void SuitcaseRuntime::scrolled() {
   double left = dom().scroll(shelf_.node).left;
   std::size_t count = children().size();
   bool window_moves =
-      shelf_window(count, parameters_.shelfWindow, left) != shelf_window(count, parameters_.shelfWindow, scroll_);
+      shelf_window(count, parameters_.shelf_window, left) != shelf_window(count, parameters_.shelf_window, scroll_);
   scroll_ = left;
   if (window_moves) invalidate();
 }

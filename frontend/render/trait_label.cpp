@@ -62,7 +62,7 @@ Element TraitLabel::render() {
   return h("div")
       .cls("velkor-trait-label")
       .attr("data-template", p.templateId.value_or(""))
-      .attr("data-trait-state", text.stateAttribute)
+      .attr("data-trait-state", text.state_attribute)
       .style("left", js::percent(place.left))
       .style("top", js::percent(place.top))
       .style("width", js::percent(place.width))

@@ -33,7 +33,7 @@ TraitLabelText trait_label_text(const js::Json& summary) {
       .rank = value_text(js::member(trait, "rank")),
       .total = value_text(js::first_present(trait, {"rankTotal", "evaluatedItems"})),
       .state = value_text(state),
-      .stateAttribute = identity_text(state),
+      .state_attribute = identity_text(state),
   };
 }
 

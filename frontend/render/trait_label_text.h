@@ -13,7 +13,7 @@ struct TraitLabelText {
   // Values: "N/A" when absent, null or empty.
   std::string score, rank, total, state;
   // `data-trait-state`: "N/A" when absent or null, an empty state stays empty.
-  std::string stateAttribute;
+  std::string state_attribute;
 };
 
 TraitLabelText trait_label_text(const js::Json& summary);

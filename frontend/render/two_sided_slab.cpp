@@ -18,7 +18,7 @@ ui::Element shell_layer(const SlabGeometry& g, const ShellLayer& layer) {
       .attr("preserveAspectRatio", "none")
       .cls("velkor-slab-shell")
       .style("transform",
-             "translateZ(" + js::px(layer.z * g.halfThickness) + ") scale(" + number_text(layer.scale) + ")")
+             "translateZ(" + js::px(layer.z * g.half_thickness) + ") scale(" + number_text(layer.scale) + ")")
       .child(ui::svg("rect")
                  .attr("x", number_text(inset))
                  .attr("y", number_text(inset))
@@ -34,11 +34,11 @@ ui::Element shell_layer(const SlabGeometry& g, const ShellLayer& layer) {
 ui::Element face(const SlabGeometry& g, std::string_view side, std::string transform, ui::Element content) {
   return ui::h("div")
       .cls(std::string("slab-face slab-") + std::string(side))
-      .style("border-radius", g.cornerRadius)
+      .style("border-radius", g.corner_radius)
       .style("transform", std::move(transform))
       .child(ui::h("div")
                  .cls("velkor-slab-face-content")
-                 .style("left", js::px(-g.faceShift))
+                 .style("left", js::px(-g.face_shift))
                  .style("width", js::px(g.size))
                  .style("height", js::px(g.size))
                  .child(std::move(content)));
@@ -49,7 +49,7 @@ ui::Element face(const SlabGeometry& g, std::string_view side, std::string trans
 ui::Element TwoSidedSlab::render() {
   const auto& p = props();
   SlabGeometry g = slab_geometry(p.size);
-  std::string face_depth = "translateZ(" + js::px(g.halfThickness + 0.5) + ")";
+  std::string face_depth = "translateZ(" + js::px(g.half_thickness + 0.5) + ")";
 
   auto rotor = ui::h("div")
                    .cls("slab-rotor")
@@ -69,7 +69,7 @@ ui::Element TwoSidedSlab::render() {
                       .style("width", js::px(g.width))
                       .style("height", js::px(g.size))
                       .style("cursor", drag_ ? "grabbing" : "grab")
-                      .style("border-radius", g.cornerRadius)
+                      .style("border-radius", g.corner_radius)
                       .on("pointerdown", [this](ui::Event& e) { press(e); })
                       .on("pointermove", [this](ui::Event& e) { move(e); })
                       .on("pointerup", [this](ui::Event& e) { release(e); })

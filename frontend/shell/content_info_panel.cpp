@@ -54,7 +54,7 @@ void ContentInfoPanel::props_changed(const ContentInfoPanelProps& old) {
 }
 
 void ContentInfoPanel::show_number(std::optional<double> number) {
-  if (props().numberShown) props().numberShown(number);
+  if (props().number_shown) props().number_shown(number);
 }
 
 void ContentInfoPanel::load_info(const std::string& key) {

@@ -14,7 +14,7 @@ struct ContentInfoPanelProps {
   std::optional<std::string> id;
   std::optional<std::string> specId;
   // The inscription number of the described inscription, whenever what is described changes.
-  std::function<void(std::optional<double>)> numberShown;
+  std::function<void(std::optional<double>)> number_shown;
 };
 
 class ContentInfoPanel : public ui::View<ContentInfoPanelProps> {

@@ -73,7 +73,7 @@ std::string connection_test_input(std::string_view active_input, std::string_vie
                                   const api::ApiDefaults& defaults) {
   if (!active_input.empty()) return std::string(active_input);
   std::string searched = js::trim(search_text);
-  return searched.empty() ? defaults.testInput : searched;
+  return searched.empty() ? defaults.test_input : searched;
 }
 
 std::string developer_page(const api::ApiDefaults& defaults) { return defaults.baseUrl + "/resources/developers/apis"; }
@@ -106,7 +106,7 @@ SaveResult save_settings(const std::shared_ptr<SettingsState>& state, Services& 
   auto base_url = required_base_url(*state, services);
   if (!base_url) return SaveResult::Refused;
   apply_settings(*state, services.api, *base_url);
-  services.api.markSavedProvider();
+  services.api.mark_saved_provider();
   services.storage.set(storage_keys::provider, state->provider);
   if (is_custom(*state)) {
     services.storage.set(storage_keys::base_url, *base_url);

@@ -52,7 +52,7 @@ void ViewerShell::restore_settings() {
   } else {
     services.api.updateSettings({api::provider_velkor, services.api.defaults().baseUrl, std::nullopt});
   }
-  services.api.markSavedProvider();
+  services.api.mark_saved_provider();
   saved_origin_ = api::web_origin(services.api.getSettings().baseUrl);
   settings_->provider = custom ? api::provider_custom : api::provider_velkor;
   settings_->base_url_field = custom && !stored_base.empty() ? stored_base : services.api.defaults().baseUrl;

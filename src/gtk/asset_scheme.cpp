@@ -54,7 +54,7 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
   auto answer = answer_asset_request(server.store, server.origin, uri ? uri : "");
   if (!answer) {
     const AssetFailure& failure = answer.error();
-    fail(request, failure.refusal == AssetRefusal::corrupt ? G_IO_ERROR_INVALID_DATA : G_IO_ERROR_NOT_FOUND,
+    fail(request, failure.refusal == AssetRefusal::Corrupt ? G_IO_ERROR_INVALID_DATA : G_IO_ERROR_NOT_FOUND,
          failure.message);
     return;
   }

@@ -15,11 +15,11 @@ Moment now() { return std::chrono::duration_cast<Moment>(std::chrono::microsecon
 
 ProcessEnd end_of(WebKitWebProcessTerminationReason reason) {
   switch (reason) {
-    case WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT: return ProcessEnd::memory_limit;
-    case WEBKIT_WEB_PROCESS_TERMINATED_BY_API: return ProcessEnd::stopped;
-    case WEBKIT_WEB_PROCESS_CRASHED: return ProcessEnd::crashed;
+    case WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT: return ProcessEnd::MemoryLimit;
+    case WEBKIT_WEB_PROCESS_TERMINATED_BY_API: return ProcessEnd::Stopped;
+    case WEBKIT_WEB_PROCESS_CRASHED: return ProcessEnd::Crashed;
   }
-  return ProcessEnd::crashed;
+  return ProcessEnd::Crashed;
 }
 
 }  // namespace
@@ -56,8 +56,8 @@ void ContentWatch::on_terminated(WebKitWebView*, WebKitWebProcessTerminationReas
 
 void ContentWatch::on_response(GtkInfoBar*, int response, gpointer self) {
   auto& watch = *static_cast<ContentWatch*>(self);
-  if (response == choose_stop) watch.follow(watch.watchdog_.stop_chosen(now()));
-  if (response == choose_wait) watch.follow(watch.watchdog_.wait_chosen(now()));
+  if (response == ChooseStop) watch.follow(watch.watchdog_.stop_chosen(now()));
+  if (response == ChooseWait) watch.follow(watch.watchdog_.wait_chosen(now()));
 }
 
 gboolean ContentWatch::on_timer(gpointer self) {

@@ -31,7 +31,7 @@ struct Shell {
 
 CommandLineRules rules_for(const AppConfig& config) {
   return {config.identity.version, config.content.origin,
-          gtk::view_controlled_by_automation() ? DriverArguments::accepted : DriverArguments::refused};
+          gtk::view_controlled_by_automation() ? DriverArguments::Accepted : DriverArguments::Refused};
 }
 
 // Without the program's own name.
@@ -48,7 +48,7 @@ int on_command_line(GApplication* application, GApplicationCommandLine* command_
   auto read = read_command_line(arguments_after_name(count, given.get()), shell.rules);
   // The starting process prints these itself; only another build of the program could hand one over.
   if (auto* printed = std::get_if<PrintAndExit>(&read)) {
-    if (printed->stream == OutputStream::standard_output) {
+    if (printed->stream == OutputStream::StandardOutput) {
       g_application_command_line_print(command_line, "%s", printed->text.c_str());
     } else {
       g_application_command_line_printerr(command_line, "%s", printed->text.c_str());
@@ -69,7 +69,7 @@ ErrorOr<int> run_window_shell(const AppConfig& config, std::span<char*> argument
   int count = static_cast<int>(arguments.size());
   auto read = read_command_line(arguments_after_name(count, arguments.data()), shell.rules);
   if (auto* printed = std::get_if<PrintAndExit>(&read)) {
-    std::fputs(printed->text.c_str(), printed->stream == OutputStream::standard_output ? stdout : stderr);
+    std::fputs(printed->text.c_str(), printed->stream == OutputStream::StandardOutput ? stdout : stderr);
     return printed->status;
   }
 

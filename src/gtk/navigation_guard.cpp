@@ -8,9 +8,9 @@ namespace {
 
 NavigationStart start_of(WebKitNavigationAction* action) {
   switch (webkit_navigation_action_get_navigation_type(action)) {
-    case WEBKIT_NAVIGATION_TYPE_RELOAD: return NavigationStart::reload;
-    case WEBKIT_NAVIGATION_TYPE_BACK_FORWARD: return NavigationStart::history;
-    default: return NavigationStart::page;
+    case WEBKIT_NAVIGATION_TYPE_RELOAD: return NavigationStart::Reload;
+    case WEBKIT_NAVIGATION_TYPE_BACK_FORWARD: return NavigationStart::History;
+    default: return NavigationStart::Page;
   }
 }
 
@@ -64,8 +64,8 @@ GtkWidget* NavigationGuard::on_create(WebKitWebView*, WebKitNavigationAction* ac
 
 void NavigationGuard::open_elsewhere(WebKitNavigationAction* action) {
   const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-  UserGesture gesture = webkit_navigation_action_is_user_gesture(action) ? UserGesture::yes : UserGesture::no;
-  if (uri && new_window_verdict(uri, gesture) == NavigationVerdict::open_in_system_browser) {
+  UserGesture gesture = webkit_navigation_action_is_user_gesture(action) ? UserGesture::Yes : UserGesture::No;
+  if (uri && new_window_verdict(uri, gesture) == NavigationVerdict::OpenInSystemBrowser) {
     // A missing system browser is not the document's concern; nothing is shown either way.
     GError* ignored = nullptr;
     gtk_show_uri_on_window(window_, uri, GDK_CURRENT_TIME, &ignored);
@@ -83,7 +83,7 @@ void NavigationGuard::decide_navigation(WebKitNavigationPolicyDecision* decision
   WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(decision);
   const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
   NavigationStart start = host_load_.start_of(uri ? uri : "", app_origin_, start_of(action));
-  if (navigation_verdict(uri ? uri : "", app_origin_, start) == NavigationVerdict::allow) {
+  if (navigation_verdict(uri ? uri : "", app_origin_, start) == NavigationVerdict::Allow) {
     webkit_policy_decision_use(policy);
   } else {
     webkit_policy_decision_ignore(policy);
@@ -94,8 +94,8 @@ void NavigationGuard::decide_response(WebKitResponsePolicyDecision* decision) {
   auto* policy = WEBKIT_POLICY_DECISION(decision);
   const char* uri = webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(decision));
   FrameKind frame =
-      webkit_response_policy_decision_is_main_frame_main_resource(decision) ? FrameKind::top : FrameKind::inner;
-  bool refused = document_verdict(uri ? uri : "", app_origin_, frame) == NavigationVerdict::refuse;
+      webkit_response_policy_decision_is_main_frame_main_resource(decision) ? FrameKind::Top : FrameKind::Inner;
+  bool refused = document_verdict(uri ? uri : "", app_origin_, frame) == NavigationVerdict::Refuse;
   // Content WebKit cannot show would become a download; frames get none.
   if (refused || !webkit_response_policy_decision_is_mime_type_supported(decision)) {
     webkit_policy_decision_ignore(policy);
@@ -108,7 +108,7 @@ void NavigationGuard::on_load_changed(WebKitWebView* view, WebKitLoadEvent event
   auto& guard = *static_cast<NavigationGuard*>(self);
   if (event != WEBKIT_LOAD_COMMITTED) return;
   const char* uri = webkit_web_view_get_uri(view);
-  if (document_verdict(uri ? uri : "", guard.app_origin_, FrameKind::top) == NavigationVerdict::refuse) {
+  if (document_verdict(uri ? uri : "", guard.app_origin_, FrameKind::Top) == NavigationVerdict::Refuse) {
     // Back to the app's page, from the page cache when WebKit kept it, so its state survives.
     if (webkit_web_view_can_go_back(view)) {
       webkit_web_view_go_back(view);

@@ -10,8 +10,8 @@ g_object_ptr<GtkInfoBar> create_not_responding_bar() {
   gtk_label_set_line_wrap(GTK_LABEL(text), TRUE);
   gtk_container_add(GTK_CONTAINER(gtk_info_bar_get_content_area(bar.get())), text);
   // Underlined letters: Alt+S and Alt+W reach the buttons while the focus stays in the web view.
-  gtk_info_bar_add_button(bar.get(), "_Stop it", choose_stop);
-  gtk_info_bar_add_button(bar.get(), "_Wait", choose_wait);
+  gtk_info_bar_add_button(bar.get(), "_Stop it", ChooseStop);
+  gtk_info_bar_add_button(bar.get(), "_Wait", ChooseWait);
   gtk_widget_show_all(GTK_WIDGET(bar.get()));
   gtk_widget_set_no_show_all(GTK_WIDGET(bar.get()), TRUE);
   gtk_widget_hide(GTK_WIDGET(bar.get()));

@@ -33,10 +33,10 @@ ErrorOr<AppConfig> build_configuration(const ConfigInputs& inputs) {
   WindowConfig window;
   PermissionSet permissions{
       .window_label = window.label,
-      .granted = {HostOperation::minimize, HostOperation::is_maximized, HostOperation::maximize,
-                  HostOperation::unmaximize, HostOperation::read_token, HostOperation::store_token,
-                  HostOperation::take_launch_request, HostOperation::save_stage_picture,
-                  HostOperation::copy_stage_picture, HostOperation::report_view_state},
+      .granted = {HostOperation::Minimize, HostOperation::IsMaximized, HostOperation::Maximize,
+                  HostOperation::Unmaximize, HostOperation::ReadToken, HostOperation::StoreToken,
+                  HostOperation::TakeLaunchRequest, HostOperation::SaveStagePicture, HostOperation::CopyStagePicture,
+                  HostOperation::ReportViewState},
   };
   return AppConfig{app_identity, window, std::move(permissions), icon, store, std::move(content).value()};
 }

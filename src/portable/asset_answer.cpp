@@ -19,11 +19,11 @@ std::string_view request_path(std::string_view uri) {
 }  // namespace
 
 AssetResult answer_asset_request(const assets::AssetStore& store, const Origin& app_origin, std::string_view uri) {
-  if (!has_origin(uri, app_origin)) return AssetFailure{AssetRefusal::not_found, "no such origin"};
+  if (!has_origin(uri, app_origin)) return AssetFailure{AssetRefusal::NotFound, "no such origin"};
   const assets::AssetEntry* entry = assets::resolve_request_path(store, request_path(uri));
-  if (!entry) return AssetFailure{AssetRefusal::not_found, "no such asset"};
+  if (!entry) return AssetFailure{AssetRefusal::NotFound, "no such asset"};
   ErrorOr<std::vector<unsigned char>> plain = assets::decompress(*entry);
-  if (!plain) return AssetFailure{AssetRefusal::corrupt, plain.error().message};
+  if (!plain) return AssetFailure{AssetRefusal::Corrupt, plain.error().message};
   return AssetAnswer{entry, std::move(plain).value(), assets::response_headers(*entry)};
 }
 

@@ -20,8 +20,8 @@ struct AssetAnswer {
 };
 
 enum class AssetRefusal {
-  not_found,  // another origin, or a store without the document
-  corrupt,    // the stored stream does not decompress to its recorded size
+  NotFound,  // another origin, or a store without the document
+  Corrupt,   // the stored stream does not decompress to its recorded size
 };
 
 struct AssetFailure {

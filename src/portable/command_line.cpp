@@ -21,7 +21,7 @@ constexpr std::string_view usage =
     "  --                  end of options: what follows is INPUT even when it starts with '-'\n";
 
 PrintAndExit usage_error(std::string_view problem) {
-  return {OutputStream::standard_error, std::string(program) + ": " + std::string(problem) + "\n" + std::string(usage),
+  return {OutputStream::StandardError, std::string(program) + ": " + std::string(problem) + "\n" + std::string(usage),
           usage_error_status};
 }
 
@@ -59,12 +59,12 @@ std::variant<LaunchRequest, PrintAndExit> read_command_line(std::span<const std:
       options_ended = true;
       continue;
     }
-    if (argument == "--help") return PrintAndExit{OutputStream::standard_output, std::string(usage), 0};
+    if (argument == "--help") return PrintAndExit{OutputStream::StandardOutput, std::string(usage), 0};
     if (argument == "--version") {
-      return PrintAndExit{OutputStream::standard_output, std::string(program) + " " + std::string(rules.version) + "\n",
+      return PrintAndExit{OutputStream::StandardOutput, std::string(program) + " " + std::string(rules.version) + "\n",
                           0};
     }
-    if (argument == "--automation" && rules.driver == DriverArguments::accepted) continue;
+    if (argument == "--automation" && rules.driver == DriverArguments::Accepted) continue;
 
     std::string_view value;
     if (argument == base_url_option) {
@@ -78,7 +78,7 @@ std::variant<LaunchRequest, PrintAndExit> read_command_line(std::span<const std:
     if (request.api_base_url) return usage_error("--api-base-url may be given once");
     request.api_base_url = checked_base_url(value, rules.app_origin);
     if (!request.api_base_url)
-      return PrintAndExit{OutputStream::standard_error, std::string(refused_base_url), usage_error_status};
+      return PrintAndExit{OutputStream::StandardError, std::string(refused_base_url), usage_error_status};
   }
   return request;
 }

@@ -14,7 +14,7 @@ namespace velkor {
 // Status of a command line the program does not understand, and of a refused base URL.
 inline constexpr int usage_error_status = 2;
 
-enum class OutputStream { standard_output, standard_error };
+enum class OutputStream { StandardOutput, StandardError };
 
 // A command line that is answered by printing alone: help, version, a usage error, a refused base URL.
 struct PrintAndExit {
@@ -26,12 +26,12 @@ struct PrintAndExit {
 };
 
 // WebKit's WebDriver starts a browser it drives with "--automation"; only builds made for it accept that.
-enum class DriverArguments { refused, accepted };
+enum class DriverArguments { Refused, Accepted };
 
 struct CommandLineRules {
   std::string_view version;
   Origin app_origin;  // never accepted as a base URL
-  DriverArguments driver = DriverArguments::refused;
+  DriverArguments driver = DriverArguments::Refused;
 };
 
 // `arguments` without the program's own name.

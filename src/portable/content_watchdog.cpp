@@ -11,11 +11,11 @@ namespace {
 
 RestartCause cause_of(ProcessEnd end, bool stopping) {
   switch (end) {
-    case ProcessEnd::memory_limit: return RestartCause::memory;
-    case ProcessEnd::stopped: return stopping ? RestartCause::unresponsive : RestartCause::unexpected;
-    case ProcessEnd::crashed: return RestartCause::unexpected;
+    case ProcessEnd::MemoryLimit: return RestartCause::Memory;
+    case ProcessEnd::Stopped: return stopping ? RestartCause::Unresponsive : RestartCause::Unexpected;
+    case ProcessEnd::Crashed: return RestartCause::Unexpected;
   }
-  return RestartCause::unexpected;
+  return RestartCause::Unexpected;
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ WatchdogOrders ContentWatchdog::process_ended(ProcessEnd end, Moment now) {
   RestartNotice notice{cause_of(end, stopping_), view_, false};
   if (!notice.view.input) notice.view.input = carried_input_;
   // A stopped process began to fail when it fell silent, not when the warning ran out.
-  Moment began = notice.cause == RestartCause::unresponsive ? stopped_silent_since_.value_or(now) : now;
+  Moment began = notice.cause == RestartCause::Unresponsive ? stopped_silent_since_.value_or(now) : now;
   notice.repeated = restarted_at_ && last_failure_ && began - *restarted_at_ <= repeat_within &&
                     last_failure_->cause == notice.cause && last_failure_->view.input == notice.view.input;
 

@@ -23,9 +23,9 @@ inline constexpr Moment repeat_within{10000};  // the same failure this soon aft
 
 // How the content's process ended, as the platform reports it.
 enum class ProcessEnd {
-  crashed,       // or killed from outside
-  memory_limit,  // over the limit the host set
-  stopped,       // at the host's request
+  Crashed,      // or killed from outside
+  MemoryLimit,  // over the limit the host set
+  Stopped,      // at the host's request
 };
 
 // What the host does after an event, in this order.

@@ -6,30 +6,30 @@ namespace velkor {
 
 NavigationVerdict document_verdict(std::string_view uri, const Origin& app_origin, FrameKind frame) {
   const bool app = has_origin(uri, app_origin);
-  return app == (frame == FrameKind::top) ? NavigationVerdict::allow : NavigationVerdict::refuse;
+  return app == (frame == FrameKind::Top) ? NavigationVerdict::Allow : NavigationVerdict::Refuse;
 }
 
 NavigationVerdict navigation_verdict(std::string_view uri, const Origin& app_origin, NavigationStart start) {
-  if (!has_origin(uri, app_origin) || start != NavigationStart::page) return NavigationVerdict::allow;
-  return NavigationVerdict::refuse;
+  if (!has_origin(uri, app_origin) || start != NavigationStart::Page) return NavigationVerdict::Allow;
+  return NavigationVerdict::Refuse;
 }
 
 NavigationVerdict top_frame_verdict(std::string_view uri, const Origin& app_origin, NavigationStart start) {
-  if (navigation_verdict(uri, app_origin, start) == NavigationVerdict::refuse) return NavigationVerdict::refuse;
-  return document_verdict(uri, app_origin, FrameKind::top);
+  if (navigation_verdict(uri, app_origin, start) == NavigationVerdict::Refuse) return NavigationVerdict::Refuse;
+  return document_verdict(uri, app_origin, FrameKind::Top);
 }
 
 NavigationStart HostLoadMark::start_of(std::string_view uri, const Origin& app_origin, NavigationStart start) {
-  if (!pending_ || start != NavigationStart::page || !has_origin(uri, app_origin)) return start;
+  if (!pending_ || start != NavigationStart::Page || !has_origin(uri, app_origin)) return start;
   pending_ = false;
-  return NavigationStart::host;
+  return NavigationStart::Host;
 }
 
 NavigationVerdict new_window_verdict(std::string_view uri, UserGesture gesture) {
-  if (gesture != UserGesture::yes) return NavigationVerdict::refuse;
+  if (gesture != UserGesture::Yes) return NavigationVerdict::Refuse;
   std::optional<Origin> origin = origin_of(uri);
-  if (!origin || (origin->scheme != "http" && origin->scheme != "https")) return NavigationVerdict::refuse;
-  return NavigationVerdict::open_in_system_browser;
+  if (!origin || (origin->scheme != "http" && origin->scheme != "https")) return NavigationVerdict::Refuse;
+  return NavigationVerdict::OpenInSystemBrowser;
 }
 
 }  // namespace velkor

@@ -7,16 +7,16 @@
 
 namespace velkor {
 
-enum class NavigationVerdict { allow, refuse, open_in_system_browser };
+enum class NavigationVerdict { Allow, Refuse, OpenInSystemBrowser };
 
-enum class UserGesture { no, yes };
+enum class UserGesture { No, Yes };
 
 // Which frame a document is about to load into.
-enum class FrameKind { top, inner };
+enum class FrameKind { Top, Inner };
 
 // How a navigation started. WebKit does not say which frame it is for, so the app's document may be asked for
 // only by the host's own loads and by the top frame's reloads and history steps: an inner frame never held it.
-enum class NavigationStart { host, reload, history, page };
+enum class NavigationStart { Host, Reload, History, Page };
 
 // A document about to replace a frame's content: the top frame shows only the app's origin, an inner frame
 // never does (inscription content that embeds the app would hold the app's document and reach what it may).
@@ -35,7 +35,7 @@ NavigationVerdict top_frame_verdict(std::string_view uri, const Origin& app_orig
 class HostLoadMark {
  public:
   void asked() { pending_ = true; }
-  // `start` as the engine reports it; NavigationStart::host for the host's own load, which it consumes.
+  // `start` as the engine reports it; NavigationStart::Host for the host's own load, which it consumes.
   NavigationStart start_of(std::string_view uri, const Origin& app_origin, NavigationStart start);
 
  private:

@@ -5,13 +5,13 @@ namespace {
 
 std::string first_sentence(RestartCause cause, const std::optional<std::string>& input) {
   switch (cause) {
-    case RestartCause::unresponsive:
+    case RestartCause::Unresponsive:
       return input ? "The content of " + *input + " stopped responding and was stopped."
                    : "The view stopped responding and was restarted.";
-    case RestartCause::memory:
+    case RestartCause::Memory:
       return input ? "The content of " + *input + " used too much memory and was stopped."
                    : "The view used too much memory and was restarted.";
-    case RestartCause::unexpected: return "The view stopped unexpectedly and was restarted.";
+    case RestartCause::Unexpected: return "The view stopped unexpectedly and was restarted.";
   }
   return {};
 }

@@ -13,13 +13,13 @@ namespace velkor {
 using protocol::ViewState;
 
 enum class RestartCause {
-  unresponsive,  // stopped after it stopped answering
-  memory,        // its process went over the memory limit
-  unexpected,    // its process ended for any other reason
+  Unresponsive,  // stopped after it stopped answering
+  Memory,        // its process went over the memory limit
+  Unexpected,    // its process ended for any other reason
 };
 
 struct RestartNotice {
-  RestartCause cause = RestartCause::unexpected;
+  RestartCause cause = RestartCause::Unexpected;
   ViewState view;         // as it was when it happened
   bool repeated = false;  // the same happened to the same input just after the last restart
 

@@ -18,7 +18,7 @@ bool write_console(HANDLE console, std::string_view text) {
 }  // namespace
 
 void print(OutputStream stream, std::string_view text) {
-  HANDLE given = GetStdHandle(stream == OutputStream::standard_output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+  HANDLE given = GetStdHandle(stream == OutputStream::StandardOutput ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
   if (given && given != INVALID_HANDLE_VALUE && GetFileType(given) != FILE_TYPE_UNKNOWN) {
     DWORD mode = 0;
     if (GetConsoleMode(given, &mode)) {

@@ -19,7 +19,7 @@ ContentWatch::ContentWatch(HWND window, WebView& view, ContentWatchdog& watchdog
       restart_(std::move(restart)),
       relayout_(std::move(relayout)),
       bar_(window, [this](NotRespondingChoice choice) {
-        follow(choice == NotRespondingChoice::stop ? watchdog_.stop_chosen(now()) : watchdog_.wait_chosen(now()));
+        follow(choice == NotRespondingChoice::Stop ? watchdog_.stop_chosen(now()) : watchdog_.wait_chosen(now()));
       }) {
   schedule();
 }
@@ -43,7 +43,7 @@ void CALLBACK ContentWatch::on_timer(HWND window, UINT, UINT_PTR id, DWORD) {
 void ContentWatch::follow(WatchdogOrders orders) {
   // Stopping ends the process, whose end arrives later as an event; the restart may run inside this call.
   if (orders.stop_content && !view_.stop_content()) {
-    follow(watchdog_.process_ended(ProcessEnd::stopped, now()));
+    follow(watchdog_.process_ended(ProcessEnd::Stopped, now()));
     return;
   }
   if (orders.restart_document) restart_();

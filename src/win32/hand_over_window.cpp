@@ -57,7 +57,7 @@ LRESULT CALLBACK HandOverWindow::procedure(HWND window, UINT message, WPARAM wpa
 HandOver hand_over_arguments(std::string_view identifier, std::span<const std::string> arguments,
                              std::chrono::milliseconds patience) {
   std::string text = hand_over_text(arguments);
-  if (text.size() > max_hand_over_bytes) return HandOver::refused;
+  if (text.size() > max_hand_over_bytes) return HandOver::Refused;
   COPYDATASTRUCT data{hand_over_tag, static_cast<DWORD>(text.size()), text.data()};
   std::wstring class_name = class_name_for(identifier);
   auto give_up = std::chrono::steady_clock::now() + patience;
@@ -66,10 +66,10 @@ HandOver hand_over_arguments(std::string_view identifier, std::span<const std::s
       DWORD_PTR answer = FALSE;
       if (SendMessageTimeoutW(first, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, send_timeout_ms,
                               &answer)) {
-        return answer ? HandOver::delivered : HandOver::refused;
+        return answer ? HandOver::Delivered : HandOver::Refused;
       }
     }
-    if (std::chrono::steady_clock::now() >= give_up) return HandOver::nobody_answered;
+    if (std::chrono::steady_clock::now() >= give_up) return HandOver::NobodyAnswered;
     std::this_thread::sleep_for(look_again);
   }
 }

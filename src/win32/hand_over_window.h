@@ -38,7 +38,7 @@ class HandOverWindow {
   HWND window_ = nullptr;
 };
 
-enum class HandOver { delivered, refused, nobody_answered };
+enum class HandOver { Delivered, Refused, NobodyAnswered };
 
 // A later start: sends `arguments` to the first process's window, waiting up to `patience` for the first
 // process to open it (it may have just started).

@@ -17,9 +17,9 @@ NavigationStart start_of(ICoreWebView2NavigationStartingEventArgs* args) {
   COREWEBVIEW2_NAVIGATION_KIND kind = COREWEBVIEW2_NAVIGATION_KIND_NEW_DOCUMENT;
   if (kinds) kinds->get_NavigationKind(&kind);
   switch (kind) {
-    case COREWEBVIEW2_NAVIGATION_KIND_RELOAD: return NavigationStart::reload;
-    case COREWEBVIEW2_NAVIGATION_KIND_BACK_OR_FORWARD: return NavigationStart::history;
-    default: return NavigationStart::page;
+    case COREWEBVIEW2_NAVIGATION_KIND_RELOAD: return NavigationStart::Reload;
+    case COREWEBVIEW2_NAVIGATION_KIND_BACK_OR_FORWARD: return NavigationStart::History;
+    default: return NavigationStart::Page;
   }
 }
 
@@ -48,7 +48,7 @@ void NavigationGuard::attach(ICoreWebView2* view) {
       make_handler<ICoreWebView2NavigationStartingEventHandler>(
           IID_ICoreWebView2NavigationStartingEventHandler,
           [this](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) {
-            if (document_verdict(uri_of(args), app_origin_, FrameKind::inner) == NavigationVerdict::refuse) {
+            if (document_verdict(uri_of(args), app_origin_, FrameKind::Inner) == NavigationVerdict::Refuse) {
               args->put_Cancel(TRUE);
             }
             return S_OK;
@@ -64,8 +64,8 @@ void NavigationGuard::attach(ICoreWebView2* view) {
                                      args->get_Uri(&wide_uri);
                                      args->get_IsUserInitiated(&user);
                                      std::string uri = take_co_task_text(wide_uri);
-                                     if (new_window_verdict(uri, user ? UserGesture::yes : UserGesture::no) ==
-                                         NavigationVerdict::open_in_system_browser) {
+                                     if (new_window_verdict(uri, user ? UserGesture::Yes : UserGesture::No) ==
+                                         NavigationVerdict::OpenInSystemBrowser) {
                                        open_in_system_browser(uri);
                                      }
                                      return S_OK;
@@ -98,7 +98,7 @@ void NavigationGuard::load_app(ICoreWebView2* view) {
 HRESULT NavigationGuard::decide_top(ICoreWebView2NavigationStartingEventArgs* args) {
   std::string uri = uri_of(args);
   NavigationStart start = host_load_.start_of(uri, app_origin_, start_of(args));
-  if (top_frame_verdict(uri, app_origin_, start) != NavigationVerdict::allow) args->put_Cancel(TRUE);
+  if (top_frame_verdict(uri, app_origin_, start) != NavigationVerdict::Allow) args->put_Cancel(TRUE);
   return S_OK;
 }
 

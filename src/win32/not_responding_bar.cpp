@@ -76,8 +76,8 @@ void NotRespondingBar::place(const RECT& client) {
 LRESULT CALLBACK NotRespondingBar::procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   auto* bar = reinterpret_cast<NotRespondingBar*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (message == WM_COMMAND && HIWORD(wparam) == BN_CLICKED && bar) {
-    if (LOWORD(wparam) == stop_id) bar->chosen_(NotRespondingChoice::stop);
-    if (LOWORD(wparam) == wait_id) bar->chosen_(NotRespondingChoice::wait);
+    if (LOWORD(wparam) == stop_id) bar->chosen_(NotRespondingChoice::Stop);
+    if (LOWORD(wparam) == wait_id) bar->chosen_(NotRespondingChoice::Wait);
     return 0;
   }
   if (message == WM_CTLCOLORSTATIC) {

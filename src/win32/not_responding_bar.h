@@ -8,7 +8,7 @@
 
 namespace velkor::win32 {
 
-enum class NotRespondingChoice { stop, wait };
+enum class NotRespondingChoice { Stop, Wait };
 
 class NotRespondingBar {
  public:

@@ -6,7 +6,7 @@ namespace velkor::win32 {
 
 WebResourceReply web_resource_reply(const AssetResult& answer) {
   if (!answer) {
-    if (answer.error().refusal == AssetRefusal::corrupt) return {500, L"Internal Server Error", L""};
+    if (answer.error().refusal == AssetRefusal::Corrupt) return {500, L"Internal Server Error", L""};
     return {404, L"Not Found", L""};
   }
   std::string lines;

@@ -177,9 +177,9 @@ void WebView::watch_processes() {
                     IID_ICoreWebView2ProcessFailedEventArgs2);
             COREWEBVIEW2_PROCESS_FAILED_REASON reason = COREWEBVIEW2_PROCESS_FAILED_REASON_UNEXPECTED;
             if (reasons) reasons->get_Reason(&reason);
-            ProcessEnd end = std::exchange(stopping_, false)                              ? ProcessEnd::stopped
-                             : reason == COREWEBVIEW2_PROCESS_FAILED_REASON_OUT_OF_MEMORY ? ProcessEnd::memory_limit
-                                                                                          : ProcessEnd::crashed;
+            ProcessEnd end = std::exchange(stopping_, false)                              ? ProcessEnd::Stopped
+                             : reason == COREWEBVIEW2_PROCESS_FAILED_REASON_OUT_OF_MEMORY ? ProcessEnd::MemoryLimit
+                                                                                          : ProcessEnd::Crashed;
             events_.content_ended(end);
             return S_OK;
           })

@@ -18,14 +18,14 @@ constexpr const wchar_t* download_page = L"https://developer.microsoft.com/micro
 ErrorOr<WebView2Runtime, MissingRuntime> WebView2Runtime::find(const std::wstring& program_folder) {
   HMODULE loader = LoadLibraryExW((program_folder + loader_file).c_str(), nullptr,
                                   LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
-  if (!loader) return MissingRuntime::no_loader;
+  if (!loader) return MissingRuntime::NoLoader;
   auto query = reinterpret_cast<VersionQuery>(
       reinterpret_cast<void*>(GetProcAddress(loader, "GetAvailableCoreWebView2BrowserVersionString")));
   LPWSTR version = nullptr;
   if (!query || FAILED(query(nullptr, &version)) || !version) {
     CoTaskMemFree(version);
     FreeLibrary(loader);
-    return query ? MissingRuntime::no_runtime : MissingRuntime::no_loader;
+    return query ? MissingRuntime::NoRuntime : MissingRuntime::NoLoader;
   }
   WebView2Runtime runtime(loader, version);
   CoTaskMemFree(version);
@@ -58,7 +58,7 @@ std::wstring missing_runtime_message(MissingRuntime missing) {
       L"this computer.\n\n"
       L"Windows 10 and Windows 11 include it. Otherwise get the Evergreen Runtime from Microsoft:\n";
   message += download_page;
-  if (missing == MissingRuntime::no_loader) {
+  if (missing == MissingRuntime::NoLoader) {
     message += L"\n\nThe file WebView2Loader.dll is missing beside the program: install Velkor UTXO Viewer again.";
   }
   return message;

@@ -13,7 +13,7 @@ namespace velkor::win32 {
 // Status with which the program ends when it cannot show its window for want of the runtime.
 inline constexpr int missing_runtime_status = 3;
 
-enum class MissingRuntime { no_loader, no_runtime };
+enum class MissingRuntime { NoLoader, NoRuntime };
 
 class WebView2Runtime {
  public:

@@ -51,9 +51,9 @@ ErrorOr<int> run_window_shell(const AppConfig& config, std::span<char*> argument
   win32::SingleInstance instance(config.identity.identifier);
   if (!instance.first()) {
     switch (win32::hand_over_arguments(config.identity.identifier, given, hand_over_patience)) {
-      case win32::HandOver::delivered: return 0;
-      case win32::HandOver::refused: return Error{"the open window refused the command line"};
-      case win32::HandOver::nobody_answered: return Error{"the open window does not answer"};
+      case win32::HandOver::Delivered: return 0;
+      case win32::HandOver::Refused: return Error{"the open window refused the command line"};
+      case win32::HandOver::NobodyAnswered: return Error{"the open window does not answer"};
     }
   }
 

@@ -78,5 +78,5 @@ void LastAnswer(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(ContentSpecAnswer)->UseManualTime()->Iterations(40)->Unit(benchmark::kMicrosecond);
-BENCHMARK(LastAnswer)->UseManualTime()->Iterations(40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ContentSpecAnswer)->UseManualTime()->Iterations(40)->Unit(benchmark::microsecond);
+BENCHMARK(LastAnswer)->UseManualTime()->Iterations(40)->Unit(benchmark::microsecond);

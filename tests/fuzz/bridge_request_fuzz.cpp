@@ -10,19 +10,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using velkor::HostOperation;
   static const velkor::PermissionSet permissions{
       .window_label = "main",
-      .granted = {HostOperation::minimize, HostOperation::is_maximized, HostOperation::maximize,
-                  HostOperation::unmaximize, HostOperation::read_token, HostOperation::store_token},
+      .granted = {HostOperation::Minimize, HostOperation::IsMaximized, HostOperation::Maximize,
+                  HostOperation::Unmaximize, HostOperation::ReadToken, HostOperation::StoreToken},
   };
   auto read = velkor::read_bridge_request(velkor::fuzz::text_of(data, size), permissions);
   if (!read) return 0;
   // Every token and query the host accepts names a well-formed origin of a provider.
   if (auto* store = std::get_if<velkor::Call<velkor::protocol::StoreToken>>(&read.value().call)) {
     const auto& token = store->params.token;
-    if (read.value().operation != HostOperation::store_token) __builtin_trap();
+    if (read.value().operation != HostOperation::StoreToken) __builtin_trap();
     if (token && velkor::exact_web_origin(token->origin) != token->origin) __builtin_trap();
   }
   if (auto* query = std::get_if<velkor::Call<velkor::protocol::ReadToken>>(&read.value().call)) {
-    if (read.value().operation != HostOperation::read_token) __builtin_trap();
+    if (read.value().operation != HostOperation::ReadToken) __builtin_trap();
     if (velkor::exact_web_origin(query->params.origin) != query->params.origin) __builtin_trap();
   }
   return 0;

@@ -15,7 +15,7 @@ BOOL CALLBACK print_text(HWND control, LPARAM) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
   text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
   if (!text.empty())
-    velkor::win32::print(velkor::OutputStream::standard_output, velkor::win32::utf8_from_wide(text) + "\n");
+    velkor::win32::print(velkor::OutputStream::StandardOutput, velkor::win32::utf8_from_wide(text) + "\n");
   return TRUE;
 }
 

@@ -24,16 +24,16 @@ int wmain() {
   win32::SingleInstance instance(identifier);
   if (!instance.first()) {
     switch (win32::hand_over_arguments(identifier, handed, std::chrono::seconds(10))) {
-      case win32::HandOver::delivered: return 0;
-      case win32::HandOver::refused: return 1;
-      case win32::HandOver::nobody_answered: return 2;
+      case win32::HandOver::Delivered: return 0;
+      case win32::HandOver::Refused: return 1;
+      case win32::HandOver::NobodyAnswered: return 2;
     }
   }
   win32::HandOverWindow mailbox(identifier, [](std::vector<std::string> later) {
-    win32::print(OutputStream::standard_output, hand_over_text(later) + "\n");
+    win32::print(OutputStream::StandardOutput, hand_over_text(later) + "\n");
     PostQuitMessage(0);
   });
-  win32::print(OutputStream::standard_output, "ready\n");
+  win32::print(OutputStream::StandardOutput, "ready\n");
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
   return 0;

@@ -37,10 +37,10 @@ TEST(AppConfig, HoldsIdentityWindowPermissionsAndTheStore) {
   EXPECT_EQ(config.window.height, 600);
   EXPECT_EQ(config.permissions.window_label, "main");
   EXPECT_THAT(config.permissions.granted,
-              UnorderedElementsAre(HostOperation::minimize, HostOperation::is_maximized, HostOperation::maximize,
-                                   HostOperation::unmaximize, HostOperation::read_token, HostOperation::store_token,
-                                   HostOperation::take_launch_request, HostOperation::save_stage_picture,
-                                   HostOperation::copy_stage_picture, HostOperation::report_view_state));
+              UnorderedElementsAre(HostOperation::Minimize, HostOperation::IsMaximized, HostOperation::Maximize,
+                                   HostOperation::Unmaximize, HostOperation::ReadToken, HostOperation::StoreToken,
+                                   HostOperation::TakeLaunchRequest, HostOperation::SaveStagePicture,
+                                   HostOperation::CopyStagePicture, HostOperation::ReportViewState));
   EXPECT_TRUE(config.content.from_asset_store);
   EXPECT_EQ(config.content.start_url, "velkor://app/index.html");
   EXPECT_EQ(config.content.origin, (Origin{"velkor", "app"}));

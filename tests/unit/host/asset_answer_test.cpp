@@ -59,12 +59,12 @@ TEST(AssetAnswer, RefusesOtherOriginsAndCorruptAssets) {
   testing::AssetFixture fixture = site();
   assets::AssetStore store = fixture.store();
   for (const Case& c : {
-           Case{"velkor://other/index.html", AssetRefusal::not_found},
-           Case{"velkor://app.evil/index.html", AssetRefusal::not_found},
-           Case{"https://app/index.html", AssetRefusal::not_found},
-           Case{"velkor://user@app/index.html", AssetRefusal::not_found},
-           Case{"velkor:app/index.html", AssetRefusal::not_found},
-           Case{"velkor://app/broken.bin", AssetRefusal::corrupt},
+           Case{"velkor://other/index.html", AssetRefusal::NotFound},
+           Case{"velkor://app.evil/index.html", AssetRefusal::NotFound},
+           Case{"https://app/index.html", AssetRefusal::NotFound},
+           Case{"velkor://user@app/index.html", AssetRefusal::NotFound},
+           Case{"velkor:app/index.html", AssetRefusal::NotFound},
+           Case{"velkor://app/broken.bin", AssetRefusal::Corrupt},
        }) {
     auto answer = answer_asset_request(store, app, c.uri);
     ASSERT_FALSE(answer.ok()) << c.uri;
@@ -79,7 +79,7 @@ TEST(AssetAnswer, AStoreWithoutTheDocumentHasNothingForUnknownPaths) {
   EXPECT_TRUE(answer_asset_request(store, app, "velkor://app/assets/app.js").ok());
   auto missing = answer_asset_request(store, app, "velkor://app/");
   ASSERT_FALSE(missing.ok());
-  EXPECT_EQ(missing.error(), (AssetFailure{AssetRefusal::not_found, "no such asset"}));
+  EXPECT_EQ(missing.error(), (AssetFailure{AssetRefusal::NotFound, "no such asset"}));
 }
 
 }  // namespace

@@ -79,10 +79,10 @@ class Dispatcher : public ::testing::Test {
 
   PermissionSet permissions{
       .window_label = "main",
-      .granted = {HostOperation::minimize, HostOperation::is_maximized, HostOperation::maximize,
-                  HostOperation::unmaximize, HostOperation::read_token, HostOperation::store_token,
-                  HostOperation::take_launch_request, HostOperation::save_stage_picture,
-                  HostOperation::copy_stage_picture, HostOperation::report_view_state},
+      .granted = {HostOperation::Minimize, HostOperation::IsMaximized, HostOperation::Maximize,
+                  HostOperation::Unmaximize, HostOperation::ReadToken, HostOperation::StoreToken,
+                  HostOperation::TakeLaunchRequest, HostOperation::SaveStagePicture, HostOperation::CopyStagePicture,
+                  HostOperation::ReportViewState},
   };
   RecordingWindow window;
   ScriptedTokenStore tokens;
@@ -230,7 +230,7 @@ TEST_F(Dispatcher, ADocumentRestartedAfterAFailureHearsWhatHappenedOnceAndLaterS
   send({{"id", 2}, {"method", "reportViewState"}, {"params", {{"input", "abc:0"}, {"infoShown", false}}}});
   EXPECT_EQ(answers[1], (json{{"id", 2}, {"ok", true}, {"result", nullptr}}));
 
-  EXPECT_TRUE(content.process_ended(ProcessEnd::memory_limit, Moment{60000}).restart_document);
+  EXPECT_TRUE(content.process_ended(ProcessEnd::MemoryLimit, Moment{60000}).restart_document);
   launches.reloading();
   launches.arrive({"later:1", std::nullopt});
   EXPECT_THAT(pushed, IsEmpty());  // the new document does not listen yet
@@ -310,7 +310,7 @@ TEST_F(Dispatcher, UnderstandsTheDocumentForEveryOperation) {
 
   ask<ReportViewState>({"abc:0", false});
   EXPECT_TRUE(reply<ReportViewState>().ok());
-  EXPECT_TRUE(content.process_ended(ProcessEnd::crashed, Moment{60000}).restart_document);
+  EXPECT_TRUE(content.process_ended(ProcessEnd::Crashed, Moment{60000}).restart_document);
   launches.reloading();
   ask<TakeLaunchRequest>({});
   EXPECT_EQ(reply<TakeLaunchRequest>().value().restart,

@@ -15,10 +15,9 @@ using nlohmann::json;
 
 const PermissionSet all_granted{
     .window_label = "main",
-    .granted = {HostOperation::minimize, HostOperation::is_maximized, HostOperation::maximize,
-                HostOperation::unmaximize, HostOperation::read_token, HostOperation::store_token,
-                HostOperation::take_launch_request, HostOperation::save_stage_picture,
-                HostOperation::copy_stage_picture, HostOperation::report_view_state},
+    .granted = {HostOperation::Minimize, HostOperation::IsMaximized, HostOperation::Maximize, HostOperation::Unmaximize,
+                HostOperation::ReadToken, HostOperation::StoreToken, HostOperation::TakeLaunchRequest,
+                HostOperation::SaveStagePicture, HostOperation::CopyStagePicture, HostOperation::ReportViewState},
 };
 
 json area(json x, json y, json width, json height) {
@@ -54,17 +53,17 @@ TEST(BridgeRequest, AcceptsEachOperationWithItsArguments) {
   };
   const json main_window{{"window", "main"}};
   const Case cases[] = {
-      {request(1, "minimize", main_window), HostOperation::minimize},
-      {request(2, "isMaximized", main_window), HostOperation::is_maximized},
-      {request(3, "maximize", main_window), HostOperation::maximize},
-      {request(4, "unmaximize", main_window), HostOperation::unmaximize},
-      {request(5, "readToken", {{"origin", "https://api.example.org"}, {"saved", true}}), HostOperation::read_token},
-      {request(6, "storeToken", {{"token", "abc"}, {"origin", "http://127.0.0.1:8787"}}), HostOperation::store_token},
-      {request(6, "storeToken", {{"token", nullptr}}), HostOperation::store_token},
-      {request(7, "takeLaunchRequest", json::object()), HostOperation::take_launch_request},
-      {request(8, "saveStagePicture", named(area(0, 0, 1, 1), "abc:0")), HostOperation::save_stage_picture},
-      {request(9, "copyStagePicture", area(12.5, 60, 470, 470.25)), HostOperation::copy_stage_picture},
-      {request(10, "reportViewState", {{"input", "abc:0"}, {"infoShown", false}}), HostOperation::report_view_state},
+      {request(1, "minimize", main_window), HostOperation::Minimize},
+      {request(2, "isMaximized", main_window), HostOperation::IsMaximized},
+      {request(3, "maximize", main_window), HostOperation::Maximize},
+      {request(4, "unmaximize", main_window), HostOperation::Unmaximize},
+      {request(5, "readToken", {{"origin", "https://api.example.org"}, {"saved", true}}), HostOperation::ReadToken},
+      {request(6, "storeToken", {{"token", "abc"}, {"origin", "http://127.0.0.1:8787"}}), HostOperation::StoreToken},
+      {request(6, "storeToken", {{"token", nullptr}}), HostOperation::StoreToken},
+      {request(7, "takeLaunchRequest", json::object()), HostOperation::TakeLaunchRequest},
+      {request(8, "saveStagePicture", named(area(0, 0, 1, 1), "abc:0")), HostOperation::SaveStagePicture},
+      {request(9, "copyStagePicture", area(12.5, 60, 470, 470.25)), HostOperation::CopyStagePicture},
+      {request(10, "reportViewState", {{"input", "abc:0"}, {"infoShown", false}}), HostOperation::ReportViewState},
   };
   for (const Case& c : cases) {
     auto read = read_bridge_request(c.text, all_granted);
@@ -249,7 +248,7 @@ TEST(BridgeRequest, RefusesWrongMethodsAndArgumentsKeepingTheId) {
 }
 
 TEST(BridgeRequest, RefusesOperationsThePermissionSetDoesNotGrant) {
-  const PermissionSet window_only{.window_label = "main", .granted = {HostOperation::minimize}};
+  const PermissionSet window_only{.window_label = "main", .granted = {HostOperation::Minimize}};
   auto granted = read_bridge_request(request(1, "minimize", {{"window", "main"}}), window_only);
   EXPECT_TRUE(granted.ok());
   auto refused = read_bridge_request(request(2, "readToken", json::object()), window_only);

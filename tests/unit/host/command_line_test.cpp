@@ -13,7 +13,7 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 const CommandLineRules shipped{.version = "1.0.3", .app_origin = {"velkor", "app"}};
-const CommandLineRules driven{.version = "1.0.3", .app_origin = {"velkor", "app"}, .driver = DriverArguments::accepted};
+const CommandLineRules driven{.version = "1.0.3", .app_origin = {"velkor", "app"}, .driver = DriverArguments::Accepted};
 const CommandLineRules dev_server{.version = "1.0.3", .app_origin = {"http", "localhost:5173"}};
 
 const std::string inscription = "6fb976ab49dcec017f1e201e84395983204ae1a7c2abf7ced0a85d692e442799i0";
@@ -56,14 +56,14 @@ TEST(CommandLine, PrintsHelpAndVersionOnStandardOutput) {
   auto help = read({"--help"});
   ASSERT_TRUE(std::holds_alternative<PrintAndExit>(help));
   const auto& printed = std::get<PrintAndExit>(help);
-  EXPECT_EQ(printed.stream, OutputStream::standard_output);
+  EXPECT_EQ(printed.stream, OutputStream::StandardOutput);
   EXPECT_EQ(printed.status, 0);
   EXPECT_THAT(printed.text, StartsWith("Usage: velkor-utxo-viewer [--api-base-url URL] [INPUT]\n"));
   EXPECT_THAT(printed.text, HasSubstr("--version"));
   EXPECT_EQ(read({"abc:0", "--help"}), help);
 
   EXPECT_EQ(read({"--version"}), (std::variant<LaunchRequest, PrintAndExit>(
-                                     PrintAndExit{OutputStream::standard_output, "velkor-utxo-viewer 1.0.3\n", 0})));
+                                     PrintAndExit{OutputStream::StandardOutput, "velkor-utxo-viewer 1.0.3\n", 0})));
 }
 
 TEST(CommandLine, UsageErrorsPrintTheUsageOnStandardErrorWithStatus2) {
@@ -84,7 +84,7 @@ TEST(CommandLine, UsageErrorsPrintTheUsageOnStandardErrorWithStatus2) {
     auto result = read(arguments);
     ASSERT_TRUE(std::holds_alternative<PrintAndExit>(result)) << testing::PrintToString(arguments);
     const auto& printed = std::get<PrintAndExit>(result);
-    EXPECT_EQ(printed.stream, OutputStream::standard_error);
+    EXPECT_EQ(printed.stream, OutputStream::StandardError);
     EXPECT_EQ(printed.status, 2);
     EXPECT_THAT(printed.text, StartsWith("velkor-utxo-viewer: "));
     EXPECT_THAT(printed.text, HasSubstr("\nUsage: velkor-utxo-viewer [--api-base-url URL] [INPUT]\n"));
@@ -111,7 +111,7 @@ TEST(CommandLine, RefusesBaseUrlsThatAreNotWebAddressesOrTheAppsOwnOrigin) {
       {"http://user:secret@api.example.org", shipped},
       {"http://localhost:5173/api", dev_server},
   };
-  const PrintAndExit refused{OutputStream::standard_error, "Base URL must start with http:// or https://.\n", 2};
+  const PrintAndExit refused{OutputStream::StandardError, "Base URL must start with http:// or https://.\n", 2};
   for (const Case& c : cases) {
     EXPECT_EQ(read({"--api-base-url", c.url}, c.rules), (std::variant<LaunchRequest, PrintAndExit>(refused))) << c.url;
     EXPECT_EQ(read({"--api-base-url=" + c.url, "abc:0"}, c.rules), (std::variant<LaunchRequest, PrintAndExit>(refused)))

@@ -8,7 +8,7 @@
 namespace velkor {
 namespace {
 
-enum class Event { tick, answer, engine_silent, engine_answers, wait, stop, crash, memory, stopped };
+enum class Event { Tick, Answer, EngineSilent, EngineAnswers, Wait, Stop, Crash, Memory, Stopped };
 
 struct Step {
   Event event;
@@ -20,15 +20,15 @@ struct Step {
 
 WatchdogOrders apply(ContentWatchdog& watchdog, Event event, Moment now) {
   switch (event) {
-    case Event::tick: return watchdog.tick(now);
-    case Event::answer: return watchdog.ping_answered(now);
-    case Event::engine_silent: return watchdog.engine_reported(false, now);
-    case Event::engine_answers: return watchdog.engine_reported(true, now);
-    case Event::wait: return watchdog.wait_chosen(now);
-    case Event::stop: return watchdog.stop_chosen(now);
-    case Event::crash: return watchdog.process_ended(ProcessEnd::crashed, now);
-    case Event::memory: return watchdog.process_ended(ProcessEnd::memory_limit, now);
-    case Event::stopped: return watchdog.process_ended(ProcessEnd::stopped, now);
+    case Event::Tick: return watchdog.tick(now);
+    case Event::Answer: return watchdog.ping_answered(now);
+    case Event::EngineSilent: return watchdog.engine_reported(false, now);
+    case Event::EngineAnswers: return watchdog.engine_reported(true, now);
+    case Event::Wait: return watchdog.wait_chosen(now);
+    case Event::Stop: return watchdog.stop_chosen(now);
+    case Event::Crash: return watchdog.process_ended(ProcessEnd::Crashed, now);
+    case Event::Memory: return watchdog.process_ended(ProcessEnd::MemoryLimit, now);
+    case Event::Stopped: return watchdog.process_ended(ProcessEnd::Stopped, now);
   }
   return {};
 }
@@ -46,65 +46,65 @@ struct Timeline {
 TEST(ContentWatchdog, WarnsStopsAndRestartsOnTime) {
   const Timeline timelines[] = {
       {"pings every half second while the content answers",
-       {{Event::tick, 0, ping, false, 3000},
-        {Event::answer, 40, none, false, 500},
-        {Event::tick, 499, none, false, 500},
-        {Event::tick, 500, ping, false, 3500},
-        {Event::answer, 520, none, false, 1000}}},
+       {{Event::Tick, 0, ping, false, 3000},
+        {Event::Answer, 40, none, false, 500},
+        {Event::Tick, 499, none, false, 500},
+        {Event::Tick, 500, ping, false, 3500},
+        {Event::Answer, 520, none, false, 1000}}},
       {"3 s of silence bring the warning, 10 s more stop the content, its end restarts the document",
-       {{Event::tick, 0, ping, false, 3000},
-        {Event::tick, 2999, none, false, 3000},
-        {Event::tick, 3000, none, true, 13000},
-        {Event::tick, 12999, none, true, 13000},
-        {Event::tick, 13000, stop, false, std::nullopt},
-        {Event::answer, 13001, none, false, std::nullopt},  // the ping fails as the process goes
-        {Event::stopped, 13002, restart, false, 13502},
-        {Event::tick, 13502, ping, false, 16502}}},
+       {{Event::Tick, 0, ping, false, 3000},
+        {Event::Tick, 2999, none, false, 3000},
+        {Event::Tick, 3000, none, true, 13000},
+        {Event::Tick, 12999, none, true, 13000},
+        {Event::Tick, 13000, stop, false, std::nullopt},
+        {Event::Answer, 13001, none, false, std::nullopt},  // the ping fails as the process goes
+        {Event::Stopped, 13002, restart, false, 13502},
+        {Event::Tick, 13502, ping, false, 16502}}},
       {"an answer takes the warning away",
-       {{Event::tick, 0, ping, false, 3000},
-        {Event::tick, 3200, none, true, 13200},
-        {Event::answer, 5000, ping, false, 8000},
-        {Event::answer, 5100, none, false, 5500}}},
+       {{Event::Tick, 0, ping, false, 3000},
+        {Event::Tick, 3200, none, true, 13200},
+        {Event::Answer, 5000, ping, false, 8000},
+        {Event::Answer, 5100, none, false, 5500}}},
       {"Wait hides the warning for 10 s; back, it stops the content 10 s later",
-       {{Event::tick, 0, ping, false, 3000},
-        {Event::tick, 3000, none, true, 13000},
-        {Event::wait, 5000, none, false, 15000},
-        {Event::tick, 13000, none, false, 15000},
-        {Event::tick, 15000, none, true, 25000},
-        {Event::wait, 16000, none, false, 26000},
-        {Event::tick, 26000, none, true, 36000},
-        {Event::tick, 36000, stop, false, std::nullopt}}},
+       {{Event::Tick, 0, ping, false, 3000},
+        {Event::Tick, 3000, none, true, 13000},
+        {Event::Wait, 5000, none, false, 15000},
+        {Event::Tick, 13000, none, false, 15000},
+        {Event::Tick, 15000, none, true, 25000},
+        {Event::Wait, 16000, none, false, 26000},
+        {Event::Tick, 26000, none, true, 36000},
+        {Event::Tick, 36000, stop, false, std::nullopt}}},
       {"an answer while waiting ends the wait",
-       {{Event::tick, 0, ping, false, 3000},
-        {Event::tick, 3000, none, true, 13000},
-        {Event::wait, 4000, none, false, 14000},
-        {Event::answer, 6000, ping, false, 9000},
-        {Event::tick, 9000, none, true, 19000}}},
+       {{Event::Tick, 0, ping, false, 3000},
+        {Event::Tick, 3000, none, true, 13000},
+        {Event::Wait, 4000, none, false, 14000},
+        {Event::Answer, 6000, ping, false, 9000},
+        {Event::Tick, 9000, none, true, 19000}}},
       {"Stop it stops at once; nothing more until the process has ended",
-       {{Event::tick, 0, ping, false, 3000},
-        {Event::tick, 3000, none, true, 13000},
-        {Event::stop, 4000, stop, false, std::nullopt},
-        {Event::tick, 20000, none, false, std::nullopt},
-        {Event::wait, 20000, none, false, std::nullopt},
-        {Event::engine_answers, 20000, none, false, std::nullopt},
-        {Event::stopped, 20001, restart, false, 20501}}},
+       {{Event::Tick, 0, ping, false, 3000},
+        {Event::Tick, 3000, none, true, 13000},
+        {Event::Stop, 4000, stop, false, std::nullopt},
+        {Event::Tick, 20000, none, false, std::nullopt},
+        {Event::Wait, 20000, none, false, std::nullopt},
+        {Event::EngineAnswers, 20000, none, false, std::nullopt},
+        {Event::Stopped, 20001, restart, false, 20501}}},
       {"Stop it after the warning went by itself stops nothing",
-       {{Event::tick, 0, ping, false, 3000},
-        {Event::tick, 3000, none, true, 13000},
-        {Event::answer, 3500, ping, false, 6500},
-        {Event::stop, 3600, none, false, 6500}}},
+       {{Event::Tick, 0, ping, false, 3000},
+        {Event::Tick, 3000, none, true, 13000},
+        {Event::Answer, 3500, ping, false, 6500},
+        {Event::Stop, 3600, none, false, 6500}}},
       {"the engine's verdict warns at once and its recovery clears the warning",
-       {{Event::tick, 0, ping, false, 3000},
-        {Event::answer, 10, none, false, 500},
-        {Event::engine_silent, 200, none, true, 500},
-        {Event::tick, 500, ping, true, 10200},
-        {Event::engine_silent, 5000, none, true, 10200},
-        {Event::engine_answers, 6000, ping, false, 9000}}},
+       {{Event::Tick, 0, ping, false, 3000},
+        {Event::Answer, 10, none, false, 500},
+        {Event::EngineSilent, 200, none, true, 500},
+        {Event::Tick, 500, ping, true, 10200},
+        {Event::EngineSilent, 5000, none, true, 10200},
+        {Event::EngineAnswers, 6000, ping, false, 9000}}},
       {"a crash restarts the document at once, warning or not",
-       {{Event::tick, 0, ping, false, 3000},
-        {Event::tick, 3000, none, true, 13000},
-        {Event::crash, 4000, restart, false, 4500},
-        {Event::memory, 4100, restart, false, 4600}}},
+       {{Event::Tick, 0, ping, false, 3000},
+        {Event::Tick, 3000, none, true, 13000},
+        {Event::Crash, 4000, restart, false, 4500},
+        {Event::Memory, 4100, restart, false, 4600}}},
   };
   for (const Timeline& timeline : timelines) {
     ContentWatchdog watchdog;
@@ -123,7 +123,7 @@ TEST(ContentWatchdog, WarnsStopsAndRestartsOnTime) {
 // Runs the watchdog from 0 until it stops the content on its own; returns when it did.
 Moment silent_until_stopped(ContentWatchdog& watchdog, Moment start) {
   Moment now = start;
-  while (!apply(watchdog, Event::tick, now).stop_content) now = *watchdog.next_tick();
+  while (!apply(watchdog, Event::Tick, now).stop_content) now = *watchdog.next_tick();
   return now;
 }
 
@@ -137,26 +137,26 @@ TEST(ContentWatchdog, TellsTheRestartedDocumentWhatHappenedToWhichInputOnce) {
   };
   const Case cases[] = {
       {"stopped after silence",
-       ProcessEnd::stopped,
+       ProcessEnd::Stopped,
        true,
        "abc:0",
-       {RestartCause::unresponsive, {"abc:0", false}, false}},
+       {RestartCause::Unresponsive, {"abc:0", false}, false}},
       {"over the memory limit",
-       ProcessEnd::memory_limit,
+       ProcessEnd::MemoryLimit,
        false,
        "abc:0",
-       {RestartCause::memory, {"abc:0", false}, false}},
-      {"crashed or killed", ProcessEnd::crashed, false, "abc:0", {RestartCause::unexpected, {"abc:0", false}, false}},
+       {RestartCause::Memory, {"abc:0", false}, false}},
+      {"crashed or killed", ProcessEnd::Crashed, false, "abc:0", {RestartCause::Unexpected, {"abc:0", false}, false}},
       {"stopped by something else",
-       ProcessEnd::stopped,
+       ProcessEnd::Stopped,
        false,
        "abc:0",
-       {RestartCause::unexpected, {"abc:0", false}, false}},
+       {RestartCause::Unexpected, {"abc:0", false}, false}},
       {"nothing on the stage",
-       ProcessEnd::memory_limit,
+       ProcessEnd::MemoryLimit,
        false,
        std::nullopt,
-       {RestartCause::memory, {std::nullopt, false}, false}},
+       {RestartCause::Memory, {std::nullopt, false}, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -180,17 +180,17 @@ TEST(ContentWatchdog, SaysSoWhenTheSameFailureComesBackJustAfterARestart) {
     bool repeated;
   };
   const Case cases[] = {
-      {"same input, same failure, within 10 s", ProcessEnd::memory_limit, "abc:0", 10000, true},
-      {"nothing viewed since, same failure", ProcessEnd::memory_limit, std::nullopt, 1500, true},
-      {"same input, same failure, later", ProcessEnd::memory_limit, "abc:0", 10001, false},
-      {"another input", ProcessEnd::memory_limit, "def:1", 2000, false},
-      {"another failure", ProcessEnd::crashed, "abc:0", 2000, false},
+      {"same input, same failure, within 10 s", ProcessEnd::MemoryLimit, "abc:0", 10000, true},
+      {"nothing viewed since, same failure", ProcessEnd::MemoryLimit, std::nullopt, 1500, true},
+      {"same input, same failure, later", ProcessEnd::MemoryLimit, "abc:0", 10001, false},
+      {"another input", ProcessEnd::MemoryLimit, "def:1", 2000, false},
+      {"another failure", ProcessEnd::Crashed, "abc:0", 2000, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ContentWatchdog watchdog;
     watchdog.view_reported({"abc:0", true});
-    watchdog.process_ended(ProcessEnd::memory_limit, Moment{0});
+    watchdog.process_ended(ProcessEnd::MemoryLimit, Moment{0});
     ASSERT_FALSE(watchdog.take_restart()->repeated);
     watchdog.view_reported({c.second_input, true});
     watchdog.process_ended(c.second_end, Moment{c.second_at_ms});
@@ -202,36 +202,36 @@ TEST(ContentWatchdog, ASilenceThatBeganJustAfterARestartIsARepeatThoughItsStopCo
   ContentWatchdog watchdog;
   watchdog.view_reported({"abc:0", true});
   Moment first = silent_until_stopped(watchdog, Moment{0});
-  watchdog.process_ended(ProcessEnd::stopped, first);
+  watchdog.process_ended(ProcessEnd::Stopped, first);
   watchdog.take_restart();
 
   watchdog.view_reported({"abc:0", true});
   ASSERT_TRUE(watchdog.ping_answered(first + Moment{2000}).ping);  // viewed again, then silent from here
   Moment second = silent_until_stopped(watchdog, first + Moment{2000});
   EXPECT_GT(second - first, content_timing::repeat_within);
-  watchdog.process_ended(ProcessEnd::stopped, second);
+  watchdog.process_ended(ProcessEnd::Stopped, second);
   std::optional<RestartNotice> notice = watchdog.take_restart();
   ASSERT_TRUE(notice);
-  EXPECT_EQ(notice->cause, RestartCause::unresponsive);
+  EXPECT_EQ(notice->cause, RestartCause::Unresponsive);
   EXPECT_TRUE(notice->repeated);
 }
 
 TEST(ContentWatchdog, ARestartKeepsNamingTheInputUntilTheNewDocumentViewsAnother) {
   ContentWatchdog watchdog;
   watchdog.view_reported({"abc:0", false});
-  watchdog.process_ended(ProcessEnd::memory_limit, Moment{0});
+  watchdog.process_ended(ProcessEnd::MemoryLimit, Moment{0});
   // Ended before the new document even reported.
-  watchdog.process_ended(ProcessEnd::crashed, Moment{1500});
-  EXPECT_EQ(watchdog.take_restart(), (RestartNotice{RestartCause::unexpected, {"abc:0", false}, false}));
+  watchdog.process_ended(ProcessEnd::Crashed, Moment{1500});
+  EXPECT_EQ(watchdog.take_restart(), (RestartNotice{RestartCause::Unexpected, {"abc:0", false}, false}));
 
   watchdog.view_reported({std::nullopt, true});
-  watchdog.process_ended(ProcessEnd::crashed, Moment{30000});
-  EXPECT_EQ(watchdog.take_restart(), (RestartNotice{RestartCause::unexpected, {"abc:0", true}, false}));
+  watchdog.process_ended(ProcessEnd::Crashed, Moment{30000});
+  EXPECT_EQ(watchdog.take_restart(), (RestartNotice{RestartCause::Unexpected, {"abc:0", true}, false}));
 
   watchdog.view_reported({"def:1", true});
   watchdog.view_reported({std::nullopt, true});  // loaded again by itself: the stage is empty
-  watchdog.process_ended(ProcessEnd::crashed, Moment{60000});
-  EXPECT_EQ(watchdog.take_restart(), (RestartNotice{RestartCause::unexpected, {std::nullopt, true}, false}));
+  watchdog.process_ended(ProcessEnd::Crashed, Moment{60000});
+  EXPECT_EQ(watchdog.take_restart(), (RestartNotice{RestartCause::Unexpected, {std::nullopt, true}, false}));
 }
 
 }  // namespace

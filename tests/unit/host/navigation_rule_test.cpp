@@ -48,8 +48,8 @@ TEST(Origin, ReadsSchemeAndAuthorityAndWritesThemBack) {
 TEST(NavigationRule, TheAppsDocumentGoesIntoTheTopFrameOnly) {
   const char* app_documents[] = {"velkor://app/index.html", "velkor://app/", "VELKOR://APP/index.html?x#y"};
   for (const char* uri : app_documents) {
-    EXPECT_EQ(document_verdict(uri, app, FrameKind::top), NavigationVerdict::allow) << uri;
-    EXPECT_EQ(document_verdict(uri, app, FrameKind::inner), NavigationVerdict::refuse) << uri;
+    EXPECT_EQ(document_verdict(uri, app, FrameKind::Top), NavigationVerdict::Allow) << uri;
+    EXPECT_EQ(document_verdict(uri, app, FrameKind::Inner), NavigationVerdict::Refuse) << uri;
   }
   const char* others[] = {"velkor://app.evil/index.html",
                           "velkor://other/",
@@ -60,22 +60,22 @@ TEST(NavigationRule, TheAppsDocumentGoesIntoTheTopFrameOnly) {
                           "blob:velkor://app/1234",
                           ""};
   for (const char* uri : others) {
-    EXPECT_EQ(document_verdict(uri, app, FrameKind::top), NavigationVerdict::refuse) << uri;
-    EXPECT_EQ(document_verdict(uri, app, FrameKind::inner), NavigationVerdict::allow) << uri;
+    EXPECT_EQ(document_verdict(uri, app, FrameKind::Top), NavigationVerdict::Refuse) << uri;
+    EXPECT_EQ(document_verdict(uri, app, FrameKind::Inner), NavigationVerdict::Allow) << uri;
   }
 }
 
 TEST(NavigationRule, OnlyTheHostAndTheTopFramesOwnStepsAskForTheAppsDocument) {
   const StartCase cases[] = {
-      {"velkor://app/index.html", NavigationStart::host, NavigationVerdict::allow},
-      {"velkor://app/index.html", NavigationStart::reload, NavigationVerdict::allow},
-      {"velkor://app/index.html", NavigationStart::history, NavigationVerdict::allow},
+      {"velkor://app/index.html", NavigationStart::Host, NavigationVerdict::Allow},
+      {"velkor://app/index.html", NavigationStart::Reload, NavigationVerdict::Allow},
+      {"velkor://app/index.html", NavigationStart::History, NavigationVerdict::Allow},
       // A link, a form, a script or a frame's address, from whichever document: embedding the app.
-      {"velkor://app/index.html", NavigationStart::page, NavigationVerdict::refuse},
-      {"velkor://App/", NavigationStart::page, NavigationVerdict::refuse},
-      {"https://api.example/api/inscription/x?viewer=1&embed=1", NavigationStart::page, NavigationVerdict::allow},
-      {"about:blank", NavigationStart::page, NavigationVerdict::allow},
-      {"data:text/html,x", NavigationStart::page, NavigationVerdict::allow},
+      {"velkor://app/index.html", NavigationStart::Page, NavigationVerdict::Refuse},
+      {"velkor://App/", NavigationStart::Page, NavigationVerdict::Refuse},
+      {"https://api.example/api/inscription/x?viewer=1&embed=1", NavigationStart::Page, NavigationVerdict::Allow},
+      {"about:blank", NavigationStart::Page, NavigationVerdict::Allow},
+      {"data:text/html,x", NavigationStart::Page, NavigationVerdict::Allow},
   };
   for (const StartCase& c : cases) {
     EXPECT_EQ(navigation_verdict(c.uri, app, c.start), c.verdict) << c.uri << " " << static_cast<int>(c.start);
@@ -84,15 +84,15 @@ TEST(NavigationRule, OnlyTheHostAndTheTopFramesOwnStepsAskForTheAppsDocument) {
 
 TEST(NavigationRule, TheTopFrameStartsOnlyTheAppsDocumentAndNotFromThePage) {
   const StartCase cases[] = {
-      {"velkor://app/", NavigationStart::host, NavigationVerdict::allow},
-      {"velkor://app/", NavigationStart::reload, NavigationVerdict::allow},
-      {"velkor://app/", NavigationStart::history, NavigationVerdict::allow},
-      {"velkor://app/other", NavigationStart::page, NavigationVerdict::refuse},
+      {"velkor://app/", NavigationStart::Host, NavigationVerdict::Allow},
+      {"velkor://app/", NavigationStart::Reload, NavigationVerdict::Allow},
+      {"velkor://app/", NavigationStart::History, NavigationVerdict::Allow},
+      {"velkor://app/other", NavigationStart::Page, NavigationVerdict::Refuse},
       // Whatever started it, another document never replaces the app in the top frame.
-      {"https://api.example/content/x", NavigationStart::page, NavigationVerdict::refuse},
-      {"https://api.example/content/x", NavigationStart::history, NavigationVerdict::refuse},
-      {"about:blank", NavigationStart::reload, NavigationVerdict::refuse},
-      {"", NavigationStart::host, NavigationVerdict::refuse},
+      {"https://api.example/content/x", NavigationStart::Page, NavigationVerdict::Refuse},
+      {"https://api.example/content/x", NavigationStart::History, NavigationVerdict::Refuse},
+      {"about:blank", NavigationStart::Reload, NavigationVerdict::Refuse},
+      {"", NavigationStart::Host, NavigationVerdict::Refuse},
   };
   for (const StartCase& c : cases) {
     EXPECT_EQ(top_frame_verdict(c.uri, app, c.start), c.verdict) << c.uri << " " << static_cast<int>(c.start);
@@ -102,14 +102,14 @@ TEST(NavigationRule, TheTopFrameStartsOnlyTheAppsDocumentAndNotFromThePage) {
 TEST(NavigationRule, TheHostsOwnLoadIsTheFirstPageNavigationToTheAppAfterItAsked) {
   HostLoadMark mark;
   // Before the host asks, the app's address from a page is the page's.
-  EXPECT_EQ(mark.start_of("velkor://app/", app, NavigationStart::page), NavigationStart::page);
+  EXPECT_EQ(mark.start_of("velkor://app/", app, NavigationStart::Page), NavigationStart::Page);
   mark.asked();
   // Other navigations meanwhile leave the mark in place: a frame's, a reload, another origin.
-  EXPECT_EQ(mark.start_of("https://api.example/", app, NavigationStart::page), NavigationStart::page);
-  EXPECT_EQ(mark.start_of("velkor://app/", app, NavigationStart::reload), NavigationStart::reload);
-  EXPECT_EQ(mark.start_of("velkor://app/", app, NavigationStart::page), NavigationStart::host);
+  EXPECT_EQ(mark.start_of("https://api.example/", app, NavigationStart::Page), NavigationStart::Page);
+  EXPECT_EQ(mark.start_of("velkor://app/", app, NavigationStart::Reload), NavigationStart::Reload);
+  EXPECT_EQ(mark.start_of("velkor://app/", app, NavigationStart::Page), NavigationStart::Host);
   // Used up: the next one is the page's again.
-  EXPECT_EQ(mark.start_of("velkor://app/", app, NavigationStart::page), NavigationStart::page);
+  EXPECT_EQ(mark.start_of("velkor://app/", app, NavigationStart::Page), NavigationStart::Page);
 }
 
 TEST(NavigationRule, NewWindowsOpenInTheSystemBrowserOnlyForClickedWebAddresses) {
@@ -119,17 +119,17 @@ TEST(NavigationRule, NewWindowsOpenInTheSystemBrowserOnlyForClickedWebAddresses)
     NavigationVerdict verdict;
   };
   const Case cases[] = {
-      {"https://velkor.io/resources/developers/apis", UserGesture::yes, NavigationVerdict::open_in_system_browser},
-      {"http://127.0.0.1:8000/page", UserGesture::yes, NavigationVerdict::open_in_system_browser},
-      {"HTTPS://EXAMPLE.COM/", UserGesture::yes, NavigationVerdict::open_in_system_browser},
-      {"https://velkor.io/", UserGesture::no, NavigationVerdict::refuse},
-      {"velkor://app/index.html", UserGesture::yes, NavigationVerdict::refuse},
-      {"file:///etc/passwd", UserGesture::yes, NavigationVerdict::refuse},
-      {"javascript:alert(1)", UserGesture::yes, NavigationVerdict::refuse},
-      {"data:text/html,x", UserGesture::yes, NavigationVerdict::refuse},
-      {"about:blank", UserGesture::yes, NavigationVerdict::refuse},
-      {"mailto:a@b.c", UserGesture::yes, NavigationVerdict::refuse},
-      {"", UserGesture::yes, NavigationVerdict::refuse},
+      {"https://velkor.io/resources/developers/apis", UserGesture::Yes, NavigationVerdict::OpenInSystemBrowser},
+      {"http://127.0.0.1:8000/page", UserGesture::Yes, NavigationVerdict::OpenInSystemBrowser},
+      {"HTTPS://EXAMPLE.COM/", UserGesture::Yes, NavigationVerdict::OpenInSystemBrowser},
+      {"https://velkor.io/", UserGesture::No, NavigationVerdict::Refuse},
+      {"velkor://app/index.html", UserGesture::Yes, NavigationVerdict::Refuse},
+      {"file:///etc/passwd", UserGesture::Yes, NavigationVerdict::Refuse},
+      {"javascript:alert(1)", UserGesture::Yes, NavigationVerdict::Refuse},
+      {"data:text/html,x", UserGesture::Yes, NavigationVerdict::Refuse},
+      {"about:blank", UserGesture::Yes, NavigationVerdict::Refuse},
+      {"mailto:a@b.c", UserGesture::Yes, NavigationVerdict::Refuse},
+      {"", UserGesture::Yes, NavigationVerdict::Refuse},
   };
   for (const Case& c : cases) EXPECT_EQ(new_window_verdict(c.uri, c.gesture), c.verdict) << c.uri;
 }

@@ -64,10 +64,10 @@ TEST(WebResourceReply, AnswersWithTheAssetsHeadersOrAnHttpFailure) {
   expected += L"\r\nX-Content-Type-Options: nosniff\r\n";
   EXPECT_EQ(served.headers, expected);
 
-  auto missing = web_resource_reply(AssetFailure{AssetRefusal::not_found, "no such asset"});
+  auto missing = web_resource_reply(AssetFailure{AssetRefusal::NotFound, "no such asset"});
   EXPECT_EQ(missing.status, 404);
   EXPECT_EQ(missing.headers, L"");
-  EXPECT_EQ(web_resource_reply(AssetFailure{AssetRefusal::corrupt, "bad stream"}).status, 500);
+  EXPECT_EQ(web_resource_reply(AssetFailure{AssetRefusal::Corrupt, "bad stream"}).status, 500);
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ class Mailbox : public ::testing::Test {
 TEST_F(Mailbox, ALaterStartsArgumentsArriveAsSent) {
   ASSERT_NE(mailbox.handle(), nullptr);
   const std::vector<std::string> sent{"--api-base-url", "https://api.example.org", "\xC3\x9Cn\xC3\xAF abc:0"};
-  EXPECT_EQ(hand_over_arguments(identifier, sent, 0ms), HandOver::delivered);
-  EXPECT_EQ(hand_over_arguments(identifier, {}, 0ms), HandOver::delivered);
+  EXPECT_EQ(hand_over_arguments(identifier, sent, 0ms), HandOver::Delivered);
+  EXPECT_EQ(hand_over_arguments(identifier, {}, 0ms), HandOver::Delivered);
   EXPECT_EQ(arrived, (std::vector<std::vector<std::string>>{sent, {}}));
 }
 
@@ -55,7 +55,7 @@ TEST_F(Mailbox, RefusesWhatIsNotAHandOver) {
 
 TEST(HandOver, NobodyAnswersWhereNoMailboxIsOpen) {
   EXPECT_EQ(hand_over_arguments("io.velkor.utxoviewer.nobody", std::vector<std::string>{"abc:0"}, 0ms),
-            HandOver::nobody_answered);
+            HandOver::NobodyAnswered);
 }
 
 }  // namespace

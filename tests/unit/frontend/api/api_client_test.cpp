@@ -141,7 +141,7 @@ TEST_F(ApiClientTest, ATokenGoesOnlyToItsOwnProvider) {
 
 TEST_F(ApiClientTest, ATokenKeptWithoutAProviderIsBoundToTheSavedOneOnly) {
   host.stored_token = "legacy";
-  client.markSavedProvider();
+  client.mark_saved_provider();
   use_custom("https://elsewhere.example");
   client.apiRequest("/api/content-info/a", {}, [](api::ApiResult) {});
   EXPECT_EQ(authorization(0), "");

@@ -8,7 +8,7 @@ using namespace velkor::render;
 
 namespace {
 
-constexpr const char* kDocument = "https://api.example/prefix/api/inscription/abci0?raw=1&base=1";
+constexpr const char* document_address = "https://api.example/prefix/api/inscription/abci0?raw=1&base=1";
 
 }  // namespace
 
@@ -34,7 +34,7 @@ TEST(LayerAddress, ResolvedAgainstTheBaseDocumentsOwnAddress) {
            Case{"data:image/png;base64,AAAA", "data:image/png;base64,AAAA"},
            Case{"blob:https://app/1234", "blob:https://app/1234"},
        }) {
-    EXPECT_EQ(resolve_url(kDocument, c.written), c.resolved) << c.written;
+    EXPECT_EQ(resolve_url(document_address, c.written), c.resolved) << c.written;
   }
 }
 
@@ -59,7 +59,7 @@ TEST(CaseMarkup, LayersFooterAndSerial) {
         No. 0042
       </span>
     </body></html>)",
-                                   kDocument);
+                                   document_address);
   ASSERT_TRUE(surface);
   EXPECT_EQ(surface->layers,
             (std::vector<std::string>{"https://api.example/prefix/api/inscription/bottom.png",
@@ -69,13 +69,13 @@ TEST(CaseMarkup, LayersFooterAndSerial) {
 }
 
 TEST(CaseMarkup, BaseElementMovesRelativeLayers) {
-  auto surface =
-      read_case_surface(R"(<head><base href="/assets/cases/"></head><img class="layer" src="a.png">)", kDocument);
+  auto surface = read_case_surface(R"(<head><base href="/assets/cases/"></head><img class="layer" src="a.png">)",
+                                   document_address);
   ASSERT_TRUE(surface);
   EXPECT_EQ(surface->layers.front(), "https://api.example/assets/cases/a.png");
 
-  auto scripted =
-      read_case_surface(R"html(<base href="javascript:alert(1)//"><img class="layer" src="a.png">)html", kDocument);
+  auto scripted = read_case_surface(R"html(<base href="javascript:alert(1)//"><img class="layer" src="a.png">)html",
+                                    document_address);
   ASSERT_TRUE(scripted);
   EXPECT_EQ(scripted->layers.front(), "https://api.example/prefix/api/inscription/a.png");
 }
@@ -83,7 +83,7 @@ TEST(CaseMarkup, BaseElementMovesRelativeLayers) {
 TEST(CaseMarkup, MissingPartsAndNoLayers) {
   auto bare = read_case_surface(R"(<img class="layer" src="a.png"><div class="case-footer"> 
  </div>)",
-                                kDocument);
+                                document_address);
   ASSERT_TRUE(bare);
   EXPECT_FALSE(bare->footer);
   EXPECT_FALSE(bare->serial);
@@ -98,7 +98,7 @@ TEST(CaseMarkup, MissingPartsAndNoLayers) {
            "<!-- <img class=\"layer\" src=\"a.png\"> -->",
            "<script>document.write('<img class=\"layer\" src=\"a.png\">')</script>",
        }) {
-    EXPECT_FALSE(read_case_surface(markup, kDocument)) << markup;
+    EXPECT_FALSE(read_case_surface(markup, document_address)) << markup;
   }
 }
 
@@ -107,7 +107,7 @@ TEST(CaseMarkup, HostileMarkupGivesOnlyAddresses) {
       <img class="layer" src="x.png" onerror="alert(2)" onload="alert(3)">
       <img class="layer" src="javascript:alert(4)">
       <div class="case-footer" onclick="alert(5)"><script>alert(6)</script>Footer</div>)html",
-                                   kDocument);
+                                   document_address);
   ASSERT_TRUE(surface);
   EXPECT_EQ(surface->layers,
             (std::vector<std::string>{"https://api.example/prefix/api/inscription/x.png", "javascript:alert(4)"}));
@@ -120,7 +120,7 @@ TEST(CaseMarkup, LargeDocumentsAreReadWhole) {
   while (markup.size() < 5 * 1024 * 1024) markup += filler;
   markup +=
       std::string(20000, '<') + "<div>" + "<img class=\"layer\" src=\"last.png\"><span id=\"case-serial\">S-1</span>";
-  auto surface = read_case_surface(markup, kDocument);
+  auto surface = read_case_surface(markup, document_address);
   ASSERT_TRUE(surface);
   EXPECT_EQ(surface->layers.size(), 2u);
   EXPECT_EQ(surface->serial, "S-1");

@@ -6,12 +6,12 @@
 #include "renderer_testing.h"
 
 using namespace velkor;
-using testkit::kItemA;
-using testkit::kItemB;
+using testkit::item_a;
+using testkit::item_b;
 
 namespace {
 
-const std::string kBaseDocument = R"(<html><body>
+const std::string base_document = R"(<html><body>
   <img class="layer" src="bottom.png"><img class="layer" src="/content/top">
   <div class="case-footer"> VELKOR </div><div id="case-serial">0042</div></body></html>)";
 
@@ -24,7 +24,7 @@ struct CaseViews : ::testing::Test {
     app.render(ui::view<render::CaseSurface>({id, size}));
     app.flush();
   }
-  void back(std::optional<std::string> contentId, double size = 1000, std::string backId = kItemB) {
+  void back(std::optional<std::string> contentId, double size = 1000, std::string backId = item_b) {
     app.render(ui::view<render::CaseBack>({std::move(backId), std::move(contentId), size}));
     app.flush();
   }
@@ -51,7 +51,7 @@ TEST_F(CaseViews, SurfaceDrawsNothingUntilItsDocumentIsRead) {
   EXPECT_EQ(app.transport.requests()[0].request.cache, platform::CacheMode::NoStore);
   EXPECT_EQ(app.dom.first_by_class("velkor-case-surface"), 0u);
 
-  app.answer("raw=1", 200, kBaseDocument);
+  app.answer("raw=1", 200, base_document);
   auto frame = app.dom.first_by_class("velkor-case-surface");
   ASSERT_NE(frame, 0u);
   EXPECT_EQ(app.dom.style(frame, "width"), "863px");
@@ -74,11 +74,11 @@ TEST_F(CaseViews, SurfaceFailuresDrawNothing) {
     std::string body;
   };
   for (const Case& c :
-       {Case{"not OK", 404, kBaseDocument}, Case{"no layers", 200, R"(<div class="case-footer">F</div>)"},
+       {Case{"not OK", 404, base_document}, Case{"no layers", 200, R"(<div class="case-footer">F</div>)"},
         Case{"not markup", 200, R"({"layers": ["a.png"]})"},
         Case{"binary", 200, std::string("\x89PNG\r\n\x1a\n\0\0\0", 11)}}) {
     testkit::RendererApp fresh;
-    fresh.render(ui::view<render::CaseSurface>({kItemA, 500}));
+    fresh.render(ui::view<render::CaseSurface>({item_a, 500}));
     fresh.flush();
     fresh.answer("raw=1", c.status, c.body);
     EXPECT_EQ(fresh.dom.first_by_class("velkor-case-surface"), 0u) << c.name;
@@ -86,15 +86,15 @@ TEST_F(CaseViews, SurfaceFailuresDrawNothing) {
 }
 
 TEST_F(CaseViews, SurfaceKeepsTheOldDrawingUntilTheNewIdsLoadEnds) {
-  surface(kItemA);
-  app.answer(kItemA, 200, kBaseDocument);
-  surface(kItemB);
+  surface(item_a);
+  app.answer(item_a, 200, base_document);
+  surface(item_b);
   EXPECT_EQ(layer_sources().size(), 2u);
 
-  surface(kItemA);  // the open request for kItemB is stale now
-  app.answer(kItemB, 200, R"(<img class="layer" src="b.png">)");
+  surface(item_a);  // the open request for item_b is stale now
+  app.answer(item_b, 200, R"(<img class="layer" src="b.png">)");
   EXPECT_EQ(layer_sources().size(), 2u);
-  app.transport.fail(app.transport.open_request(kItemA), "offline");
+  app.transport.fail(app.transport.open_request(item_a), "offline");
   app.flush();
   EXPECT_EQ(app.dom.first_by_class("velkor-case-surface"), 0u);
 }
@@ -102,7 +102,7 @@ TEST_F(CaseViews, SurfaceKeepsTheOldDrawingUntilTheNewIdsLoadEnds) {
 TEST_F(CaseViews, BackWithoutContentAsksOnlyForItsSurface) {
   back(std::nullopt);
   ASSERT_EQ(app.transport.requests().size(), 1u);
-  EXPECT_EQ(app.transport.requests()[0].request.url, base_url(kItemB));
+  EXPECT_EQ(app.transport.requests()[0].request.url, base_url(item_b));
   auto block = app.dom.first_by_class("velkor-case-back");
   EXPECT_EQ(app.dom.style(block, "width"), "1000px");
   EXPECT_EQ(panel(), 0u);
@@ -111,7 +111,7 @@ TEST_F(CaseViews, BackWithoutContentAsksOnlyForItsSurface) {
 TEST_F(CaseViews, BackPanelWaitsForBothSourcesAndColoursItsLines) {
   back("content i0");
   EXPECT_THAT(app.transport.urls(), ::testing::UnorderedElementsAre(
-                                        base_url(kItemB), "https://velkor.io/api/viewer-api/content-info/content%20i0",
+                                        base_url(item_b), "https://velkor.io/api/viewer-api/content-info/content%20i0",
                                         "https://velkor.io/api/collection-meta/content%20i0"));
   for (const auto& sent : app.transport.requests()) EXPECT_EQ(sent.request.cache, platform::CacheMode::NoStore);
 
@@ -164,7 +164,7 @@ TEST_F(CaseViews, BackFailuresLeaveNoPanel) {
                              R"({"head": {"number": )" + std::string(100000, '[') + std::string(100000, ']') + "}}",
                              false, "{}", false}}) {
     testkit::RendererApp fresh;
-    fresh.render(ui::view<render::CaseBack>({kItemB, std::string("c"), 800}));
+    fresh.render(ui::view<render::CaseBack>({item_b, std::string("c"), 800}));
     fresh.flush();
     fresh.answer("content-info", c.info_status, c.info_body);
     if (c.meta_fails) {
@@ -180,7 +180,7 @@ TEST_F(CaseViews, BackFailuresLeaveNoPanel) {
 
 TEST_F(CaseViews, BackReloadsForANewContentOnlyAndDropsStaleAnswers) {
   back("first");
-  back("first", 1000, kItemA);  // a new back id alone: only the surface reloads
+  back("first", 1000, item_a);  // a new back id alone: only the surface reloads
   EXPECT_EQ(app.transport.requests().size(), 4u);
 
   back("second");

@@ -28,12 +28,12 @@ std::vector<std::string> ids(int count) {
 }  // namespace
 
 TEST_F(DefaultGridView, OneIdIsAPlainFullySandboxedFrame) {
-  show({testkit::kItemA}, 640);
+  show({testkit::item_a}, 640);
   ASSERT_EQ(app.frames().size(), 1u);
   auto frame = app.frames().front();
-  EXPECT_EQ(app.attribute(frame, "src"), frame_address(testkit::kItemA));
-  EXPECT_EQ(app.attribute(frame, "title"), testkit::kItemA);
-  EXPECT_EQ(app.attribute(frame, "sandbox"), testkit::kFullSandbox);
+  EXPECT_EQ(app.attribute(frame, "src"), frame_address(testkit::item_a));
+  EXPECT_EQ(app.attribute(frame, "title"), testkit::item_a);
+  EXPECT_EQ(app.attribute(frame, "sandbox"), testkit::full_sandbox);
   EXPECT_EQ(app.attribute(frame, "scrolling"), "no");
   auto box = app.dom.parent(frame);
   EXPECT_EQ(app.dom.style(box, "width"), "640px");

@@ -7,22 +7,22 @@
 
 using namespace velkor;
 using js::Json;
-using testkit::kItemA;
-using testkit::kItemB;
-using testkit::kItemC;
-using testkit::kRootId;
+using testkit::item_a;
+using testkit::item_b;
+using testkit::item_c;
+using testkit::root_id;
 
 namespace {
 
-const char* kThreeSlots = R"({"slots": [{"slot": 1, "x": 0, "y": 0, "w": 10, "h": 10},
+const char* three_slots = R"({"slots": [{"slot": 1, "x": 0, "y": 0, "w": 10, "h": 10},
     {"slot": 2, "x": 10, "y": 0, "w": 10, "h": 10}, {"slot": 3, "x": 20, "y": 0, "w": 10, "h": 10}]})";
 
 struct FramePacingTest : ::testing::Test {
   testkit::RendererApp app;
 
   ui::Element composition(std::vector<std::string> items) {
-    Json info = {{"isComposition", true}, {"rootId", kRootId}, {"items", std::move(items)}};
-    info["spec"] = *js::parse(kThreeSlots);
+    Json info = {{"isComposition", true}, {"rootId", root_id}, {"items", std::move(items)}};
+    info["spec"] = *js::parse(three_slots);
     return ui::view<render::CompositionLayout>({std::move(info), 300, false});
   }
   // One task of the browser: its timers, then the redraw pass they asked for.
@@ -35,40 +35,40 @@ struct FramePacingTest : ::testing::Test {
 }  // namespace
 
 TEST_F(FramePacingTest, TheFirstFrameEntersAtOnceAndTheOthersInTheNextTask) {
-  app.render(composition({kItemA, kItemB, kItemC}));
+  app.render(composition({item_a, item_b, item_c}));
   app.root.flush();
   // Every cell is drawn at once; only the first frame is in.
   EXPECT_EQ(app.dom.by_class("velkor-composition-slot").size(), 3u);
-  EXPECT_EQ(app.frame_titles(), std::vector<std::string>{kRootId});
+  EXPECT_EQ(app.frame_titles(), std::vector<std::string>{root_id});
   next_task();
-  EXPECT_EQ(app.frame_titles(), (std::vector<std::string>{kRootId, kItemA, kItemB, kItemC}));
+  EXPECT_EQ(app.frame_titles(), (std::vector<std::string>{root_id, item_a, item_b, item_c}));
   EXPECT_FALSE(app.frame_turns.waiting());
   // Frames that ask in the task their predecessors entered in wait for the one after it.
-  app.render(composition({kItemB, kItemC, kItemA}));
+  app.render(composition({item_b, item_c, item_a}));
   app.root.flush();
   EXPECT_EQ(app.frame_titles().size(), 1u);
   next_task();
-  EXPECT_EQ(app.frame_titles(), (std::vector<std::string>{kRootId, kItemB, kItemC, kItemA}));
+  EXPECT_EQ(app.frame_titles(), (std::vector<std::string>{root_id, item_b, item_c, item_a}));
   // A task in which no frame entered lets the next one in at once.
   next_task();
-  app.render(composition({kItemC}));
+  app.render(composition({item_c}));
   app.root.flush();
-  EXPECT_EQ(app.frame_titles(), (std::vector<std::string>{kRootId, kItemC}));
+  EXPECT_EQ(app.frame_titles(), (std::vector<std::string>{root_id, item_c}));
 }
 
 TEST_F(FramePacingTest, AFrameGoneBeforeItsTurnHandsItOn) {
-  app.render(composition({kItemA, kItemB, kItemC}));
+  app.render(composition({item_a, item_b, item_c}));
   app.root.flush();
   // The three slots go before their turns; a new one takes the first.
-  app.render(composition({kItemC}));
+  app.render(composition({item_c}));
   app.root.flush();
   next_task();
-  EXPECT_EQ(app.frame_titles(), (std::vector<std::string>{kRootId, kItemC}));
+  EXPECT_EQ(app.frame_titles(), (std::vector<std::string>{root_id, item_c}));
   EXPECT_FALSE(app.frame_turns.waiting());
 }
 
 TEST_F(FramePacingTest, TheWholeDocumentIsTheSameAsWithoutPacing) {
-  app.render(composition({kItemA, kItemB, kItemC}));
+  app.render(composition({item_a, item_b, item_c}));
   app.flush();
   const auto frames = app.frames();
   ASSERT_EQ(frames.size(), 4u);

@@ -20,7 +20,7 @@ TEST(GridChoice, CountPicksTheGridAndItsPicture) {
     GridChoice choice = choose_default_grid(c.count);
     EXPECT_EQ(choice.spec.slotCount, c.slots) << c.count;
     EXPECT_EQ(choice.spec.slots.size(), static_cast<std::size_t>(c.slots)) << c.count;
-    EXPECT_EQ(choice.picturePath, c.picture) << c.count;
+    EXPECT_EQ(choice.picture_path, c.picture) << c.count;
   }
 }
 

@@ -50,7 +50,7 @@ TEST(LabelGeometry, AreaNeedsFourFiniteNumbers) {
 TEST(TraitLabelText, ValueRules) {
   struct Case {
     const char* summary;
-    std::string score, rank, total, state, stateAttribute;
+    std::string score, rank, total, state, state_attribute;
   };
   for (const Case& c : {
            Case{R"({"traitScore": {"displayScore": "A+", "score": 87.6, "rank": 3, "rankTotal": 10, "state": "Mint"}})",
@@ -74,7 +74,7 @@ TEST(TraitLabelText, ValueRules) {
     EXPECT_EQ(text.rank, c.rank) << c.summary;
     EXPECT_EQ(text.total, c.total) << c.summary;
     EXPECT_EQ(text.state, c.state) << c.summary;
-    EXPECT_EQ(text.stateAttribute, c.stateAttribute) << c.summary;
+    EXPECT_EQ(text.state_attribute, c.state_attribute) << c.summary;
   }
 }
 

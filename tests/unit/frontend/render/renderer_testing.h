@@ -9,16 +9,16 @@
 
 namespace velkor::testkit {
 
-inline const std::string kRootId = "6fb976ab49dcec017f1e201e84395983204ae1a7c2abf7ced0a85d692e442799i0";
-inline const std::string kItemA = "2cc8fdd1fdd7bb53a1bf93e93098bc761bd4cc79845607039071254666ecfdd3i0";
-inline const std::string kItemB = "2cc8fdd1fdd7bb53a1bf93e93098bc761bd4cc79845607039071254666ecfdd3i1";
-inline const std::string kItemC = "2cc8fdd1fdd7bb53a1bf93e93098bc761bd4cc79845607039071254666ecfdd3i2";
+inline const std::string root_id = "6fb976ab49dcec017f1e201e84395983204ae1a7c2abf7ced0a85d692e442799i0";
+inline const std::string item_a = "2cc8fdd1fdd7bb53a1bf93e93098bc761bd4cc79845607039071254666ecfdd3i0";
+inline const std::string item_b = "2cc8fdd1fdd7bb53a1bf93e93098bc761bd4cc79845607039071254666ecfdd3i1";
+inline const std::string item_c = "2cc8fdd1fdd7bb53a1bf93e93098bc761bd4cc79845607039071254666ecfdd3i2";
 
 inline std::string frame_address(const std::string& id) {
   return "https://velkor.io/api/inscription/" + id + "?viewer=1&embed=1";
 }
 
-inline constexpr const char* kFullSandbox = "allow-scripts allow-same-origin allow-popups allow-forms";
+inline constexpr const char* full_sandbox = "allow-scripts allow-same-origin allow-popups allow-forms";
 
 struct RendererApp : TestApp {
   std::vector<ui::NodeId> frames() const { return dom.by_tag("iframe"); }

@@ -10,7 +10,7 @@ using namespace velkor::render;
 
 TEST(SlabGeometry, MeasuresFollowTheSize) {
   struct Case {
-    double size, width, left, faceShift, halfThickness, strokePixels, stroke, perspective;
+    double size, width, left, face_shift, half_thickness, stroke_pixels, stroke, perspective;
   };
   const Case cases[] = {
       {800, 596.524, 101.738, 101.506, 10, 7.2, 15.534, 1600},
@@ -22,18 +22,18 @@ TEST(SlabGeometry, MeasuresFollowTheSize) {
     SlabGeometry g = slab_geometry(c.size);
     EXPECT_NEAR(g.width, c.width, 1e-3);
     EXPECT_NEAR(g.left, c.left, 1e-3);
-    EXPECT_NEAR(g.faceShift, c.faceShift, 1e-3);
-    EXPECT_DOUBLE_EQ(g.halfThickness, c.halfThickness);
-    EXPECT_NEAR(g.strokePixels, c.strokePixels, 1e-9);
+    EXPECT_NEAR(g.face_shift, c.face_shift, 1e-3);
+    EXPECT_DOUBLE_EQ(g.half_thickness, c.half_thickness);
+    EXPECT_NEAR(g.stroke_pixels, c.stroke_pixels, 1e-9);
     EXPECT_NEAR(g.stroke, c.stroke, 1e-3);
     EXPECT_DOUBLE_EQ(g.perspective, c.perspective);
     // The stroke in view-box units draws as the clamped pixel value.
-    EXPECT_NEAR(g.stroke * g.width / slab_view_width, g.strokePixels, 1e-9);
+    EXPECT_NEAR(g.stroke * g.width / slab_view_width, g.stroke_pixels, 1e-9);
   }
 }
 
 TEST(SlabGeometry, CornerRadiusIsEllipticalInPixels) {
-  std::string radius = slab_geometry(800).cornerRadius;
+  std::string radius = slab_geometry(800).corner_radius;
   auto slash = radius.find("px / ");
   ASSERT_NE(slash, std::string::npos);
   EXPECT_NEAR(std::stod(radius.substr(0, slash)), 21.784, 1e-3);
@@ -49,7 +49,7 @@ TEST(SlabGeometry, SizesThatAreNoPositiveNumberDrawAnEmptySlab) {
     EXPECT_EQ(g.width, 0);
     EXPECT_TRUE(std::isfinite(g.stroke));
     EXPECT_EQ(g.perspective, 1200);
-    EXPECT_EQ(g.cornerRadius, "0px / 0px");
+    EXPECT_EQ(g.corner_radius, "0px / 0px");
   }
 }
 

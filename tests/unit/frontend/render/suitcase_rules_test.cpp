@@ -16,8 +16,8 @@ TEST(SuitcaseParameters, DefaultsWithoutAnyField) {
     EXPECT_EQ(p.closedAngle, -180);
     EXPECT_EQ(p.openAngle, 0);
     EXPECT_EQ(p.hingeY, 1025);
-    EXPECT_EQ(p.shelfHideBelowAngle, -80);
-    EXPECT_EQ(p.shelfWindow, 10);
+    EXPECT_EQ(p.shelf_hide_below_angle, -80);
+    EXPECT_EQ(p.shelf_window, 10);
     EXPECT_EQ(p.xCols, (std::vector<double>{203, 613, 1033, 1448}));
     EXPECT_EQ(p.rows, 12);
     EXPECT_EQ(p.topY, 1010);
@@ -35,14 +35,14 @@ TEST(SuitcaseParameters, PresentRuntimeHidesRenderRuntimeCompletely) {
   EXPECT_EQ(p.openAngle, 10);
   EXPECT_EQ(p.closedAngle, -180);
   EXPECT_EQ(p.hingeY, 1025);
-  EXPECT_EQ(p.shelfWindow, 10);
+  EXPECT_EQ(p.shelf_window, 10);
 
   spec["runtime"] = nullptr;  // null counts as absent
   p = read_suitcase_parameters(spec);
   EXPECT_EQ(p.openAngle, 0);
   EXPECT_EQ(p.closedAngle, -150);
   EXPECT_EQ(p.hingeY, 900);
-  EXPECT_EQ(p.shelfWindow, 3);
+  EXPECT_EQ(p.shelf_window, 3);
 }
 
 TEST(SuitcaseParameters, FieldsAreConvertedOrFallBack) {
@@ -58,8 +58,8 @@ TEST(SuitcaseParameters, FieldsAreConvertedOrFallBack) {
   EXPECT_EQ(p.closedAngle, -170);
   EXPECT_EQ(p.openAngle, 0);  // a text that is no number keeps the default
   EXPECT_EQ(p.hingeY, 1025);
-  EXPECT_EQ(p.shelfHideBelowAngle, 1);
-  EXPECT_EQ(p.shelfWindow, 1);  // below 1 counts as 1
+  EXPECT_EQ(p.shelf_hide_below_angle, 1);
+  EXPECT_EQ(p.shelf_window, 1);  // below 1 counts as 1
   EXPECT_EQ(p.xCols, (std::vector<double>{100, 200, 0, 0}));
   EXPECT_EQ(p.rows, 6);
   EXPECT_EQ(p.topY, 1010);
@@ -72,7 +72,7 @@ TEST(SuitcaseParameters, FieldsAreConvertedOrFallBack) {
 TEST(StorageSlot, ColumnsFillFromTheBottomRowUp) {
   SuitcaseParameters p;
   struct Case {
-    double number, x, y, zIndex;
+    double number, x, y, z_index;
   };
   const Case cases[] = {
       {1, 203, 1622.0000000004, 200},  {2, 203, 1566.363636364, 201}, {12, 203, 1010, 211},
@@ -84,7 +84,7 @@ TEST(StorageSlot, ColumnsFillFromTheBottomRowUp) {
     ASSERT_TRUE(slot);
     EXPECT_EQ(slot->x, c.x);
     EXPECT_NEAR(slot->y, c.y, 1e-9);
-    EXPECT_EQ(slot->zIndex, c.zIndex);
+    EXPECT_EQ(slot->z_index, c.z_index);
     EXPECT_EQ(slot->width, 400);
     EXPECT_EQ(slot->height, 70);
   }

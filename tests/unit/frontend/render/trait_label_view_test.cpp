@@ -7,7 +7,7 @@ using namespace velkor;
 
 namespace {
 
-const char* kSummary = R"({"display": {"collection": "Velkor Cases", "item": "Case", "number": "#42"},
+const char* sample_summary = R"({"display": {"collection": "Velkor Cases", "item": "Case", "number": "#42"},
     "traitScore": {"displayScore": "A+", "score": 87.6, "rank": 3, "rankTotal": null, "evaluatedItems": 1200,
                    "state": "Mint"}})";
 
@@ -49,7 +49,7 @@ TEST_F(TraitLabelView, PrintsTheSummary) {
   EXPECT_EQ(app.transport.requests()[0].request.cache, platform::CacheMode::NoStore);
   EXPECT_EQ(label(), 0u);
 
-  app.answer("content-summary", 200, kSummary);
+  app.answer("content-summary", 200, sample_summary);
   ASSERT_NE(label(), 0u);
   EXPECT_EQ(columns(), (std::vector<std::vector<std::string>>{{"Velkor Cases", "Case", "#42", "ID: item i0"},
                                                               {"TraitScore", "Rank", "State"},
@@ -72,7 +72,7 @@ TEST_F(TraitLabelView, PrintsTheSummary) {
 
 TEST_F(TraitLabelView, NothingWithoutASummaryAreaOrLayoutSize) {
   show(props("a"));
-  app.answer("content-summary", 404, kSummary);
+  app.answer("content-summary", 404, sample_summary);
   EXPECT_EQ(label(), 0u);
 
   const std::string deep =
@@ -95,7 +95,7 @@ TEST_F(TraitLabelView, NothingWithoutASummaryAreaOrLayoutSize) {
     testkit::RendererApp fresh;
     fresh.render(ui::view<render::TraitLabel>(p));
     fresh.flush();
-    fresh.answer("content-summary", 200, kSummary);
+    fresh.answer("content-summary", 200, sample_summary);
     EXPECT_EQ(fresh.dom.first_by_class("velkor-trait-label"), 0u) << p.inscriptionId;
   }
 }
@@ -110,7 +110,7 @@ TEST_F(TraitLabelView, SummaryWithWrongTypes) {
 
 TEST_F(TraitLabelView, ANewIdKeepsTheOldSummaryUntilItsOwnLoadEnds) {
   show(props("a"));
-  app.answer("content-summary/a", 200, kSummary);
+  app.answer("content-summary/a", 200, sample_summary);
   show(props("b"));
   EXPECT_EQ(columns()[0].back(), "ID: b");
   EXPECT_EQ(columns()[2][0], "A+");
