@@ -36,8 +36,8 @@ std::unique_ptr<testkit::TestApp> load_up_to_the_specs() {
   app->render(ui::view<shell::ViewerShell>({}));
   app->flush();
   const ui::NodeId search = app->dom.first_by_class("viewer-search");
-  app->dom.type_into(app->dom.first_by_tag("input", search), txid + ":0");
-  app->dom.submit(search);
+  testkit::type_into(app->dom, app->dom.first_by_tag("input", search), txid + ":0");
+  testkit::submit(app->dom, search);
   app->flush();
   const std::string contents = contents_json();
   app->transport.respond("/viewer/resolve", 200,
@@ -78,5 +78,5 @@ void LastAnswer(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(ContentSpecAnswer)->UseManualTime()->Iterations(40)->Unit(benchmark::microsecond);
-BENCHMARK(LastAnswer)->UseManualTime()->Iterations(40)->Unit(benchmark::microsecond);
+BENCHMARK(ContentSpecAnswer)->UseManualTime()->Iterations(40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LastAnswer)->UseManualTime()->Iterations(40)->Unit(benchmark::kMicrosecond);
