@@ -47,6 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     members.push_back(viewer::read_member(retained[i], velkor::platform::HttpResponse{200, {}, std::move(body)}));
     if (members.back().spec) viewer::qualifies_as_root(*members.back().spec);
   }
-  viewer::compose_structure(members);
+  // The one refusal names the duplicated group.
+  const auto composed = viewer::compose_structure(members);
+  if (!composed.ok() && composed.error().message.rfind("Duplicate structural group ", 0) != 0) __builtin_trap();
   return 0;
 }
