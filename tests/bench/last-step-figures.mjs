@@ -80,6 +80,6 @@ console.log(`  last answer to first frame in the document  ${now.lastStep.toFixe
 console.log(`  last answer to the first frame's request    ${now.firstRequest.toFixed(1)} ms${beside((f) => f.firstRequest)}; ` +
   'goal < 30 ms');
 console.log(`  last answer to every frame in the document  ${now.allFrames.toFixed(1)} ms${beside((f) => f.allFrames)}; ` +
-  'the frames enter one per task after the first');
+  'the first frame enters at once, the others a task later');
 console.log(`  per content-spec answer (${now.answers} a load)  median ${now.perAnswer.toFixed(2)} ms, ` +
   `worst ${now.worstAnswer.toFixed(2)} ms${beside((f) => f.perAnswer)}; goal < 2 ms`);
