@@ -1,5 +1,7 @@
 #include "platform/html_document.h"
 
+#include "platform/void_elements.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -36,10 +38,6 @@ bool one_of(std::string_view name, std::initializer_list<std::string_view> names
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-bool is_void(std::string_view tag) {
-  return one_of(tag,
-                {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "source", "track", "wbr"});
-}
 // Content read as plain text up to the closing tag; the escapable ones decode references.
 bool is_raw_text(std::string_view tag) {
   return one_of(tag, {"script", "style", "xmp", "iframe", "noembed", "noframes", "plaintext"});
@@ -174,7 +172,7 @@ class Reader {
     const std::size_t index = parsed_.elements.size();
     const std::string tag = element.tag;
     parsed_.elements.push_back(std::move(element));
-    if (is_void(tag)) {
+    if (is_void_element(tag)) {
       parsed_.elements[index].text_end = parsed_.texts.size();
       return;
     }

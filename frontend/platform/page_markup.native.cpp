@@ -1,20 +1,13 @@
 #include "platform/page_markup.h"
 
-#include <algorithm>
-#include <array>
+#include "platform/void_elements.h"
+
 #include <optional>
 #include <string_view>
 
 namespace velkor::platform {
 
 namespace {
-
-constexpr std::array<std::string_view, 13> void_elements{"area",  "base", "br",   "col",    "embed", "hr", "img",
-                                                         "input", "link", "meta", "source", "track", "wbr"};
-
-bool is_void(std::string_view tag) {
-  return std::find(void_elements.begin(), void_elements.end(), tag) != void_elements.end();
-}
 
 std::string escaped(std::string_view text, bool in_attribute) {
   std::string out;
@@ -78,7 +71,7 @@ class Writer {
       out_ += " " + name + "=\"" + escaped(value, true) + "\"";
     }
     out_ += ">";
-    if (is_void(tag)) {
+    if (is_void_element(tag)) {
       if (!dom_.children(node).empty()) refuse(node, "is a void element with children");
       return;
     }

@@ -17,7 +17,7 @@ TEST(ArgumentHandOver, ArgumentsArriveAsTheyWereGiven) {
       {"Ünïcödé ✓ 𝔘"},
   };
   for (const auto& arguments : cases) {
-    EXPECT_EQ(read_hand_over(hand_over_text(arguments)), arguments) << testing::PrintToString(arguments);
+    EXPECT_EQ(read_hand_over(hand_over_text(arguments)), arguments) << ::testing::PrintToString(arguments);
   }
 }
 

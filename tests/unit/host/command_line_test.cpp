@@ -47,8 +47,8 @@ TEST(CommandLine, ReadsTheInputAndTheRunsProvider) {
   };
   for (const Case& c : cases) {
     auto result = read(c.arguments);
-    ASSERT_TRUE(std::holds_alternative<LaunchRequest>(result)) << testing::PrintToString(c.arguments);
-    EXPECT_EQ(std::get<LaunchRequest>(result), c.expected) << testing::PrintToString(c.arguments);
+    ASSERT_TRUE(std::holds_alternative<LaunchRequest>(result)) << ::testing::PrintToString(c.arguments);
+    EXPECT_EQ(std::get<LaunchRequest>(result), c.expected) << ::testing::PrintToString(c.arguments);
   }
 }
 
@@ -82,7 +82,7 @@ TEST(CommandLine, UsageErrorsPrintTheUsageOnStandardErrorWithStatus2) {
   };
   for (const auto& arguments : cases) {
     auto result = read(arguments);
-    ASSERT_TRUE(std::holds_alternative<PrintAndExit>(result)) << testing::PrintToString(arguments);
+    ASSERT_TRUE(std::holds_alternative<PrintAndExit>(result)) << ::testing::PrintToString(arguments);
     const auto& printed = std::get<PrintAndExit>(result);
     EXPECT_EQ(printed.stream, OutputStream::StandardError);
     EXPECT_EQ(printed.status, 2);

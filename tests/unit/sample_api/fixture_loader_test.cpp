@@ -113,5 +113,13 @@ TEST(FixtureLoader, RefusesAMissingFolder) {
   EXPECT_NE(loaded.error().message.find("no fixtures folder"), std::string::npos);
 }
 
+// Under LeakSanitizer this also checks that a server refused at start leaves nothing behind.
+TEST(FixtureLoader, ServerOverAMissingFolderDoesNotStart) {
+  const auto started =
+      SampleServer::start({.fixtures = std::filesystem::path(::testing::TempDir()) / "no-such-fixtures"});
+  ASSERT_FALSE(started.ok());
+  EXPECT_NE(started.error().message.find("no fixtures folder"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace velkor::sample_api::testing

@@ -8,19 +8,19 @@
 namespace velkor::sample_api::testing {
 namespace {
 
-const std::string txid = "ab12cd34ef56ab12cd34ef56ab12cd34ef56ab12cd34ef56ab12cd34ef56ab12";
-const std::string id = txid + "i7";
+const std::string resource_txid = "ab12cd34ef56ab12cd34ef56ab12cd34ef56ab12cd34ef56ab12cd34ef56ab12";
+const std::string resource_id = resource_txid + "i7";
 
 class RoutingTest : public SampleApiTest {
  protected:
   void SetUp() override {
-    fixtures_.write("inscriptions/" + id + ".json", R"({
+    fixtures_.write("inscriptions/" + resource_id + ".json", R"({
       "info": {"which": "info"}, "spec": {"which": "spec"}, "composition": {"which": "composition"},
       "summary": {"which": "summary"}, "collectionMeta": {"which": "collectionMeta"},
       "frame": "<p>frame</p>", "raw": {"text": "raw body", "contentType": "text/plain"},
       "base": {"file": "files/base.html"}})");
     fixtures_.write("files/base.html", "<div class=\"case-footer\">base</div>");
-    fixtures_.write("outputs/" + txid + "_3.json",
+    fixtures_.write("outputs/" + resource_txid + "_3.json",
                     R"({"output": {"which": "output"}, "offsets": {"which": "offsets"}})");
     fixtures_.write("resolve/inputs.json", R"({"in put/\u00fc": {"body": {"which": "resolve"}}})");
     start({.fixtures = fixtures_.dir()});
@@ -36,12 +36,12 @@ TEST_F(RoutingTest, RoutedResourcesAnswerTheSameUnderBothPathForms) {
   };
   const std::vector<Case> cases = {
       {"viewer/resolve?input=in%20put%2F%C3%BC", "resolve"},
-      {"content-info/" + id, "info"},
-      {"content-spec/" + id, "spec"},
-      {"content-summary/" + id, "summary"},
-      {"content-composition/" + id, "composition"},
-      {"content-offsets/" + txid + "%3A3", "offsets"},
-      {"ord/output/" + txid + "%3A3", "output"},
+      {"content-info/" + resource_id, "info"},
+      {"content-spec/" + resource_id, "spec"},
+      {"content-summary/" + resource_id, "summary"},
+      {"content-composition/" + resource_id, "composition"},
+      {"content-offsets/" + resource_txid + "%3A3", "offsets"},
+      {"ord/output/" + resource_txid + "%3A3", "output"},
   };
   for (const auto& c : cases) {
     for (const std::string prefix : {"/api/", "/api/viewer-api/"}) {
@@ -55,10 +55,10 @@ TEST_F(RoutingTest, RoutedResourcesAnswerTheSameUnderBothPathForms) {
 }
 
 TEST_F(RoutingTest, UnroutedResourcesAnswerOnlyUnderThePlainPath) {
-  EXPECT_EQ(json_body(get("/api/collection-meta/" + id)), nlohmann::json({{"which", "collectionMeta"}}));
-  for (const std::string& target :
-       std::vector<std::string>{"/api/viewer-api/collection-meta/" + id, "/api/viewer-api/inscription/" + id + "?raw=1",
-                                "/api/viewer-api/products/container-layouts/display_grid_4_default.png"}) {
+  EXPECT_EQ(json_body(get("/api/collection-meta/" + resource_id)), nlohmann::json({{"which", "collectionMeta"}}));
+  for (const std::string& target : std::vector<std::string>{
+           "/api/viewer-api/collection-meta/" + resource_id, "/api/viewer-api/inscription/" + resource_id + "?raw=1",
+           "/api/viewer-api/products/container-layouts/display_grid_4_default.png"}) {
     const auto result = get(target);
     ASSERT_TRUE(result) << target;
     EXPECT_EQ(result->status, 404) << target;
@@ -77,7 +77,7 @@ TEST_F(RoutingTest, InscriptionQueryChoosesFrameRawOrBaseDocument) {
       {"?raw=1&base=1", "<div class=\"case-footer\">base</div>", "text/html"},
   };
   for (const auto& c : cases) {
-    const auto result = get("/api/inscription/" + id + c.query);
+    const auto result = get("/api/inscription/" + resource_id + c.query);
     ASSERT_TRUE(result) << c.query;
     EXPECT_EQ(result->status, 200) << c.query;
     EXPECT_EQ(result->body, c.body) << c.query;
@@ -86,9 +86,9 @@ TEST_F(RoutingTest, InscriptionQueryChoosesFrameRawOrBaseDocument) {
 }
 
 TEST_F(RoutingTest, UnknownIdsAndPathsAnswer404WithAJsonError) {
-  for (const std::string& target :
-       std::vector<std::string>{"/api/content-info/" + txid + "i99", "/api/inscription/" + txid + "i99?viewer=1",
-                                "/api/viewer/resolve?input=nothing", "/api/no-such-resource"}) {
+  for (const std::string& target : std::vector<std::string>{
+           "/api/content-info/" + resource_txid + "i99", "/api/inscription/" + resource_txid + "i99?viewer=1",
+           "/api/viewer/resolve?input=nothing", "/api/no-such-resource"}) {
     const auto result = get(target);
     ASSERT_TRUE(result) << target;
     EXPECT_EQ(result->status, 404) << target;

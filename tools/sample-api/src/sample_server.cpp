@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <utility>
+
 #include "api_server.h"
 #include "fixture_loader.h"
 #include "static_site.h"
@@ -9,7 +11,9 @@
 namespace velkor::sample_api {
 
 ErrorOr<std::unique_ptr<SampleServer>> SampleServer::start(const ServerOptions& options) {
-  std::unique_ptr<SampleServer> sample(new SampleServer(TRY(load_fixtures(options.fixtures))));
+  // Loaded before the server is allocated: an early return from inside `new` would leak the allocation.
+  auto fixtures = TRY(load_fixtures(options.fixtures));
+  std::unique_ptr<SampleServer> sample(new SampleServer(std::move(fixtures)));
   sample->api_ = TRY(ListeningServer::start(
       make_api_server(sample->fixtures_, sample->log_, options.fixtures, options.latency, options.preflight_max_age),
       options.host, options.port));

@@ -14,6 +14,12 @@ namespace velkor::sample_api {
 // A 64-hex-digit transaction id derived from `seed`, the same on every run.
 std::string sample_txid(std::string_view seed);
 
+// How far apart a batch's inscriptions sit in their output.
+inline constexpr long long postage = 10'000;
+
+// The id of the inscription at `index` of transaction `txid`.
+inline std::string inscription_id(const std::string& txid, int index) { return txid + "i" + std::to_string(index); }
+
 struct PlacedInscription {
   std::string id;
   long long offset = 0;

@@ -17,7 +17,6 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view demo_folder = "files/demo";
 constexpr std::string_view library_probe = "files/demo/libraries/node_modules/p5/lib/p5.min.js";
-constexpr long long postage = 10'000;
 
 struct Entry {
   std::string_view name;
@@ -122,7 +121,7 @@ Status add_series(FixtureSet& fixtures, const fs::path& dir, const Series& serie
   std::vector<PlacedInscription> contents;
   for (int index = 0; index < static_cast<int>(series.entries.size()); ++index) {
     const Entry& entry = series.entries[index];
-    const DemoPiece piece{.id = txid + "i" + std::to_string(index),
+    const DemoPiece piece{.id = inscription_id(txid, index),
                           .number = series.first_number + index,
                           .name = std::string(entry.name),
                           .file = std::string(demo_folder) + "/" + std::string(entry.file),

@@ -8,15 +8,12 @@
 namespace velkor::sample_api {
 namespace {
 
-// Batch inscriptions sit one postage apart in their output.
-constexpr long long postage = 10'000;
-
 Status add_grid_output(FixtureSet& fixtures, int count, long long first_number) {
   const std::string txid = sample_txid("grid-" + std::to_string(count));
   const std::string output = txid + ":0";
   std::vector<PlacedInscription> contents;
   for (int index = 0; index < count; ++index) {
-    PlacedInscription placed{.id = txid + "i" + std::to_string(index), .offset = index * postage};
+    PlacedInscription placed{.id = inscription_id(txid, index), .offset = index * postage};
     TRY(add_plain_inscription(fixtures, placed.id, first_number + index, output, placed.offset));
     contents.push_back(std::move(placed));
   }

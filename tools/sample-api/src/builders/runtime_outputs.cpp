@@ -9,10 +9,6 @@
 namespace velkor::sample_api {
 namespace {
 
-constexpr long long postage = 10'000;
-
-std::string id_of(const std::string& txid, int index) { return txid + "i" + std::to_string(index); }
-
 std::string picture(const std::string& shapes) {
   return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 2048 2048\" width=\"2048\" height=\"2048\">" +
          shapes + "</svg>";
@@ -25,7 +21,8 @@ struct Assets {
 
 Status add_assets(FixtureSet& fixtures, Assets& assets) {
   const std::string txid = sample_txid("runtime-assets");
-  assets = {id_of(txid, 0), id_of(txid, 1), id_of(txid, 2), id_of(txid, 3), id_of(txid, 4), id_of(txid, 5)};
+  assets = {inscription_id(txid, 0), inscription_id(txid, 1), inscription_id(txid, 2),
+            inscription_id(txid, 3), inscription_id(txid, 4), inscription_id(txid, 5)};
   const std::vector<std::pair<std::string, std::string>> pictures = {
       {assets.storage, picture(R"(<rect x="60" y="940" width="1928" height="1040" rx="60" fill="#2b2118"/>)")},
       {assets.caseTemplate,
@@ -61,12 +58,12 @@ Status add_suitcase(FixtureSet& fixtures, const Assets& assets) {
                        {"lidClosed", assets.lidClosed},
                        {"lidOpen", assets.lidOpen}}},
                      {"groups", {{"level", "SUITCASE"}, {"group", 1}, {"side", "+"}, {"childrenLevel", "CASE"}}}};
-  std::vector<PlacedInscription> contents{{id_of(txid, 0), 0}};
+  std::vector<PlacedInscription> contents{{inscription_id(txid, 0), 0}};
   TRY(add_spec_inscription(fixtures, contents[0].id, 71'001'000, output, 0, root));
   for (int position = 0; position < 30; ++position) {
     const int number = suitcase_number(position);
-    const PlacedInscription child{id_of(txid, 2 * position + 1), (2 * position + 1) * postage};
-    const PlacedInscription shown{id_of(txid, 2 * position + 2), (2 * position + 2) * postage};
+    const PlacedInscription child{inscription_id(txid, 2 * position + 1), (2 * position + 1) * postage};
+    const PlacedInscription shown{inscription_id(txid, 2 * position + 2), (2 * position + 2) * postage};
     const Json spec = {{"groups", {{"level", "CASE"}, {"group", number}, {"side", "+"}}},
                        {"displayedContent", {{"direction", "+"}, {"offset", 0}}},
                        {"serial", "VS-" + std::to_string(1000 + number)}};
@@ -85,11 +82,11 @@ Status add_album(FixtureSet& fixtures, const Assets& assets) {
   const Json root = {{"runtime", {{"component", "Velkor Album"}}},
                      {"assets", {{"cover", assets.cover}, {"pageBackplate", assets.pageBackplate}}},
                      {"groups", {{"level", "album"}, {"side", "+"}, {"childrenLevel", "page"}}}};
-  std::vector<PlacedInscription> contents{{id_of(txid, 0), 0}};
+  std::vector<PlacedInscription> contents{{inscription_id(txid, 0), 0}};
   TRY(add_spec_inscription(fixtures, contents[0].id, 71'002'000, output, 0, root));
   for (int number = 1; number <= 8; ++number) {
-    const PlacedInscription shown{id_of(txid, 2 * number - 1), (2 * number - 1) * postage};
-    const PlacedInscription page{id_of(txid, 2 * number), 2 * number * postage};
+    const PlacedInscription shown{inscription_id(txid, 2 * number - 1), (2 * number - 1) * postage};
+    const PlacedInscription page{inscription_id(txid, 2 * number), 2 * number * postage};
     const Json spec = {{"groups", {{"level", "PAGE"}, {"group", number}, {"side", "+"}}},
                        {"displayedContent", {{"direction", "-"}, {"offset", 0}}}};
     TRY(add_plain_inscription(fixtures, shown.id, 71'002'200 + number, output, shown.offset));

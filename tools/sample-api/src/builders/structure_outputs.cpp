@@ -9,10 +9,6 @@
 namespace velkor::sample_api {
 namespace {
 
-constexpr long long postage = 10'000;
-
-std::string id_of(const std::string& txid, int index) { return txid + "i" + std::to_string(index); }
-
 // A case base document: two layers given as data addresses (so they load from anywhere), a
 // footer and a serial.
 std::string case_base(const std::string& fill, const std::string& serial) {
@@ -38,7 +34,7 @@ Json case_spec() {
 Status add_case_faces(FixtureSet& fixtures, const std::string& txid, long long number, const std::string& serial,
                       const std::vector<std::string>& items) {
   const std::string output = txid + ":0";
-  const std::string front = id_of(txid, 0), back = id_of(txid, 1);
+  const std::string front = inscription_id(txid, 0), back = inscription_id(txid, 1);
   Json composition = {{"isComposition", true}, {"rootId", front}, {"spec", case_spec()}, {"items", Json::array()}};
   for (const auto& item : items) composition["items"].push_back({{"id", item}, {"slot", 1}});
   TRY(fixtures.add(Resource::ContentComposition, front, json_reply(200, composition)));
@@ -54,20 +50,21 @@ Status add_case_faces(FixtureSet& fixtures, const std::string& txid, long long n
 
 Status add_case_pair(FixtureSet& fixtures) {
   const std::string txid = sample_txid("case-pair");
-  const std::string content = id_of(txid, 2);
+  const std::string content = inscription_id(txid, 2);
   TRY(add_case_faces(fixtures, txid, 71'000'000, "VC-0001", {content}));
   const Json meta = {{"collection", {{"name", "Velkor Samples"}}},
                      {"item", {{"name", "Sample Card"}}},
                      {"traits", {{{"type", "Colour"}, {"value", "Turquoise"}}, {{"type", "Edition"}, {"value", 1}}}}};
   TRY(fixtures.add(Resource::CollectionMeta, content, json_reply(200, meta)));
   TRY(add_plain_inscription(fixtures, content, 71'000'002, txid + ":0", 330));
-  return add_output(fixtures, txid + ":0", {{id_of(txid, 0), 0}, {id_of(txid, 1), 0}, {content, 330}});
+  return add_output(fixtures, txid + ":0",
+                    {{inscription_id(txid, 0), 0}, {inscription_id(txid, 1), 0}, {content, 330}});
 }
 
 Status add_lone_case(FixtureSet& fixtures) {
   const std::string txid = sample_txid("case-alone");
   TRY(add_case_faces(fixtures, txid, 71'000'010, "VC-0002", {}));
-  return add_output(fixtures, txid + ":0", {{id_of(txid, 0), 0}, {id_of(txid, 1), 0}});
+  return add_output(fixtures, txid + ":0", {{inscription_id(txid, 0), 0}, {inscription_id(txid, 1), 0}});
 }
 
 // A parent at 0 whose children at 200 and 400 both claim number 2, each with a partner before it.
@@ -79,7 +76,7 @@ Status add_duplicate_group(FixtureSet& fixtures) {
                       {"displayedContent", {{"direction", "-"}, {"offset", 0}}}};
   std::vector<PlacedInscription> contents;
   for (int index = 0; index < 5; ++index) {
-    const std::string id = id_of(txid, index);
+    const std::string id = inscription_id(txid, index);
     const long long offset = index * 100;
     const long long number = 71'000'020 + index;
     TRY(index == 0       ? add_spec_inscription(fixtures, id, number, output, offset, parent)
@@ -96,18 +93,18 @@ Status add_far_marker(FixtureSet& fixtures) {
   const std::string txid = sample_txid("far-marker");
   const std::string output = txid + ":0";
   const std::string padding = "<!--" + std::string(140'000, '.') + "-->";
-  TRY(add_marked_head(fixtures, id_of(txid, 1), padding + R"(<meta name="velkor:side" content="back">)"));
+  TRY(add_marked_head(fixtures, inscription_id(txid, 1), padding + R"(<meta name="velkor:side" content="back">)"));
   for (int index = 0; index < 2; ++index) {
-    TRY(add_plain_inscription(fixtures, id_of(txid, index), 71'000'030 + index, output, 0));
+    TRY(add_plain_inscription(fixtures, inscription_id(txid, index), 71'000'030 + index, output, 0));
   }
-  return add_output(fixtures, output, {{id_of(txid, 0), 0}, {id_of(txid, 1), 0}});
+  return add_output(fixtures, output, {{inscription_id(txid, 0), 0}, {inscription_id(txid, 1), 0}});
 }
 
 Status add_grid_of_twelve(FixtureSet& fixtures) {
   const std::string txid = sample_txid("grid-12");
   std::vector<PlacedInscription> contents;
   for (int index = 0; index < 12; ++index) {
-    contents.push_back({id_of(txid, index), index * postage});
+    contents.push_back({inscription_id(txid, index), index * postage});
     TRY(add_plain_inscription(fixtures, contents.back().id, 71'000'100 + index, txid + ":0", contents.back().offset));
   }
   return add_output(fixtures, txid + ":0", contents);
