@@ -385,21 +385,24 @@ async function launchHost(env, {
   const driver = launch('WebKitWebDriver', [`--port=${driverPort}`, `--target=127.0.0.1:${inspectorPort}`], { env });
   const base = `http://127.0.0.1:${driverPort}`;
 
-  async function call(method, route, body) {
+  async function call(method, route, body, { timeoutMs = 60000 } = {}) {
     const response = await fetch(`${base}${route}`, {
       method,
       headers: { 'content-type': 'application/json' },
       body: body === undefined ? undefined : JSON.stringify(body),
-      signal: AbortSignal.timeout(60000),
+      signal: AbortSignal.timeout(timeoutMs),
     });
     const { value } = await response.json();
     if (!response.ok) throw new Error(`WebDriver ${route}: ${value?.error}: ${value?.message}`);
     return value;
   }
 
-  const opened = await until(async () => (started.has(child)
-    ? { id: (await call('POST', '/session', { capabilities: { alwaysMatch: {} } })).sessionId }
-    : { ended: true }), { timeoutMs: sessionTimeoutMs, intervalMs: 200, what: 'a WebDriver session with the host' })
+  // A host that refuses automation leaves the request hanging: no attempt may outlast the session timeout.
+  const deadline = Date.now() + sessionTimeoutMs;
+  const openSession = () => call('POST', '/session', { capabilities: { alwaysMatch: {} } },
+    { timeoutMs: Math.max(1000, deadline - Date.now()) });
+  const opened = await until(async () => (started.has(child) ? { id: (await openSession()).sessionId } : { ended: true }),
+    { timeoutMs: sessionTimeoutMs, intervalMs: 200, what: 'a WebDriver session with the host' })
     .catch((error) => ({ error }));
   if (!opened.id) {
     driver.kill('SIGKILL');
