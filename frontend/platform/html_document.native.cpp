@@ -1,10 +1,10 @@
 #include "platform/html_document.h"
 
-#include "platform/void_elements.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <utility>
+
+#include "platform/void_elements.h"
 
 namespace velkor::platform {
 

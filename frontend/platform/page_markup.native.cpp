@@ -1,9 +1,9 @@
 #include "platform/page_markup.h"
 
-#include "platform/void_elements.h"
-
 #include <optional>
 #include <string_view>
+
+#include "platform/void_elements.h"
 
 namespace velkor::platform {
 
