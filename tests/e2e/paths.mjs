@@ -8,8 +8,8 @@ export const buildDir = process.env.VELKOR_NATIVE_BUILD || path.join(repo, 'buil
 export const distDir = process.env.VELKOR_DIST || path.join(repo, 'dist');
 export const artifactsDir = path.join(repo, 'build/e2e-artifacts');
 export const probeDir = path.join(repo, 'build/wasm/tests/e2e/browser/runtime-probe/page');
-export const fixturesDir = path.join(repo, 'tools/sample-api/fixtures');
-export const sampleApiBinary = path.join(buildDir, 'tools/sample-api/velkor-sample-api');
+export const fixturesDir = path.join(repo, 'tools/viewer-api/fixtures');
+export const sampleApiBinary = path.join(buildDir, 'tools/viewer-api/velkor-viewer-api');
 // A build of the host: '' the product, otherwise one of its test builds ('automation', 'first-paint', …).
 export const hostBinary = (flavor = 'automation') =>
   path.join(buildDir, 'src', flavor ? `velkor-utxo-viewer-${flavor}` : 'velkor-utxo-viewer');

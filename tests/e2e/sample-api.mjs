@@ -12,7 +12,7 @@ import { createInterface } from 'node:readline';
 import { distDir, sampleApiBinary } from './paths.mjs';
 
 export async function startStack({ latencyMs = 0, staticDir = distDir, extraArgs = [] } = {}) {
-  const args = ['--port', '0', '--static', staticDir, '--static-port', '0', '--latency-ms', String(latencyMs), ...extraArgs];
+  const args = ['--request-log', '--port', '0', '--static', staticDir, '--static-port', '0', '--latency-ms', String(latencyMs), ...extraArgs];
   const server = spawn(sampleApiBinary, args, { stdio: ['ignore', 'pipe', 'inherit'] });
   const lines = createInterface({ input: server.stdout });
   let apiBase;

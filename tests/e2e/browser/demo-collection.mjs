@@ -1,4 +1,4 @@
-// The demo collection of the sample API (tools/sample-api/fixtures/files/demo): its batches, the
+// The demo collection of the sample API (tools/viewer-api/fixtures/files/demo): its batches, the
 // inputs the README suggests, and where the documentation's screenshots are written.
 import path from 'node:path';
 import { artifactsDir } from '../paths.mjs';
