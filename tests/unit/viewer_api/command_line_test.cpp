@@ -40,6 +40,30 @@ TEST(CommandLine, ReadsEveryFlagInBothForms) {
   EXPECT_EQ(options.static_port, 8124);
   EXPECT_EQ(parse({"--list-fixtures"}).value().action, Action::ListFixtures);
   EXPECT_EQ(parse({"--help"}).value().action, Action::Help);
+  EXPECT_FALSE(options.ord);
+  EXPECT_FALSE(options.request_log);
+}
+
+TEST(CommandLine, ReadsTheOrdServersOrigin) {
+  struct Case {
+    const char* url;
+    const char* shown;
+    const char* client_origin;
+  };
+  const Case cases[] = {
+      {"http://127.0.0.1:8080", "http://127.0.0.1:8080", "http://127.0.0.1:8080"},
+      {"https://Ord.Example/", "https://ord.example", "https://ord.example:443"},
+      {"http://[::1]:80", "http://[::1]", "http://[::1]:80"},
+  };
+  for (const Case& c : cases) {
+    const auto command = parse({"--ord", c.url, "--request-log"});
+    ASSERT_TRUE(command.ok()) << c.url << ": " << command.error().message;
+    ASSERT_TRUE(command.value().options.ord) << c.url;
+    EXPECT_EQ(command.value().options.ord->text(), c.shown);
+    EXPECT_EQ(command.value().options.ord->client_origin(), c.client_origin);
+    EXPECT_TRUE(command.value().options.request_log);
+  }
+  EXPECT_TRUE(parse({"--demo"}).ok());
 }
 
 TEST(CommandLine, RefusesBadArgumentsWithAReason) {
@@ -62,6 +86,15 @@ TEST(CommandLine, RefusesBadArgumentsWithAReason) {
       {{"--help=1"}, "takes no value"},
       {{"--verbose"}, "unknown option \"--verbose\""},
       {{"serve"}, "unknown option \"serve\""},
+      {{"--ord", "ftp://ord.example"}, "http:// or https:// origin"},
+      {{"--ord", "http://ord.example/api"}, "http:// or https:// origin"},
+      {{"--ord", "http://user@ord.example"}, "http:// or https:// origin"},
+      {{"--ord", "http://ord example"}, "http:// or https:// origin"},
+      {{"--ord", "http://ord.example:0"}, "http:// or https:// origin"},
+      {{"--ord", "http://ord.example:65536"}, "http:// or https:// origin"},
+      {{"--ord", "http://ord.example:"}, "http:// or https:// origin"},
+      {{"--ord", "http://"}, "http:// or https:// origin"},
+      {{"--demo", "--ord", "http://127.0.0.1:80"}, "cannot both be given"},
   };
   for (const auto& c : cases) {
     const auto command = parse(c.arguments);
