@@ -7,11 +7,11 @@ deps:
 build: deps
 	@scripts/build
 
+# The viewer on the demo collection, or on an ord server with ORD=http://host:port.
 run: build
-	@scripts/run-app
+	@ORD="$(ORD)" scripts/run-app
 
-demo: build
-	@scripts/run-demo
+demo: run
 
 # Installs and builds what the tests need itself, timing each step.
 test:

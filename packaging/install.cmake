@@ -3,7 +3,19 @@ set(VELKOR_APP_ID io.velkor.utxoviewer)
 set(VELKOR_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(VELKOR_DOC_DIR share/doc/velkor-utxo-viewer)
 
-install(TARGETS velkor-utxo-viewer RUNTIME DESTINATION bin COMPONENT host)
+install(TARGETS velkor-utxo-viewer velkor-viewer-api RUNTIME DESTINATION bin COMPONENT host)
+# The viewer API server's data: the demo collection and the default grids' layout images, with the two
+# library files of npm's p5 and three packages that the demo's sketches load, and not the rest of those packages.
+set(VELKOR_VIEWER_API_FIXTURES ${PROJECT_SOURCE_DIR}/tools/viewer-api/fixtures)
+set(VELKOR_VIEWER_API_INSTALLED_DATA share/velkor-utxo-viewer/viewer-api)
+install(DIRECTORY ${VELKOR_VIEWER_API_FIXTURES}/ DESTINATION ${VELKOR_VIEWER_API_INSTALLED_DATA} COMPONENT host
+  PATTERN node_modules EXCLUDE PATTERN package-lock.json EXCLUDE)
+foreach(library p5/lib/p5.min.js three/build/three.core.js three/build/three.module.js p5/license.txt three/LICENSE)
+  get_filename_component(library_dir ${library} DIRECTORY)
+  install(FILES ${VELKOR_VIEWER_API_FIXTURES}/files/demo/libraries/node_modules/${library}
+    DESTINATION ${VELKOR_VIEWER_API_INSTALLED_DATA}/files/demo/libraries/node_modules/${library_dir} COMPONENT host
+    OPTIONAL)
+endforeach()
 install(FILES ${VELKOR_PACKAGING_DIR}/${VELKOR_APP_ID}.desktop DESTINATION share/applications COMPONENT host)
 install(FILES ${VELKOR_PACKAGING_DIR}/${VELKOR_APP_ID}.metainfo.xml DESTINATION share/metainfo COMPONENT host)
 foreach(side 16 24 32 48 64 128)
@@ -17,7 +29,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/icons/velkor/128x128@2x.png
 find_program(VELKOR_GZIP gzip REQUIRED)
 set(VELKOR_COMPRESSED_DIR ${CMAKE_CURRENT_BINARY_DIR}/compressed)
 set(VELKOR_COMPRESSED_DOCS)
-foreach(document velkor-utxo-viewer.1 changelog)
+foreach(document velkor-utxo-viewer.1 velkor-viewer-api.1 changelog)
   add_custom_command(
     OUTPUT ${VELKOR_COMPRESSED_DIR}/${document}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${VELKOR_COMPRESSED_DIR}
@@ -27,7 +39,8 @@ foreach(document velkor-utxo-viewer.1 changelog)
   list(APPEND VELKOR_COMPRESSED_DOCS ${VELKOR_COMPRESSED_DIR}/${document}.gz)
 endforeach()
 add_custom_target(velkor-compressed-docs ALL DEPENDS ${VELKOR_COMPRESSED_DOCS})
-install(FILES ${VELKOR_COMPRESSED_DIR}/velkor-utxo-viewer.1.gz DESTINATION share/man/man1 COMPONENT host)
+install(FILES ${VELKOR_COMPRESSED_DIR}/velkor-utxo-viewer.1.gz ${VELKOR_COMPRESSED_DIR}/velkor-viewer-api.1.gz
+  DESTINATION share/man/man1 COMPONENT host)
 install(FILES ${VELKOR_COMPRESSED_DIR}/changelog.gz ${VELKOR_PACKAGING_DIR}/copyright
   DESTINATION ${VELKOR_DOC_DIR} COMPONENT host)
 
