@@ -27,6 +27,8 @@ Status build_grid_outputs(FixtureSet& fixtures, const std::filesystem::path&) {
   TRY(add_grid_output(fixtures, 20, 70'000'200));
   // Loads at the sizes users meet: a full 4x4 grid with eight more, and a long list of offsets.
   TRY(add_grid_output(fixtures, 24, 70'000'300));
+  // The demo's side of the ord benchmark: as many inscriptions as the stand-in ord's generated output.
+  TRY(add_grid_output(fixtures, 100, 70'002'000));
   return add_grid_output(fixtures, 400, 70'001'000);
 }
 
