@@ -4,18 +4,8 @@ set(VELKOR_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(VELKOR_DOC_DIR share/doc/velkor-utxo-viewer)
 
 install(TARGETS velkor-utxo-viewer velkor-viewer-api RUNTIME DESTINATION bin COMPONENT host)
-# The viewer API server's data: the demo collection and the default grids' layout images, with the two
-# library files of npm's p5 and three packages that the demo's sketches load, and not the rest of those packages.
-set(VELKOR_VIEWER_API_FIXTURES ${PROJECT_SOURCE_DIR}/tools/viewer-api/fixtures)
-set(VELKOR_VIEWER_API_INSTALLED_DATA share/velkor-utxo-viewer/viewer-api)
-install(DIRECTORY ${VELKOR_VIEWER_API_FIXTURES}/ DESTINATION ${VELKOR_VIEWER_API_INSTALLED_DATA} COMPONENT host
-  PATTERN node_modules EXCLUDE PATTERN package-lock.json EXCLUDE)
-foreach(library p5/lib/p5.min.js three/build/three.core.js three/build/three.module.js p5/license.txt three/LICENSE)
-  get_filename_component(library_dir ${library} DIRECTORY)
-  install(FILES ${VELKOR_VIEWER_API_FIXTURES}/files/demo/libraries/node_modules/${library}
-    DESTINATION ${VELKOR_VIEWER_API_INSTALLED_DATA}/files/demo/libraries/node_modules/${library_dir} COMPONENT host
-    OPTIONAL)
-endforeach()
+# The viewer API server's data: the demo collection and the default grids' layout images (staged by its build).
+install(DIRECTORY ${CMAKE_BINARY_DIR}/viewer-api/ DESTINATION share/velkor-utxo-viewer/viewer-api COMPONENT host)
 install(FILES ${VELKOR_PACKAGING_DIR}/${VELKOR_APP_ID}.desktop DESTINATION share/applications COMPONENT host)
 install(FILES ${VELKOR_PACKAGING_DIR}/${VELKOR_APP_ID}.metainfo.xml DESTINATION share/metainfo COMPONENT host)
 foreach(side 16 24 32 48 64 128)

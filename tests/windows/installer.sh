@@ -14,7 +14,8 @@ key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\io.velkor.utxoview
 registry_value() { wine_run reg query "$key" /v "$1" </dev/null 2>/dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'; }
 
 wine_run "$setup" /S </dev/null || fail "the silent install failed"
-for file in velkor-utxo-viewer.exe WebView2Loader.dll "Uninstall Velkor UTXO Viewer.exe"; do
+for file in velkor-utxo-viewer.exe WebView2Loader.dll velkor-viewer-api.exe viewer-api/products/container-layouts/display_grid_4_default.png \
+  "Uninstall Velkor UTXO Viewer.exe"; do
   [ -f "$folder/$file" ] || fail "$file was not installed into $folder"
 done
 cmp -s "$folder/velkor-utxo-viewer.exe" "$program" || fail "the installed program is not the built one"

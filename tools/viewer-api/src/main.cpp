@@ -1,6 +1,5 @@
 // velkor-viewer-api: the viewer API over fixture inscriptions, on loopback, until SIGINT or SIGTERM.
 
-#include <csignal>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "command_line.h"
 #include "fixture_listing.h"
 #include "fixture_loader.h"
+#include "server_platform.h"
 #include "viewer_api_server.h"
 
 using namespace velkor::viewer_api;
@@ -25,14 +25,7 @@ int list(const ServerOptions& options) {
 }
 
 int serve(const ServerOptions& options) {
-  // Blocked before any thread starts, so every thread inherits the mask and sigwait() below
-  // is the one place these signals arrive.
-  sigset_t stop_signals;
-  sigemptyset(&stop_signals);
-  sigaddset(&stop_signals, SIGINT);
-  sigaddset(&stop_signals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
-
+  StopRequest stop;
   auto server = ViewerApiServer::start(options);
   if (!server.ok()) {
     std::cerr << "velkor-viewer-api: " << server.error().message << "\n";
@@ -43,8 +36,7 @@ int serve(const ServerOptions& options) {
   if (const auto static_port = server.value()->static_port()) {
     std::cout << "static " << options.host << ":" << *static_port << std::endl;
   }
-  int received = 0;
-  sigwait(&stop_signals, &received);
+  stop.wait();
   return 0;
 }
 

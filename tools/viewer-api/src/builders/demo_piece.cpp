@@ -1,10 +1,9 @@
 #include "builders/demo_piece.h"
 
-#include <ctime>
-
 #include "builders/builder_kit.h"
 #include "fixture_values.h"
 #include "inscription_content.h"
+#include "utc_text.h"
 
 namespace velkor::viewer_api {
 namespace {
@@ -24,15 +23,6 @@ constexpr long long first_height = 871'000;
 constexpr long long first_time = 1'732'000'000;  // 2024-11-19
 constexpr long long block_seconds = 600;
 
-std::string iso_time(long long seconds) {
-  const std::time_t time = seconds;
-  std::tm parts{};
-  gmtime_r(&time, &parts);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
-  return text;
-}
-
 Json info_of(const DemoPiece& piece, const std::string& type, long long block) {
   const std::string satpoint = piece.output + ":" + std::to_string(piece.offset);
   return {{"summary",
@@ -47,7 +37,7 @@ Json info_of(const DemoPiece& piece, const std::string& type, long long block) {
             {"satpoint", satpoint},
             {"owner", "bc1p" + sample_txid("owner-" + piece.series).substr(0, 58)},
             {"height", first_height + block},
-            {"timestamp", iso_time(first_time + block * block_seconds)},
+            {"timestamp", utc_text(first_time + block * block_seconds)},
             {"contentType", type}}}};
 }
 

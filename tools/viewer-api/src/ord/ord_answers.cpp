@@ -1,7 +1,5 @@
 #include "ord_answers.h"
 
-#include <strings.h>
-
 #include "../byte_range.h"
 #include "viewer_input.h"
 #include "viewer_records.h"

@@ -2,8 +2,8 @@
 
 #include <httplib.h>
 
-#include <strings.h>
 #include <algorithm>
+#include <cctype>
 
 namespace velkor::viewer_api {
 namespace {
@@ -26,8 +26,13 @@ void set_timeout(httplib::Client& client, std::chrono::microseconds left) {
 }  // namespace
 
 std::string OrdReply::header(const std::string& name) const {
+  const auto same_letters = [](const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+             return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+  };
   for (const auto& [key, value] : headers) {
-    if (strcasecmp(key.c_str(), name.c_str()) == 0) return value;
+    if (same_letters(key, name)) return value;
   }
   return {};
 }

@@ -1,7 +1,6 @@
 #include "ord_records.h"
 
 #include <charconv>
-#include <ctime>
 
 #include "viewer_input.h"
 
@@ -70,16 +69,6 @@ std::optional<OrdOutput> read_ord_output(const Json& record) {
   output.spent = spent != record.end() && spent->is_boolean() && spent->get<bool>();
   output.value = number_field<std::uint64_t>(record, "value");
   return output;
-}
-
-std::string utc_text(std::int64_t seconds) {
-  const std::time_t instant = static_cast<std::time_t>(seconds);
-  std::tm parts{};
-  char text[32] = {};
-  if (gmtime_r(&instant, &parts) == nullptr || std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts) == 0) {
-    return std::to_string(seconds);
-  }
-  return text;
 }
 
 }  // namespace velkor::viewer_api

@@ -44,7 +44,4 @@ std::optional<OrdInscription> read_ord_inscription(const nlohmann::json& record)
 // Needs a list of `inscriptions` (null reads as none, as ord sends for an output it did not index).
 std::optional<OrdOutput> read_ord_output(const nlohmann::json& record);
 
-// "2024-04-19T18:13:20Z".
-std::string utc_text(std::int64_t seconds);
-
 }  // namespace velkor::viewer_api

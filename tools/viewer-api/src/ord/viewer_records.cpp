@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "../utc_text.h"
+
 namespace velkor::viewer_api {
 namespace {
 
