@@ -18,15 +18,18 @@ extern char** environ;
 namespace velkor::viewer_api::testing {
 namespace {
 
-// The child with its standard output on a pipe; killed if a test leaves it running.
+enum class Streams { Output, OutputAndErrors };
+
+// The child with its standard output (and, if asked, its errors) on a pipe; killed if a test leaves it running.
 class Child {
  public:
-  explicit Child(std::vector<std::string> arguments) {
+  explicit Child(std::vector<std::string> arguments, Streams streams = Streams::Output) {
     int pipe_ends[2];
     if (pipe(pipe_ends) != 0) return;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
+    if (streams == Streams::OutputAndErrors) posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
     std::vector<char*> argv;
     for (auto& argument : arguments) argv.push_back(argument.data());
@@ -59,6 +62,11 @@ class Child {
   // The exit status after SIGTERM, or -1.
   int terminate() {
     kill(pid_, SIGTERM);
+    return exit_status();
+  }
+
+  // The exit status once the child ends by itself, or -1.
+  int exit_status() {
     int status = 0;
     waitpid(pid_, &status, 0);
     pid_ = -1;
@@ -119,6 +127,19 @@ TEST(Executable, RefusesToStartOnBrokenFixturesOrAMissingStaticFolder) {
     Child child(arguments);
     ASSERT_TRUE(child.started());
     EXPECT_EQ(child.line(), "") << arguments[1];  // no port line: nothing listens
+  }
+}
+
+TEST(Executable, ABadOptionOrOrdAddressIsOneLineAndStatus2) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{VELKOR_VIEWER_API_EXECUTABLE, "--ord", "http://ord.example/api"},
+        std::vector<std::string>{VELKOR_VIEWER_API_EXECUTABLE, "--verbose"}}) {
+    Child child(arguments, Streams::OutputAndErrors);
+    ASSERT_TRUE(child.started());
+    const std::string said = child.line();
+    EXPECT_TRUE(said.starts_with("velkor-viewer-api: ")) << said;
+    EXPECT_EQ(child.line(), "") << arguments[1] << ": more than one line";
+    EXPECT_EQ(child.exit_status(), 2) << arguments[1];
   }
 }
 

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const auto command = parse_command_line(arguments);
   if (!command.ok()) {
-    std::cerr << "velkor-viewer-api: " << command.error().message << "\n" << usage();
+    std::cerr << "velkor-viewer-api: " << command.error().message << " (--help lists the options)\n";
     return 2;
   }
   switch (command.value().action) {
