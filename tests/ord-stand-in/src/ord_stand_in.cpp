@@ -112,16 +112,15 @@ void OrdStandIn::add_routes() {
     return nullptr;
   };
 
-  server.Get("/inscription/([^/]+)",
-             [this, record_by_query](const httplib::Request& request, httplib::Response& response) {
-               const Json* record = record_by_query(request.matches[1].str());
-               if (!record) return text(response, 404, "inscription " + request.matches[1].str() + " not found");
-               if (!wants_json(request)) {
-                 response.set_content("<!doctype html><title>Inscription</title>", "text/html; charset=utf-8");
-                 return;
-               }
-               response.set_content(record->dump(), "application/json");
-             });
+  server.Get("/inscription/([^/]+)", [record_by_query](const httplib::Request& request, httplib::Response& response) {
+    const Json* record = record_by_query(request.matches[1].str());
+    if (!record) return text(response, 404, "inscription " + request.matches[1].str() + " not found");
+    if (!wants_json(request)) {
+      response.set_content("<!doctype html><title>Inscription</title>", "text/html; charset=utf-8");
+      return;
+    }
+    response.set_content(record->dump(), "application/json");
+  });
 
   server.Post("/inscriptions", [this](const httplib::Request& request, httplib::Response& response) {
     const Json ids = Json::parse(request.body, nullptr, false);

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ struct ContractCase {
   Ord ord = Ord::Up;
   httplib::Headers headers = {};
 };
+
+// Test listings name the case, not its bytes.
+void PrintTo(const ContractCase& test, std::ostream* out) { *out << test.name; }
 
 std::string resolve(const std::string& input) { return "/api/viewer-api/viewer/resolve?input=" + input; }
 std::string multi(int i) { return multi_txid + "i" + std::to_string(i); }
