@@ -39,9 +39,16 @@ inline bool ip6_literal(std::string_view host) {
                      [](unsigned char c) { return std::isxdigit(c) || c == ':' || c == '.'; });
 }
 
-inline bool port_number(std::string_view port) {
-  return !port.empty() && port.size() <= 5 &&
-         std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); });
+// A port as a browser writes it back: decimal without leading zeros, at most 65535; none for anything else.
+inline std::optional<std::string> port_number(std::string_view port) {
+  if (port.empty() || !std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); })) {
+    return std::nullopt;
+  }
+  std::size_t first = std::min(port.find_first_not_of('0'), port.size() - 1);
+  std::string_view digits = port.substr(first);
+  // Digits of one length compare as their numbers do.
+  if (digits.size() > 5 || (digits.size() == 5 && digits > "65535")) return std::nullopt;
+  return std::string(digits);
 }
 
 // "scheme://authority" split at the end of the authority; a backslash ends it as a slash does, as browsers read
@@ -78,9 +85,10 @@ inline bool has_origin(std::string_view uri, const Origin& origin) {
   return actual && *actual == origin;
 }
 
-// "scheme://host[:port]" of an http:// or https:// address, in lower case and without the scheme's default port;
-// none for any other address, and for one whose host part holds user information or characters no host name
-// has, so that no spelling a browser reads another way can stand for a provider.
+// "scheme://host[:port]" of an http:// or https:// address, in lower case, its port without leading zeros and
+// without the scheme's default port; none for any other address, and for one whose host part holds user
+// information, characters no host name has or a port no browser takes, so that no spelling a browser reads
+// another way can stand for a provider.
 inline std::optional<std::string> web_origin(std::string_view address) {
   std::optional<origin_detail::Parts> parts = origin_detail::split(address);
   if (!parts) return std::nullopt;
@@ -91,14 +99,15 @@ inline std::optional<std::string> web_origin(std::string_view address) {
   std::size_t colon = view.starts_with('[') ? view.find("]:") : view.rfind(':');
   if (colon != std::string_view::npos && view.starts_with('[')) ++colon;
   std::string_view host = view.substr(0, colon);
-  std::optional<std::string_view> port;
-  if (colon != std::string_view::npos) port = view.substr(colon + 1);
-  bool named = !host.empty() && std::all_of(host.begin(), host.end(), origin_detail::host_character);
-  if ((!named && !origin_detail::ip6_literal(host)) || (port && !origin_detail::port_number(*port))) {
-    return std::nullopt;
+  std::optional<std::string> port;
+  if (colon != std::string_view::npos) {
+    port = origin_detail::port_number(view.substr(colon + 1));
+    if (!port) return std::nullopt;
   }
+  bool named = !host.empty() && std::all_of(host.begin(), host.end(), origin_detail::host_character);
+  if (!named && !origin_detail::ip6_literal(host)) return std::nullopt;
   std::string origin = scheme + "://" + std::string(host);
-  if (port && *port != (scheme == "http" ? "80" : "443")) origin += ":" + std::string(*port);
+  if (port && *port != (scheme == "http" ? "80" : "443")) origin += ":" + *port;
   return origin;
 }
 

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "common/shown_text.h"
+#include "common/web_origin.h"
+
 namespace velkor::shell {
 
 using ui::Element;
@@ -29,7 +32,9 @@ Element api_switch_prompt(const std::string& base_url, std::function<void(ApiSwi
                             .cls("viewer-settings-body")
                             .child(h("p")
                                        .cls("viewer-api-switch-question")
-                                       .text("Use the API at " + base_url + " until the window closes?"))
+                                       .child(ui::text("Use the API at "))
+                                       .child(h("bdi").text(shown_text(web_origin(base_url).value_or(base_url))))
+                                       .child(ui::text(" until the window closes?")))
                             .child(h("div")
                                        .cls("viewer-settings-actions")
                                        .child(button("Keep current", ApiSwitch::Keep))

@@ -12,6 +12,7 @@ namespace velkor::shell {
 
 enum class ApiSwitch { Use, Keep };
 
+// Names the origin of `base_url`, which decides where requests go, shown apart from the question's own words.
 ui::Element api_switch_prompt(const std::string& base_url, std::function<void(ApiSwitch)> answer);
 
 }  // namespace velkor::shell

@@ -39,7 +39,15 @@ std::optional<std::string> required_base_url(SettingsState& state, const Service
   return base_url;
 }
 
+// A token read from the store belongs to the origin it was stored for.
+void keep_token_with_its_origin(SettingsState& state, std::string_view base_url) {
+  if (!state.token_field_origin || api::web_origin(base_url) == state.token_field_origin) return;
+  state.token_field.clear();
+  state.token_field_origin.reset();
+}
+
 void apply_settings(SettingsState& state, api::ApiClient& api, const std::string& base_url) {
+  keep_token_with_its_origin(state, base_url);
   api.updateSettings({.provider = state.provider, .baseUrl = base_url, .token = js::trim(state.token_field)});
   state.run_base_url.clear();
   state.plain_http_warning = api::plain_http_to_another_machine(base_url);
@@ -83,6 +91,24 @@ void choose_provider(SettingsState& state, std::string_view value, const api::Ap
   set_status(state, SettingsStatus::Idle, {});
   state.plain_http_warning = false;
   if (!is_custom(state)) state.base_url_field = defaults.baseUrl;
+  keep_token_with_its_origin(state, effective_base_url(state, defaults));
+}
+
+void type_base_url(SettingsState& state, std::string text, const api::ApiDefaults& defaults) {
+  state.base_url_field = std::move(text);
+  keep_token_with_its_origin(state, effective_base_url(state, defaults));
+}
+
+void type_token(SettingsState& state, std::string text) {
+  state.token_field = std::move(text);
+  state.token_field_typed = true;
+  state.token_field_origin.reset();
+}
+
+void show_stored_token(SettingsState& state, std::string token, std::string origin, const api::ApiDefaults& defaults) {
+  state.token_field = std::move(token);
+  state.token_field_origin = std::move(origin);
+  keep_token_with_its_origin(state, effective_base_url(state, defaults));
 }
 
 void test_connection(const std::shared_ptr<SettingsState>& state, Services& services, const std::string& input,

@@ -30,6 +30,17 @@ std::string developer_page(const api::ApiDefaults& defaults);
 // A select value other than "custom" chooses the default provider, whose base URL then fills the field.
 void choose_provider(SettingsState& state, std::string_view value, const api::ApiDefaults& defaults);
 
+// The base URL field as typed. A token the store gave for another origin than the one it now names leaves the
+// token field, so that it reaches no other provider; typing it again is the user's own choice.
+void type_base_url(SettingsState& state, std::string text, const api::ApiDefaults& defaults);
+
+// The token field as typed: the user's token for whichever base URL they choose.
+void type_token(SettingsState& state, std::string text);
+
+// Fills the token field with the token stored for `origin` (empty for none), which stays there only while the
+// base URL names that origin.
+void show_stored_token(SettingsState& state, std::string token, std::string origin, const api::ApiDefaults& defaults);
+
 void test_connection(const std::shared_ptr<SettingsState>& state, Services& services, const std::string& input,
                      StateChanged changed);
 

@@ -1,6 +1,7 @@
 #include "shell/settings_dialog.h"
 
 #include "api/api_settings.h"
+#include "common/shown_text.h"
 #include "services/services.h"
 #include "shell/settings_actions.h"
 
@@ -94,7 +95,7 @@ Element SettingsDialog::api_section() {
                          .prop("value", velkor ? defaults.baseUrl : state.base_url_field)
                          .prop("disabled", velkor)
                          .on("input", [this, changed](ui::Event& event) {
-                           props().state->base_url_field = event.value;
+                           type_base_url(*props().state, event.value, context<Services>().api.defaults());
                            changed();
                          });
   Element token = h("input")
@@ -104,8 +105,7 @@ Element SettingsDialog::api_section() {
                       .attr("spellcheck", "false")
                       .prop("value", state.token_field)
                       .on("input", [this, changed](ui::Event& event) {
-                        props().state->token_field = event.value;
-                        props().state->token_field_typed = true;
+                        type_token(*props().state, event.value);
                         changed();
                       });
 
@@ -120,10 +120,12 @@ Element SettingsDialog::api_section() {
   }
   section.child(field("API Token", std::move(token))).child(actions());
   if (!state.run_base_url.empty()) {
+    // Handed over by another start, so shown as the prompt shows it.
     section.child(h("div")
                       .cls("viewer-settings-note")
-                      .text("This window uses the API at " + state.run_base_url +
-                            " until it closes; Save stores the values above."));
+                      .child(ui::text("This window uses the API at "))
+                      .child(h("bdi").text(shown_text(state.run_base_url)))
+                      .child(ui::text(" until it closes; Save stores the values above.")));
   }
   if (!state.message.empty()) {
     section.child(h("div").cls("viewer-api-status").cls(status_class(state.status)).text(state.message));

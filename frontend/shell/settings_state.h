@@ -3,6 +3,7 @@
 // the life of the document, so closing the dialog loses nothing and a
 // connection test that ends after the dialog closed still lands here.
 
+#include <optional>
 #include <string>
 
 namespace velkor::shell {
@@ -14,6 +15,9 @@ struct SettingsState {
   std::string base_url_field;      // as typed
   std::string token_field;         // as typed, not trimmed
   bool token_field_typed = false;  // the user typed into the token field
+  // The origin the field's token was read from the store for, while it shows one the user did not type: it is
+  // never applied to, or saved for, another origin.
+  std::optional<std::string> token_field_origin;
   // A provider a start of the program asked for, in use until the window closes or the
   // dialog's values are applied; never what Save stores unless typed into the fields.
   std::string run_base_url;

@@ -10,6 +10,7 @@
 #include "shell/recent_inputs.h"
 #include "shell/restart_notice.h"
 #include "shell/search_field.h"
+#include "shell/settings_actions.h"
 #include "shell/settings_dialog.h"
 #include "shell/stage_size.h"
 #include "shell/storage_keys.h"
@@ -79,7 +80,8 @@ void ViewerShell::read_stored_token() {
   platform::TokenQuery query{*saved_origin_, true};
   auto shown = guarded([this](platform::HostResult<std::optional<std::string>> result) {
     if (settings_->token_field_typed) return;
-    settings_->token_field = result ? result.value().value_or("") : std::string();
+    show_stored_token(*settings_, result ? result.value().value_or("") : std::string(), *saved_origin_,
+                      context<Services>().api.defaults());
     invalidate();
   });
   context<Services>().host.read_token(query, std::move(shown));

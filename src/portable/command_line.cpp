@@ -32,13 +32,12 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-// Trimmed as the settings dialog trims it; only web addresses, and never the app's own origin.
+// Trimmed as the settings dialog trims it; only web addresses whose host and port a browser keeps as written
+// (no blanks, user information or other characters it would rewrite), and never the app's own origin.
 std::optional<std::string> checked_base_url(std::string_view value, const Origin& app_origin) {
   std::string_view url = trimmed(value);
   std::optional<Origin> origin = origin_of(url);
-  if (!origin || (origin->scheme != "http" && origin->scheme != "https") || *origin == app_origin) {
-    return std::nullopt;
-  }
+  if (!origin || !web_origin(url) || *origin == app_origin) return std::nullopt;
   return std::string(url);
 }
 

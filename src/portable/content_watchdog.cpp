@@ -20,16 +20,43 @@ RestartCause cause_of(ProcessEnd end, bool stopping) {
 
 }  // namespace
 
+// A run of late answers counts as one silence, from the first late ping on.
 std::optional<Moment> ContentWatchdog::silent_since() const {
-  if (ping_sent_ && engine_silent_since_) return std::min(*ping_sent_, *engine_silent_since_);
-  return ping_sent_ ? ping_sent_ : engine_silent_since_;
+  std::optional<Moment> since;
+  auto earliest = [&since](std::optional<Moment> moment) {
+    if (moment && (!since || *moment < *since)) since = moment;
+  };
+  earliest(ping_sent_);
+  earliest(engine_silent_since_);
+  if (late_answers_ >= late_answers_to_warn) earliest(late_since_);
+  return since;
 }
 
+// The warning and a wait stay while the answers stay late.
 void ContentWatchdog::forget_silence() {
   ping_sent_.reset();
   engine_silent_since_.reset();
+  if (silent_since()) return;
   warned_at_.reset();
   waiting_until_.reset();
+}
+
+void ContentWatchdog::count_answer(Moment now) {
+  if (!ping_sent_) return;
+  if (now - *ping_sent_ > late_answer) {
+    if (late_answers_++ == 0) late_since_ = ping_sent_;
+    last_late_answer_ = now;
+  } else if (ping_sent_ != last_late_answer_) {
+    // The ping that went out with a late answer lands in the pause the content has just made: its quick
+    // answer says nothing of the content.
+    forget_late_answers();
+  }
+}
+
+void ContentWatchdog::forget_late_answers() {
+  late_answers_ = 0;
+  late_since_.reset();
+  last_late_answer_.reset();
 }
 
 WatchdogOrders ContentWatchdog::tick(Moment now) {
@@ -57,7 +84,10 @@ WatchdogOrders ContentWatchdog::tick(Moment now) {
 }
 
 WatchdogOrders ContentWatchdog::ping_answered(Moment now) {
-  if (!stopping_) forget_silence();
+  if (!stopping_) {
+    count_answer(now);
+    forget_silence();
+  }
   return tick(now);
 }
 
@@ -108,6 +138,7 @@ WatchdogOrders ContentWatchdog::process_ended(ProcessEnd end, Moment now) {
   view_.input.reset();
   stopping_ = false;
   stopped_silent_since_.reset();
+  forget_late_answers();
   forget_silence();
   // The new process is first asked once it had a moment to start.
   last_ping_ = now;

@@ -1,8 +1,8 @@
 #pragma once
 // Watches the process that runs the window's web content: pings it, warns when it has not answered for a
-// while, stops it when the user asks or leaves the warning unanswered, and restarts the document whenever the
-// process ends, keeping what the new document is to be told. Every event carries its time, read from a
-// monotonic clock, so the rules run without one.
+// while or keeps answering late, stops it when the user asks or leaves the warning unanswered, and restarts the
+// document whenever the process ends, keeping what the new document is to be told. Every event carries its time, read
+// from a monotonic clock, so the rules run without one.
 
 #include <chrono>
 #include <optional>
@@ -19,6 +19,10 @@ inline constexpr Moment warn_after{3000};      // of silence
 inline constexpr Moment wait_for{10000};       // "Wait" hides the warning this long
 inline constexpr Moment stop_after{10000};     // a warning nobody answers stops the content
 inline constexpr Moment repeat_within{10000};  // the same failure this soon after a restart is a repeat
+// Content that blocks its thread in pieces answers every ping, each late: so many late answers in a row warn
+// as a silence does.
+inline constexpr Moment late_answer{1000};
+inline constexpr int late_answers_to_warn = 5;
 }  // namespace content_timing
 
 // How the content's process ended, as the platform reports it.
@@ -63,6 +67,8 @@ class ContentWatchdog {
  private:
   std::optional<Moment> silent_since() const;
   void forget_silence();
+  void count_answer(Moment now);
+  void forget_late_answers();
 
   bool stopping_ = false;
   std::optional<Moment> ping_sent_;  // of the ping not yet answered
@@ -71,6 +77,9 @@ class ContentWatchdog {
   std::optional<Moment> warned_at_;      // while the warning shows
   std::optional<Moment> waiting_until_;  // "Wait" hides the warning until then
   std::optional<Moment> stopped_silent_since_;
+  int late_answers_ = 0;                    // in a row
+  std::optional<Moment> late_since_;        // when the first of them was asked
+  std::optional<Moment> last_late_answer_;  // when the last of them came
 
   ViewState view_;
   // The input of the last notice, which the new document holds in its search field until it views another.

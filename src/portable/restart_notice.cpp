@@ -1,9 +1,14 @@
 #include "portable/restart_notice.h"
 
+#include "common/shown_text.h"
+
 namespace velkor {
 namespace {
 
-std::string first_sentence(RestartCause cause, const std::optional<std::string>& input) {
+// The input may come from any program of the session: it is shown, never read as part of the sentence.
+std::string first_sentence(RestartCause cause, const std::optional<std::string>& given) {
+  std::optional<std::string> input;
+  if (given) input = isolated_text(*given);
   switch (cause) {
     case RestartCause::Unresponsive:
       return input ? "The content of " + *input + " stopped responding and was stopped."

@@ -43,6 +43,9 @@ async function view(input) {
   await host.click('.viewer-primary-button');
 }
 
+// The input as the notice names it, between bidi isolate marks.
+const isolated = (input) => `\u2068${input}\u2069`;
+
 // The restarted document shows `notice` on its stage. WebKit ended the WebDriver session with the web process.
 const restartedWith = (notice) => until(async () => {
   try {
@@ -83,7 +86,7 @@ test('a frame that stops answering: the bar, Wait, the bar again, Stop it, and t
 
   await stack.clearRequests();
   await host.keys('alt+s');
-  await restartedWith(`The content of ${frozen} stopped responding and was stopped.`);
+  await restartedWith(`The content of ${isolated(frozen)} stopped responding and was stopped.`);
   assert.equal(barShown(), false);
   await until(async () => (await corner()) === toolbar, { what: 'the bar to leave the screen' });
   await readyWith(frozen);
@@ -95,7 +98,7 @@ test('a frozen frame among others, the bar left unanswered: the content is stopp
   await view(frozenInGrid);
   await until(async () => said('warning-shown') === bars + 1, { timeoutMs: 20000, what: 'the bar' });
   await stack.clearRequests();
-  await restartedWith(`The content of ${frozenInGrid} stopped responding and was stopped.`);
+  await restartedWith(`The content of ${isolated(frozenInGrid)} stopped responding and was stopped.`);
   assert.equal(barShown(), false);
   await readyWith(frozenInGrid);
   await typedInputReachesTheApi(plain);
@@ -106,7 +109,7 @@ test('a frame that takes memory without end: its process is stopped at the limit
   await until(async () => (await requestsFor(`/api/inscription/${memoryHog}?viewer=1`)).length === 1,
     { what: 'the frame' });
   await stack.clearRequests();
-  await restartedWith(`The content of ${memoryHog} used too much memory and was stopped.`);
+  await restartedWith(`The content of ${isolated(memoryHog)} used too much memory and was stopped.`);
   await readyWith(memoryHog);
   await typedInputReachesTheApi(trio);
 });

@@ -21,11 +21,13 @@ const authorizations = async (stack) => (await stack.requests())
   .filter((request) => request.method === 'GET').map((request) => request.authorization ?? null);
 
 // What `velkor-utxo-viewer --api-base-url URL INPUT` hands the running window, sent straight over D-Bus as any
-// program of the session could.
+// program of the session could; resolves with the exit status the window answers.
 async function handOver(env, args) {
   const bytes = ['velkor-utxo-viewer', ...args].map((arg) => `b'${arg}'`).join(', ');
-  await run('gdbus', ['call', '--session', '--dest', 'io.velkor.utxoviewer', '--object-path', '/io/velkor/utxoviewer',
-    '--method', 'org.gtk.Application.CommandLine', '/io/velkor/handover', `[${bytes}]`, '{}'], { env });
+  const { stdout } = await run('gdbus', ['call', '--session', '--dest', 'io.velkor.utxoviewer', '--object-path',
+    '/io/velkor/utxoviewer', '--method', 'org.gtk.Application.CommandLine', '/io/velkor/handover', `[${bytes}]`, '{}'],
+  { env });
+  return Number(/^\((-?\d+),\)$/.exec(stdout.trim())[1]);
 }
 
 async function submit(host, input) {
@@ -95,6 +97,30 @@ describe('a token saved for one provider', () => {
     await host.waitFor('return !!document.querySelector(".viewer-api-switch")', { timeoutMs: 20000 });
     await host.click({ css: '.viewer-api-switch button', text: 'Keep current' });
     await until(async () => (await resolvedBy(saved, '6412380')).length === 1, { what: 'the input, resolved here' });
+    assert.equal(await host.eval('return !!document.querySelector(".viewer-api-switch")'), false);
+    assert.deepEqual(await other.requests(), []);
+  });
+
+  test('a hand-over whose URL holds a right-to-left override is named by its origin, isolated, or refused', async () => {
+    await other.clearRequests();
+    const override = '\u202e';
+    // In the path: the question names the origin alone, apart from its own words.
+    const reversed = `${other.apiBase}/${override}gro.detsurt.ipa//:sptth\u202c`;
+    assert.equal(await handOver(desktop.env, ['--api-base-url', reversed, '6412381']), 0);
+    await host.waitFor('return !!document.querySelector(".viewer-api-switch")', { timeoutMs: 20000 });
+    assert.deepEqual(await host.eval(`const question = document.querySelector(".viewer-api-switch-question");
+      return [question.textContent, [...question.querySelectorAll("bdi")].map((isolate) => isolate.textContent)];`),
+    [`Use the API at ${other.apiBase} until the window closes?`, [other.apiBase]]);
+    await host.click({ css: '.viewer-api-switch button', text: 'Keep current' });
+    await until(async () => (await resolvedBy(saved, '6412381')).length === 1, { what: 'the input, resolved here' });
+
+    // In the host: refused as the program refuses it at start, and the window is not asked.
+    const hidden = `http://evil.example${override}gro.detsurt.ipa/`;
+    assert.equal(await handOver(desktop.env, ['--api-base-url', hidden, '6412382']), 2);
+    // Hand-overs are taken in order: once the next one is viewed, the refused one would have been too.
+    assert.equal(await handOver(desktop.env, ['6412383']), 0);
+    await until(async () => (await resolvedBy(saved, '6412383')).length === 1, { what: 'the next hand-over' });
+    assert.deepEqual(await resolvedBy(saved, '6412382'), []);
     assert.equal(await host.eval('return !!document.querySelector(".viewer-api-switch")'), false);
     assert.deepEqual(await other.requests(), []);
   });

@@ -236,12 +236,13 @@ TEST_F(Dispatcher, ADocumentRestartedAfterAFailureHearsWhatHappenedOnceAndLaterS
   EXPECT_THAT(pushed, IsEmpty());  // the new document does not listen yet
 
   send({{"id", 3}, {"method", "takeLaunchRequest"}, {"params", json::object()}});
-  EXPECT_EQ(answers[2]["result"], (json{{"input", nullptr},
-                                        {"apiBaseUrl", "http://127.0.0.1:8787"},
-                                        {"restart",
-                                         {{"notice", "The content of abc:0 used too much memory and was stopped."},
-                                          {"input", "abc:0"},
-                                          {"infoShown", false}}}}));
+  EXPECT_EQ(answers[2]["result"],
+            (json{{"input", nullptr},
+                  {"apiBaseUrl", "http://127.0.0.1:8787"},
+                  {"restart",
+                   {{"notice", "The content of \u2068abc:0\u2069 used too much memory and was stopped."},
+                    {"input", "abc:0"},
+                    {"infoShown", false}}}}));
   EXPECT_THAT(pushed, ElementsAre(json{{"input", "later:1"}, {"apiBaseUrl", nullptr}, {"restart", nullptr}}));
 
   // Loaded once more, by the document itself: nothing happened this time.

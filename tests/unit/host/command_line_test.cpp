@@ -36,6 +36,10 @@ TEST(CommandLine, ReadsTheInputAndTheRunsProvider) {
       {{"--api-base-url", "https://api.example.org/v1/", "abc:0"}, {"abc:0", "https://api.example.org/v1/"}},
       {{"abc:0", "--api-base-url", "https://api.example.org"}, {"abc:0", "https://api.example.org"}},
       {{"--api-base-url=https://api.example.org", "abc:0"}, {"abc:0", "https://api.example.org"}},
+      // What follows the host is the provider's own: a browser escapes it, and the window names only the origin.
+      {{"--api-base-url", "https://evil.example/\u202egro.detsurt.ipa//:sptth\u202c"},
+       {std::nullopt, "https://evil.example/\u202egro.detsurt.ipa//:sptth\u202c"}},
+      {{"--api-base-url", "http://localhost:08080/a b"}, {std::nullopt, "http://localhost:08080/a b"}},
       // Trimmed as the settings dialog trims it; the scheme's letter case does not matter.
       {{"--api-base-url", "  HTTPS://Api.Example.org  "}, {std::nullopt, "HTTPS://Api.Example.org"}},
       // After "--" everything is the input, such as a negative inscription number.
@@ -109,6 +113,14 @@ TEST(CommandLine, RefusesBaseUrlsThatAreNotWebAddressesOrTheAppsOwnOrigin) {
       {"http://", shipped},
       {"https:///path", shipped},
       {"http://user:secret@api.example.org", shipped},
+      // A host or port a browser would not keep as written.
+      {"https://api.trusted.org evil.example/", shipped},
+      {"https://api.trusted.org\u00a0/", shipped},
+      {"https://evil.example\u202egro.detsurt.ipa/", shipped},
+      {"https://api.ex%61mple.org/", shipped},
+      {"https://api.example.org:65536/", shipped},
+      {"https://api.example.org:44 3/", shipped},
+      {"https://[::1/", shipped},
       {"http://localhost:5173/api", dev_server},
   };
   const PrintAndExit refused{OutputStream::StandardError, "Base URL must start with http:// or https://.\n", 2};

@@ -2,9 +2,11 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "api/token_origin.h"
 #include "api/uri_component.h"
+#include "shell/settings_actions.h"
 #include "shell/settings_dialog.h"
 #include "shell/storage_keys.h"
 #include "testing/test_app.h"
@@ -493,4 +495,69 @@ TEST_F(SettingsDialogTest, SaveKeepsTheTokenWithTheProviderItIsSavedFor) {
   choose("velkor");
   press("Save");
   EXPECT_EQ(app.host.stored_origin, api::web_origin(default_base));
+}
+
+// The field shows the token stored for the saved provider. It goes with no base URL of another origin, neither
+// in a test nor in a Save, unless the user types it again.
+TEST_F(SettingsDialogTest, AStoredTokenInTheFieldStaysWithTheOriginItWasStoredFor) {
+  const std::string saved = "https://a.example";
+  struct Case {
+    const char* name;
+    std::optional<std::string> typed_base_url;  // none: the default provider is chosen
+    std::string tested;                         // the origin the connection test reaches
+    bool kept;
+  };
+  const Case cases[] = {
+      {"another path of the same origin", "https://a.example/v2", saved, true},
+      {"the same origin spelled otherwise", " HTTPS://A.example:0443/v1 ", saved, true},
+      {"another host", "https://b.example/v1", "https://b.example", false},
+      {"another scheme", "http://a.example/v1", "http://a.example", false},
+      {"another port", "https://a.example:8443/v1", "https://a.example:8443", false},
+      {"the default provider", std::nullopt, default_base, false},
+  };
+  auto shown_for_a = [&] {
+    *state = SettingsState{.provider = "custom", .base_url_field = saved + "/v1"};
+    shell::show_stored_token(*state, "tok-A", saved, app.api.defaults());
+    app.host.stored_token = "tok-A";
+    app.host.stored_origin = saved;
+    open();
+    EXPECT_EQ(value(token()), "tok-A");
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shown_for_a();
+    if (c.typed_base_url) {
+      type(base_url(), *c.typed_base_url);
+    } else {
+      choose("velkor");
+    }
+    EXPECT_EQ(value(token()), c.kept ? "tok-A" : "");
+
+    press("Test Connection");
+    const auto& tested = app.transport.requests().back().request;
+    EXPECT_EQ(api::web_origin(tested.url), c.tested);
+    EXPECT_EQ(platform::header_value(tested.headers, "Authorization"), c.kept ? "Bearer tok-A" : "");
+    app.transport.respond(app.transport.requests().size() - 1, 200, R"({"ok":true})");
+    app.flush();
+
+    press("Save");
+    EXPECT_EQ(app.host.stored_token, c.kept ? std::optional<std::string>("tok-A") : std::nullopt);
+    EXPECT_EQ(app.host.stored_origin, c.kept ? std::optional(saved) : std::nullopt);
+  }
+
+  // A token that arrives from the store after the base URL changed does not fill the field.
+  *state = SettingsState{.provider = "custom", .base_url_field = "https://b.example"};
+  shell::show_stored_token(*state, "tok-A", saved, app.api.defaults());
+  EXPECT_EQ(state->token_field, "");
+
+  // Typed again, it is the user's own choice for the new provider.
+  shown_for_a();
+  type(base_url(), "https://b.example");
+  type(token(), "tok-A");
+  type(base_url(), "https://c.example");
+  press("Test Connection");
+  EXPECT_EQ(authorization(app.transport.requests().size() - 1), "Bearer tok-A");
+  press("Save");
+  EXPECT_EQ(app.host.stored_token, "tok-A");
+  EXPECT_EQ(app.host.stored_origin, "https://c.example");
 }

@@ -189,6 +189,32 @@ TEST_P(ShellStartTest, TheStoredTokenFillsTheTokenFieldUnlessTheUserTyped) {
   EXPECT_EQ(std::get<bool>(*app.dom.property(field("checkbox"), "checked")), true);
 }
 
+TEST_P(ShellStartTest, TheStoredTokenLeavesTheFieldWhenTheBaseUrlNamesAnotherOrigin) {
+  app.host.stored_token = "tok-A";
+  app.host.stored_origin = "https://a.example";
+  app.storage.set("velkor:viewer-api-provider", "custom");
+  app.storage.set("velkor:viewer-api-base-url", "https://a.example");
+  start();
+  click(app.dom, button("Settings"));
+  app.flush();
+  auto field = [&](const char* type) {
+    for (ui::NodeId input : app.dom.by_tag("input", app.dom.first_by_class("viewer-settings"))) {
+      if (app.dom.attribute(input, "type") == type) return input;
+    }
+    return ui::NodeId{0};
+  };
+  auto value = [&](const char* type) { return std::get<std::string>(*app.dom.property(field(type), "value")); };
+  ASSERT_EQ(value("password"), "tok-A");
+
+  type_into(app.dom, field("url"), "https://b.example");
+  app.flush();
+  EXPECT_EQ(value("password"), "");
+  click(app.dom, app.dom.by_text("Test Connection"));
+  app.flush();
+  ASSERT_EQ(app.transport.urls().back().rfind("https://b.example/", 0), 0u);
+  EXPECT_EQ(platform::header_value(app.transport.requests().back().request.headers, "Authorization"), "");
+}
+
 TEST_P(ShellStartTest, TheInfoPanelLoadsTheInscriptionOfTheAddress) {
   const std::string id = std::string(64, 'a') + "i0";
   app.address.set("/", "id=" + id);
@@ -338,6 +364,40 @@ TEST_F(ShellTest, LaterStartsAskBeforeTheyChangeTheProvider) {
   EXPECT_EQ(authorizations(), (std::vector<std::string>{"Bearer tok", "Bearer tok", "", "", ""}));
   EXPECT_EQ(app.storage.get("velkor:viewer-api-provider"), std::nullopt);
   EXPECT_EQ(app.storage.get("velkor:viewer-api-base-url"), std::nullopt);
+}
+
+// The question names the origin, which decides where requests go, apart from its own words: a handed-over
+// address can neither reorder the sentence nor push the host out of sight.
+TEST_F(ShellTest, TheQuestionNamesTheOriginIsolatedAndShort) {
+  const std::string long_host = std::string(200, 'a') + ".evil.example";
+  struct Case {
+    const char* name;
+    std::string handed;
+    std::string named;
+  };
+  const Case cases[] = {
+      {"the path is left out", "https://api.example.org/v1/", "https://api.example.org"},
+      {"as a browser writes it", "HTTPS://API.Example.org:0443/x", "https://api.example.org"},
+      {"a right-to-left override in the path", "https://evil.example/\u202egro.detsurt.ipa//:sptth\u202c",
+       "https://evil.example"},
+      {"a long host keeps its end", "https://" + long_host + "/x",
+       "https://" + std::string(42, 'a') + "\u2026" + std::string(36, 'a') + ".evil.example"},
+  };
+  start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app.host.launch({std::nullopt, c.handed});
+    app.flush();
+    ui::NodeId question = app.dom.first_by_class("viewer-api-switch-question");
+    ASSERT_TRUE(question);
+    std::vector<ui::NodeId> isolates = app.dom.by_tag("bdi", question);
+    ASSERT_EQ(isolates.size(), 1u);
+    EXPECT_EQ(app.dom.text_content(isolates[0]), c.named);
+    EXPECT_EQ(app.dom.text_content(question), "Use the API at " + c.named + " until the window closes?");
+    click(app.dom, app.dom.by_text("Keep current"));
+    app.flush();
+  }
+  EXPECT_TRUE(app.transport.requests().empty());
 }
 
 TEST_F(ShellTest, UsingAnotherApiWithoutAnInputReloadsWhatIsShown) {
