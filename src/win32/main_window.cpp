@@ -36,6 +36,7 @@ MainWindow::MainWindow(const AppConfig& config, WindowPlacementKeeper keeper)
                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
   if (!window_) return;
   ShowWindow(window_, keeper_.restore(window_));
+  keeper_.shown(window_);
   SetForegroundWindow(window_);
 }
 
