@@ -23,6 +23,7 @@ AppWindow::AppWindow(const AppConfig& config, HMODULE loader, LaunchRequest star
                     [this](ProcessEnd end) { content_watch_->ended(end); },
                     [this] { content_watch_->unresponsive(); },
                     [this](std::string why) { failed(why); },
+                    [this](UINT key) { return content_watch_ && content_watch_->bar().press(key); },
                 });
   pictures_.emplace(*view_, frame_.handle());
   launches_.emplace(std::move(start), [this](const LaunchRequest& later) { view_->post(launch_message(later)); });
@@ -61,6 +62,11 @@ void AppWindow::moved() {
 
 void AppWindow::focus() {
   if (view_) view_->focus();
+}
+
+// WebView2 asks to be closed while its parent window still exists.
+void AppWindow::closing() {
+  if (view_) view_->close();
 }
 
 void AppWindow::rearrange() {

@@ -37,6 +37,7 @@ class AppWindow final : public WindowContent {
   void arrange(const RECT& client) override;
   void moved() override;
   void focus() override;
+  void closing() override;
 
  private:
   void rearrange();

@@ -63,6 +63,9 @@ HandOver hand_over_arguments(std::string_view identifier, std::span<const std::s
   auto give_up = std::chrono::steady_clock::now() + patience;
   for (;;) {
     if (HWND first = FindWindowExW(HWND_MESSAGE, nullptr, class_name.c_str(), nullptr)) {
+      // Only the process the user just started may bring a window to the front: it lends that to the first one.
+      DWORD first_process = 0;
+      if (GetWindowThreadProcessId(first, &first_process)) AllowSetForegroundWindow(first_process);
       DWORD_PTR answer = FALSE;
       if (SendMessageTimeoutW(first, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, send_timeout_ms,
                               &answer)) {

@@ -90,6 +90,7 @@ LRESULT MainWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case WM_CLOSE: keeper_.keep(window_); break;
     case WM_DESTROY:
+      if (content_) content_->closing();
       SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
       window_ = nullptr;
       PostQuitMessage(0);
