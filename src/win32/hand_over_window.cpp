@@ -22,8 +22,8 @@ std::optional<std::vector<std::string>> received(const COPYDATASTRUCT& data) {
 
 }  // namespace
 
-HandOverWindow::HandOverWindow(std::string_view identifier, Arrive arrive)
-    : class_name_(class_name_for(identifier)), arrive_(std::move(arrive)) {
+HandOverWindow::HandOverWindow(std::string_view identifier, Arrive arrive, Close close)
+    : class_name_(class_name_for(identifier)), arrive_(std::move(arrive)), close_(std::move(close)) {
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof(window_class);
   window_class.lpfnWndProc = procedure;
@@ -50,6 +50,10 @@ LRESULT CALLBACK HandOverWindow::procedure(HWND window, UINT message, WPARAM wpa
     if (!arguments) return FALSE;
     self->arrive_(std::move(*arguments));
     return TRUE;
+  }
+  if (message == WM_CLOSE && self) {
+    self->close_();
+    return 0;
   }
   return DefWindowProcW(window, message, wparam, lparam);
 }

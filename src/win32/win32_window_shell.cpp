@@ -59,10 +59,21 @@ ErrorOr<int> run_window_shell(const AppConfig& config, std::span<char*> argument
 
   std::unique_ptr<win32::AppWindow> window;
   // Sent by any process of the session: checked by the same rules as this start's own command line.
-  win32::HandOverWindow mailbox(config.identity.identifier, [&](std::vector<std::string> later) {
-    auto request = read_command_line(later, rules);
-    if (auto* launch = std::get_if<LaunchRequest>(&request); launch && window) window->launch(std::move(*launch));
-  });
+  win32::HandOverWindow mailbox(
+      config.identity.identifier,
+      [&](std::vector<std::string> later) {
+        auto request = read_command_line(later, rules);
+        if (auto* launch = std::get_if<LaunchRequest>(&request); launch && window) window->launch(std::move(*launch));
+      },
+      // The installer asks: the window closes as the user would close it, keeping its state; before the window
+      // there is a dialog at most, which ends with the loop.
+      [&] {
+        if (window && window->handle()) {
+          PostMessageW(window->handle(), WM_CLOSE, 0, 0);
+        } else {
+          PostQuitMessage(0);
+        }
+      });
 
   auto runtime = win32::WebView2Runtime::find(win32::program_folder());
   if (!runtime) {
