@@ -7,7 +7,7 @@
 #include "lib/app_config.h"
 #include "lib/failure_report.h"
 #include "lib/stack_thread.h"
-#include "portable/window_shell.h"
+#include "lib/window_shell.h"
 
 namespace velkor {
 namespace {

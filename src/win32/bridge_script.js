@@ -32,11 +32,11 @@
     channel.postMessage(request);
   });
 
-  // The host's messages: {"response": answer} or {"launch": request}; the document reads their JSON text.
+  // The host's messages, {"response": text} or {"launch": text}, carry the JSON text the document reads.
   channel.addEventListener('message', (event) => {
     const message = event.data;
     if (!message || typeof message !== 'object') return;
-    if ('response' in message) dispatch('velkor:host-response', JSON.stringify(message.response));
-    if ('launch' in message) dispatch('velkor:host-launch', JSON.stringify(message.launch));
+    if (typeof message.response === 'string') dispatch('velkor:host-response', message.response);
+    if (typeof message.launch === 'string') dispatch('velkor:host-launch', message.launch);
   });
 }

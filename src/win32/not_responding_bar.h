@@ -6,9 +6,9 @@
 
 #include <functional>
 
-namespace velkor::win32 {
+#include "portable/not_responding_choice.h"
 
-enum class NotRespondingChoice { Stop, Wait };
+namespace velkor::win32 {
 
 class NotRespondingBar {
  public:

@@ -166,16 +166,14 @@ void WebView::connect_bridge() {
       make_handler<ICoreWebView2WebMessageReceivedEventHandler>(
           IID_ICoreWebView2WebMessageReceivedEventHandler,
           [this](ICoreWebView2* view, ICoreWebView2WebMessageReceivedEventArgs* args) {
+            LPWSTR text = nullptr;
+            // Requests are JSON text; anything else is no request.
+            if (FAILED(args->TryGetWebMessageAsString(&text))) return S_OK;
             LPWSTR sender = nullptr;
             LPWSTR shown = nullptr;
             args->get_Source(&sender);
             view->get_Source(&shown);
-            if (!accepts_message(take_co_task_text(sender), take_co_task_text(shown), config_.content.origin)) {
-              return S_OK;
-            }
-            LPWSTR text = nullptr;
-            // Requests are JSON text; anything else is no request.
-            if (SUCCEEDED(args->TryGetWebMessageAsString(&text))) events_.message(take_co_task_text(text));
+            events_.message({take_co_task_text(text), take_co_task_text(sender), take_co_task_text(shown)});
             return S_OK;
           })
           .get(),
@@ -262,7 +260,12 @@ void WebView::close() {
 }
 
 void WebView::post(const std::string& json) {
-  if (view_) view_->PostWebMessageAsJson(wide_from_utf8(json).c_str());
+  if (!view_) return;
+  LPWSTR shown = nullptr;
+  view_->get_Source(&shown);
+  if (has_origin(take_co_task_text(shown), config_.content.origin)) {
+    view_->PostWebMessageAsJson(wide_from_utf8(json).c_str());
+  }
 }
 
 void WebView::ping(std::function<void()> answered) {

@@ -19,8 +19,15 @@
 
 namespace velkor::win32 {
 
+// A message of a document: its text, the address of the document that sent it and the one the view shows.
+struct WebMessage {
+  std::string text;
+  std::string sender;
+  std::string shown;
+};
+
 struct WebViewEvents {
-  std::function<void(std::string)> message;  // a request of the app's document, as JSON text
+  std::function<void(WebMessage)> message;
   std::function<void(ProcessEnd)> content_ended;
   std::function<void()> content_unresponsive;
   std::function<void(std::string)> failed;  // the web view could not be created, or its runtime ended
@@ -48,6 +55,7 @@ class WebView {
   void load_app();
   // Before the parent window goes; nothing is shown after.
   void close();
+  // Posts `json` to the document shown, when it is the app's.
   void post(const std::string& json);
   // Runs a trivial script; `answered` follows once the content's process has run it, or failed to.
   void ping(std::function<void()> answered);

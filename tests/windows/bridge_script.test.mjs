@@ -86,13 +86,14 @@ test('requests that are not JSON text are refused in the page, never posted', ()
   }
 });
 
-test('answers and later starts come back as the events the document listens to, with JSON text', () => {
+test('answers and later starts come back as the events the document listens to, with their JSON text', () => {
   const page = documentAt('velkor://app');
-  page.hostSends({response: {id: 3, ok: true, result: {maximized: false}}});
-  page.hostSends({launch: {input: 'bc1qexample', apiBaseUrl: null}});
+  page.hostSends({response: '{"id":3,"ok":true,"result":{"maximized":false}}'});
+  page.hostSends({launch: '{"input":"bc1qexample","apiBaseUrl":null}'});
   page.hostSends('not an object');
   page.hostSends(null);
   page.hostSends({unrelated: true});
+  page.hostSends({response: {id: 6}, launch: 42});
   assert.deepEqual(page.events, [
     ['velkor:host-response', '{"id":3,"ok":true,"result":{"maximized":false}}'],
     ['velkor:host-launch', '{"input":"bc1qexample","apiBaseUrl":null}'],
@@ -110,7 +111,7 @@ test('frames and documents of other origins get no bridge at all', () => {
     const page = documentAt(origin, {top});
     page.parserInserts('root');
     page.pageRequests('{"id":4,"method":"token.get","params":{}}');
-    page.hostSends({response: {id: 4, ok: true, result: 'secret'}});
+    page.hostSends({response: '{"id":4,"ok":true,"result":"secret"}'});
     assert.equal(page.attributes.size, 0, `${origin} top=${top}`);
     assert.deepEqual(page.observers, [], `${origin} top=${top}`);
     assert.deepEqual(page.posted, [], `${origin} top=${top}`);
