@@ -5,11 +5,20 @@
 Target amd64-unicode
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
+!include "WinMessages.nsh"
 
 !define PRODUCT "Velkor UTXO Viewer"
 !define PROGRAM "velkor-utxo-viewer.exe"
 !define UNINSTALLER "Uninstall Velkor UTXO Viewer.exe"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\io.velkor.utxoviewer"
+; A running copy holds the session's mutex from its first moment, and its hand-over window (a message-only window)
+; closes it as the user would when sent WM_CLOSE.
+!define RUNNING_MUTEX "Local\io.velkor.utxoviewer"
+!define HAND_OVER_CLASS "io.velkor.utxoviewer.hand-over"
+!define SYNCHRONIZE 0x00100000
+!define HWND_MESSAGE -3
+; Tenths of a second a silent run waits for a running copy to end.
+!define CLOSE_PATIENCE 300
 
 Name "${PRODUCT}"
 OutFile "${OUTPUT}"
@@ -41,6 +50,43 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright 2026 Velkor. All rights r
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
+; The files of a running copy can be neither replaced nor removed. The user is asked to close it; a silent run
+; asks the copy itself and waits. Aborts when it keeps running.
+!macro CLOSE_RUNNING_COPY un
+Function ${un}CloseRunningCopy
+  StrCpy $R1 0
+  check:
+    System::Call 'kernel32::OpenMutexW(i ${SYNCHRONIZE}, i 0, w "${RUNNING_MUTEX}") p .r0'
+    StrCmp $0 0 closed
+    System::Call 'kernel32::CloseHandle(p r0)'
+    IfSilent wait
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${PRODUCT} is running. Close its window, then choose Retry." IDRETRY check
+    Abort
+  wait:
+    IntCmp $R1 ${CLOSE_PATIENCE} gave_up
+    IntCmp $R1 0 0 asked asked
+    System::Call 'user32::FindWindowExW(p ${HWND_MESSAGE}, p 0, w "${HAND_OVER_CLASS}", p 0) p .r1'
+    System::Call 'user32::PostMessageW(p r1, i ${WM_CLOSE}, p 0, p 0)'
+  asked:
+    IntOp $R1 $R1 + 1
+    Sleep 100
+    Goto check
+  gave_up:
+    Abort
+  closed:
+FunctionEnd
+!macroend
+!insertmacro CLOSE_RUNNING_COPY ""
+!insertmacro CLOSE_RUNNING_COPY "un."
+
+Function .onInit
+  Call CloseRunningCopy
+FunctionEnd
+
+Function un.onInit
+  Call un.CloseRunningCopy
+FunctionEnd
+
 Section
   SetShellVarContext current
   SetOutPath "$INSTDIR"
@@ -67,15 +113,23 @@ Section
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
-; The user's settings, window state and token stay: a later install finds them again.
+; The user's settings, window state and token stay: a later install finds them again. Files still in use stay,
+; and so do the Start menu entry and the Apps & features entry, so the user can uninstall again later.
 Section "Uninstall"
   SetShellVarContext current
-  Delete "$SMPROGRAMS\${PRODUCT}.lnk"
   Delete "$INSTDIR\${PROGRAM}"
   Delete "$INSTDIR\WebView2Loader.dll"
   Delete "$INSTDIR\velkor-viewer-api.exe"
   RMDir /r "$INSTDIR\viewer-api"
+  IfFileExists "$INSTDIR\${PROGRAM}" in_use
+  IfFileExists "$INSTDIR\WebView2Loader.dll" in_use
+  IfFileExists "$INSTDIR\velkor-viewer-api.exe" in_use
+  Delete "$SMPROGRAMS\${PRODUCT}.lnk"
   Delete "$INSTDIR\${UNINSTALLER}"
   RMDir "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  Return
+  in_use:
+    MessageBox MB_OK|MB_ICONEXCLAMATION "Files of ${PRODUCT} in $INSTDIR are in use and were not removed. Close the program and uninstall it again." /SD IDOK
+    Abort
 SectionEnd

@@ -1,7 +1,5 @@
 #include "gtk/content_watch.h"
 
-#include <algorithm>
-
 #include "gtk/not_responding_bar.h"
 #include "gtk/view_flavor.h"
 
@@ -10,8 +8,6 @@ namespace {
 
 // A world of its own, which no script of the page can reach or slow down.
 constexpr const char* ping_world = "velkor-watch";
-
-Moment now() { return std::chrono::duration_cast<Moment>(std::chrono::microseconds(g_get_monotonic_time())); }
 
 ProcessEnd end_of(WebKitWebProcessTerminationReason reason) {
   switch (reason) {
@@ -24,16 +20,11 @@ ProcessEnd end_of(WebKitWebProcessTerminationReason reason) {
 
 }  // namespace
 
-ContentWatch::ContentWatch(WebKitWebView* view, ContentWatchdog& watchdog, std::function<void()> restart)
-    : view_(view),
-      watchdog_(watchdog),
-      restart_(std::move(restart)),
-      bar_(create_not_responding_bar()),
-      pings_(adopt(g_cancellable_new())) {
+ContentWatch::ContentWatch(WebKitWebView* view, HostDriver& driver)
+    : view_(view), driver_(driver), bar_(create_not_responding_bar()), pings_(adopt(g_cancellable_new())) {
   g_signal_connect(view_, "notify::is-web-process-responsive", G_CALLBACK(on_responsive_changed), this);
   g_signal_connect(view_, "web-process-terminated", G_CALLBACK(on_terminated), this);
   g_signal_connect(bar_.get(), "response", G_CALLBACK(on_response), this);
-  schedule();
 }
 
 ContentWatch::~ContentWatch() {
@@ -43,27 +34,41 @@ ContentWatch::~ContentWatch() {
   g_signal_handlers_disconnect_by_data(bar_.get(), this);
 }
 
+void ContentWatch::ping() {
+  webkit_web_view_evaluate_javascript(view_, "true", -1, ping_world, nullptr, pings_.get(), on_ping_answered, this);
+}
+
+void ContentWatch::stop() { webkit_web_view_terminate_web_process(view_); }
+
+void ContentWatch::show_warning(bool shown) {
+  gtk_widget_set_visible(bar(), shown);
+  report_content_warning(shown);
+}
+
+void ContentWatch::set_timer(std::optional<Moment> delay) {
+  if (timer_) g_source_remove(timer_);
+  timer_ = delay ? g_timeout_add(static_cast<guint>(delay->count()), on_timer, this) : 0;
+}
+
 void ContentWatch::on_responsive_changed(GObject* view, GParamSpec*, gpointer self) {
-  auto& watch = *static_cast<ContentWatch*>(self);
   bool responsive = webkit_web_view_get_is_web_process_responsive(WEBKIT_WEB_VIEW(view));
-  watch.follow(watch.watchdog_.engine_reported(responsive, now()));
+  static_cast<ContentWatch*>(self)->driver_.content_responsive(responsive);
 }
 
 void ContentWatch::on_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer self) {
-  auto& watch = *static_cast<ContentWatch*>(self);
-  watch.follow(watch.watchdog_.process_ended(end_of(reason), now()));
+  static_cast<ContentWatch*>(self)->driver_.content_ended(end_of(reason));
 }
 
 void ContentWatch::on_response(GtkInfoBar*, int response, gpointer self) {
   auto& watch = *static_cast<ContentWatch*>(self);
-  if (response == ChooseStop) watch.follow(watch.watchdog_.stop_chosen(now()));
-  if (response == ChooseWait) watch.follow(watch.watchdog_.wait_chosen(now()));
+  if (response == ChooseStop) watch.driver_.warning_answered(NotRespondingChoice::Stop);
+  if (response == ChooseWait) watch.driver_.warning_answered(NotRespondingChoice::Wait);
 }
 
 gboolean ContentWatch::on_timer(gpointer self) {
   auto& watch = *static_cast<ContentWatch*>(self);
   watch.timer_ = 0;
-  watch.follow(watch.watchdog_.tick(now()));
+  watch.driver_.timer_fired();
   return G_SOURCE_REMOVE;
 }
 
@@ -73,33 +78,7 @@ void ContentWatch::on_ping_answered(GObject* view, GAsyncResult* result, gpointe
   error_ptr error(failure);
   // After the watch is gone, only the cancellation arrives.
   if (g_error_matches(error.get(), G_IO_ERROR, G_IO_ERROR_CANCELLED)) return;
-  auto& watch = *static_cast<ContentWatch*>(self);
-  watch.follow(watch.watchdog_.ping_answered(now()));
-}
-
-void ContentWatch::follow(WatchdogOrders orders) {
-  // Stopping ends the process at once, and the restart may run inside this call: what comes after reads the
-  // watchdog afresh.
-  if (orders.stop_content) webkit_web_view_terminate_web_process(view_);
-  if (orders.restart_document) restart_();
-  if (orders.ping) {
-    webkit_web_view_evaluate_javascript(view_, "true", -1, ping_world, nullptr, pings_.get(), on_ping_answered, this);
-  }
-  bool shown = watchdog_.warning_shown();
-  if (shown != static_cast<bool>(gtk_widget_get_visible(bar()))) {
-    gtk_widget_set_visible(bar(), shown);
-    report_content_warning(shown);
-  }
-  schedule();
-}
-
-void ContentWatch::schedule() {
-  if (timer_) g_source_remove(timer_);
-  timer_ = 0;
-  std::optional<Moment> next = watchdog_.next_tick();
-  if (!next) return;
-  auto delay = std::max<Moment::rep>(0, (*next - now()).count());
-  timer_ = g_timeout_add(static_cast<guint>(delay), on_timer, this);
+  static_cast<ContentWatch*>(self)->driver_.ping_answered();
 }
 
 }  // namespace velkor::gtk

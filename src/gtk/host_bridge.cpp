@@ -29,8 +29,8 @@ class PendingReply {
 }  // namespace
 
 HostBridge::HostBridge(WebKitUserContentManager* content, WebKitWebView* view, const Origin& app_origin,
-                       BridgeDispatcher& dispatcher)
-    : content_(content), view_(view), app_origin_(app_origin), dispatcher_(dispatcher) {
+                       HostDriver& driver)
+    : content_(content), view_(view), app_origin_(app_origin), driver_(driver) {
   std::string allowed = origin_text(app_origin_) + "/*";
   const char* allow_list[] = {allowed.c_str(), nullptr};
   std::unique_ptr<WebKitUserScript, ReleaseWith<webkit_user_script_unref>> script(
@@ -63,17 +63,15 @@ gboolean HostBridge::on_message(WebKitUserContentManager*, JSCValue* message, We
                                 gpointer self) {
   auto& bridge = *static_cast<HostBridge*>(self);
   auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(message));
-  const char* shown = webkit_web_view_get_uri(bridge.view_);
-  if (!shown || !has_origin(shown, bridge.app_origin_)) {
-    pending->answer(failure_response(nullptr, "not the app's document"));
-    return TRUE;
-  }
   if (!jsc_value_is_string(message)) {
     pending->answer(failure_response(nullptr, "request must be a JSON text"));
     return TRUE;
   }
   text_ptr text(jsc_value_to_string(message));
-  bridge.dispatcher_.handle(text.get(), [pending](std::string answer) { pending->answer(answer); });
+  const char* shown = webkit_web_view_get_uri(bridge.view_);
+  // The script runs in the top frame alone: the sender's address is the one shown.
+  std::string_view address = shown ? shown : "";
+  bridge.driver_.message(address, address, text.get(), [pending](std::string answer) { pending->answer(answer); });
   return TRUE;
 }
 

@@ -1,21 +1,20 @@
 #pragma once
-// Connects the document's bridge to the dispatcher. Only the app's own document in the top frame can reach
-// it: the script goes into the top frame of the app's origin only, in a named world, and every message is
-// checked again against the address the web view shows.
+// Connects the document's bridge to the host driver. Only the app's own document in the top frame can reach
+// it: the script goes into the top frame of the app's origin only, in a named world, and the driver checks
+// every message again against the address the web view shows.
 
 #include <webkit2/webkit2.h>
 
 #include <string>
 
 #include "common/web_origin.h"
-#include "portable/bridge_dispatcher.h"
+#include "portable/host_driver.h"
 
 namespace velkor::gtk {
 
 class HostBridge {
  public:
-  HostBridge(WebKitUserContentManager* content, WebKitWebView* view, const Origin& app_origin,
-             BridgeDispatcher& dispatcher);
+  HostBridge(WebKitUserContentManager* content, WebKitWebView* view, const Origin& app_origin, HostDriver& driver);
   ~HostBridge();
 
   HostBridge(const HostBridge&) = delete;
@@ -31,7 +30,7 @@ class HostBridge {
   WebKitUserContentManager* content_;
   WebKitWebView* view_;
   Origin app_origin_;
-  BridgeDispatcher& dispatcher_;
+  HostDriver& driver_;
 };
 
 }  // namespace velkor::gtk

@@ -40,22 +40,18 @@ g_object_ptr<GtkWindow> create_window(GtkApplication* application, const AppConf
 
 }  // namespace
 
-MainWindow::MainWindow(GtkApplication* application, const AppConfig& config, LaunchRequest start)
-    : context_(web_context_for(config)),
+MainWindow::MainWindow(GtkApplication* application, const AppConfig& config, LaunchRequest first)
+    : HostDriver(config.permissions, config.content.origin, std::move(first)),
+      context_(web_context_for(config)),
       content_(adopt(webkit_user_content_manager_new())),
       view_(create_web_view(context_.get(), content_.get())),
       window_(create_window(application, config)),
       state_keeper_(window_.get(), config.identity, config.window),
       window_operations_(window_.get()),
       pictures_(view_.get(), window_.get()),
-      launches_(std::move(start), [this](const LaunchRequest& later) { bridge_.push_launch(launch_text(later)); }),
-      dispatcher_(config.permissions, {window_operations_, tokens_, launches_, pictures_, watchdog_}),
-      bridge_(content_.get(), view_.get(), config.content.origin, dispatcher_),
+      bridge_(content_.get(), view_.get(), config.content.origin, *this),
       guard_(context_.get(), view_.get(), window_.get(), config.content),
-      content_watch_(view_.get(), watchdog_, [this] {
-        launches_.reloading();
-        guard_.load_app();
-      }) {
+      content_watch_(view_.get(), *this) {
   attach_view_flavor(context_.get(), view_.get());
   GtkWidget* column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
   gtk_box_pack_start(GTK_BOX(column), content_watch_.bar(), FALSE, FALSE, 0);
@@ -63,12 +59,13 @@ MainWindow::MainWindow(GtkApplication* application, const AppConfig& config, Lau
   gtk_container_add(GTK_CONTAINER(window_.get()), column);
   gtk_widget_show_all(GTK_WIDGET(window_.get()));
   gtk_window_present(window_.get());
-  guard_.load_app();
+  start({window_operations_, tokens_, pictures_});
 }
 
-void MainWindow::launch(LaunchRequest later) {
-  if (later.input || later.api_base_url) launches_.arrive(std::move(later));
-  gtk_window_present(window_.get());
+// WebKit ends the process at once.
+bool MainWindow::stop_content_impl() {
+  content_watch_.stop();
+  return true;
 }
 
 }  // namespace velkor::gtk

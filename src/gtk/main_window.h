@@ -1,6 +1,6 @@
 #pragma once
-// The window `main`: a GTK window holding the web view that shows the app's document, with everything
-// the document may reach through it.
+// The window `main` on GTK: a GTK window holding the WebKitGTK web view that shows the app's document, driven by
+// the host driver, with everything the document may reach through it.
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -11,28 +11,28 @@
 #include "gtk/gtk_window_operations.h"
 #include "gtk/host_bridge.h"
 #include "gtk/navigation_guard.h"
+#include "gtk/secret_service_token_store.h"
 #include "gtk/window_state_keeper.h"
 #include "lib/app_config.h"
-#include "portable/bridge_dispatcher.h"
-#include "portable/content_watchdog.h"
-#include "portable/launch_queue.h"
-#include "secrets/secret_service_token_store.h"
+#include "portable/host_driver.h"
 
 namespace velkor::gtk {
 
-class MainWindow {
+class MainWindow final : public HostDriver {
  public:
   // Opens the window, shown and focused as the user left it last time, and starts loading the document, which
-  // takes `start` when it is ready. `config` must outlive it.
-  MainWindow(GtkApplication* application, const AppConfig& config, LaunchRequest start);
-
-  MainWindow(const MainWindow&) = delete;
-  MainWindow& operator=(const MainWindow&) = delete;
-
-  // A later start of the program: its request goes to the document, and the window comes to the front.
-  void launch(LaunchRequest later);
+  // takes `first` when it is ready. `config` must outlive it.
+  MainWindow(GtkApplication* application, const AppConfig& config, LaunchRequest first);
 
  private:
+  void load_app_impl() override { guard_.load_app(); }
+  void push_launch_impl(const std::string& launch) override { bridge_.push_launch(launch); }
+  void bring_to_front_impl() override { gtk_window_present(window_.get()); }
+  void ping_impl() override { content_watch_.ping(); }
+  bool stop_content_impl() override;
+  void show_warning_impl(bool shown) override { content_watch_.show_warning(shown); }
+  void set_timer_impl(std::optional<Moment> delay) override { content_watch_.set_timer(delay); }
+
   g_object_ptr<WebKitWebContext> context_;
   g_object_ptr<WebKitUserContentManager> content_;
   g_object_ptr<WebKitWebView> view_;
@@ -41,9 +41,6 @@ class MainWindow {
   GtkWindowOperations window_operations_;
   SecretServiceTokenStore tokens_;
   GtkStagePictures pictures_;
-  LaunchQueue launches_;
-  ContentWatchdog watchdog_;
-  BridgeDispatcher dispatcher_;
   HostBridge bridge_;
   NavigationGuard guard_;
   ContentWatch content_watch_;

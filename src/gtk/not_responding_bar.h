@@ -9,7 +9,7 @@
 namespace velkor::gtk {
 
 // The responses of its buttons.
-enum NotRespondingChoice : int { ChooseStop = 1, ChooseWait = 2 };
+enum NotRespondingResponse : int { ChooseStop = 1, ChooseWait = 2 };
 
 // Hidden at first; its buttons answer through the bar's "response" signal.
 g_object_ptr<GtkInfoBar> create_not_responding_bar();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gtk/g_object_ptr.h"
-#include "portable/small_file.h"
+#include "posix/small_file.h"
 
 namespace velkor::gtk {
 namespace {

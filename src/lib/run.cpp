@@ -1,13 +1,13 @@
 #include "lib/run.h"
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "assets/embedded_assets.h"
 #include "lib/app_config.h"
+#include "lib/failure_report.h"
 #include "lib/stack_thread.h"
-#include "portable/window_shell.h"
+#include "lib/window_shell.h"
 
 namespace velkor {
 namespace {
@@ -21,9 +21,7 @@ constexpr std::string_view dev_server_url = VELKOR_DEV_SERVER_URL;
 constexpr std::string_view dev_server_url;
 #endif
 
-void report(std::string_view message) {
-  std::fprintf(stderr, "velkor-utxo-viewer: %.*s\n", static_cast<int>(message.size()), message.data());
-}
+void report(std::string_view message) { report_failure("velkor-utxo-viewer: " + std::string(message) + "\n"); }
 
 int fatal(std::string_view message) {
   report("fatal: " + std::string(message));

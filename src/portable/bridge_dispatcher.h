@@ -9,8 +9,8 @@
 #include "portable/host_operation.h"
 #include "portable/launch_queue.h"
 #include "portable/stage_pictures.h"
+#include "portable/token_store.h"
 #include "portable/window_operations.h"
-#include "secrets/token_store.h"
 
 namespace velkor {
 

@@ -48,6 +48,12 @@ std::string write_window_state(const WindowState& state) {
   return kept.dump() + "\n";
 }
 
+WindowPosition seen_corner(const WindowFrame& frame) { return {frame.seen.x, frame.seen.y}; }
+
+WindowPosition placed_corner(WindowPosition kept, const WindowFrame& frame) {
+  return {kept.x - (frame.seen.x - frame.placed.x), kept.y - (frame.seen.y - frame.placed.y)};
+}
+
 WindowState on_screen(WindowState state, std::span<const ScreenArea> monitors) {
   if (!state.position) return state;
   const WindowPosition at = *state.position;

@@ -1,50 +1,39 @@
 #include "win32/app_window.h"
 
-#include "portable/bridge_response.h"
 #include "win32/bridge_script.h"
 #include "win32/wide_text.h"
 #include "win32/window_placement_keeper.h"
 
 namespace velkor::win32 {
 
-AppWindow::AppWindow(const AppConfig& config, HMODULE loader, LaunchRequest start)
-    : config_(config),
+AppWindow::AppWindow(const AppConfig& config, HMODULE loader, LaunchRequest first)
+    : HostDriver(config.permissions, config.content.origin, std::move(first)),
+      config_(config),
       frame_(config, WindowPlacementKeeper(window_state_file(config.identity.identifier), config.window.width,
                                            config.window.height)),
       window_operations_(frame_.handle()) {
   if (!frame_.handle()) return;
   view_.emplace(frame_.handle(), config, loader,
                 WebViewEvents{
-                    [this](std::string request) {
-                      dispatcher_->handle(request, [this](std::string answer) {
+                    [this](WebMessage received) {
+                      message(received.sender, received.shown, received.text, [this](std::string answer) {
                         if (view_) view_->post(response_message(answer));
                       });
                     },
-                    [this](ProcessEnd end) { content_watch_->ended(end); },
-                    [this] { content_watch_->unresponsive(); },
+                    [this](ProcessEnd end) { content_ended(end); },
+                    [this] { content_responsive(false); },
                     [this](std::string why) { failed(why); },
+                    [this](UINT key) { return content_watch_ && content_watch_->bar().press(key); },
                 });
   pictures_.emplace(*view_, frame_.handle());
-  launches_.emplace(std::move(start), [this](const LaunchRequest& later) { view_->post(launch_message(later)); });
-  dispatcher_.emplace(config.permissions,
-                      BridgeDispatcher::Services{window_operations_, tokens_, *launches_, *pictures_, watchdog_});
-  content_watch_.emplace(
-      frame_.handle(), *view_, watchdog_,
-      [this] {
-        launches_->reloading();
-        view_->load_app();
-      },
-      [this] { rearrange(); });
+  content_watch_.emplace(frame_.handle(), *view_, *this, [this] { rearrange(); });
   frame_.hold(this);
-  view_->load_app();
+  start({window_operations_, tokens_, *pictures_});
 }
 
 AppWindow::~AppWindow() { frame_.hold(nullptr); }
 
-void AppWindow::launch(LaunchRequest later) {
-  if (later.input || later.api_base_url) launches_->arrive(std::move(later));
-  frame_.bring_to_front();
-}
+void AppWindow::push_launch_impl(const std::string& launch) { view_->post(launch_message(launch)); }
 
 void AppWindow::arrange(const RECT& client) {
   if (!content_watch_) return;
@@ -61,6 +50,11 @@ void AppWindow::moved() {
 
 void AppWindow::focus() {
   if (view_) view_->focus();
+}
+
+// WebView2 asks to be closed while its parent window still exists.
+void AppWindow::closing() {
+  if (view_) view_->close();
 }
 
 void AppWindow::rearrange() {

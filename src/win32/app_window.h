@@ -1,17 +1,16 @@
 #pragma once
-// The window `main` with its WebView2 web view showing the app's document, and everything the document may
-// reach through it: the four window operations, the token, the view state, stage pictures and later starts.
+// The window `main` on Windows, with its WebView2 web view showing the app's document, driven by the host
+// driver, and everything the document may reach through it: the four window operations, the token, the view
+// state, stage pictures and later starts.
 
 #include <windows.h>
 
 #include <optional>
 
 #include "lib/app_config.h"
-#include "portable/bridge_dispatcher.h"
-#include "portable/content_watchdog.h"
-#include "portable/launch_queue.h"
-#include "secrets/credential_manager_token_store.h"
+#include "portable/host_driver.h"
 #include "win32/content_watch.h"
+#include "win32/credential_manager_token_store.h"
 #include "win32/main_window.h"
 #include "win32/web_view.h"
 #include "win32/win32_stage_pictures.h"
@@ -19,26 +18,29 @@
 
 namespace velkor::win32 {
 
-class AppWindow final : public WindowContent {
+class AppWindow final : public WindowContent, public HostDriver {
  public:
-  // Opens the window as the user left it and starts loading the document, which takes `start` when it is
+  // Opens the window as the user left it and starts loading the document, which takes `first` when it is
   // ready. `config` must outlive it; `loader` is WebView2's loader.
-  AppWindow(const AppConfig& config, HMODULE loader, LaunchRequest start);
+  AppWindow(const AppConfig& config, HMODULE loader, LaunchRequest first);
   ~AppWindow() override;
-
-  AppWindow(const AppWindow&) = delete;
-  AppWindow& operator=(const AppWindow&) = delete;
-
-  // A later start of the program: its request goes to the document, and the window comes to the front.
-  void launch(LaunchRequest later);
 
   HWND handle() const { return frame_.handle(); }
 
   void arrange(const RECT& client) override;
   void moved() override;
   void focus() override;
+  void closing() override;
 
  private:
+  void load_app_impl() override { view_->load_app(); }
+  void push_launch_impl(const std::string& launch) override;
+  void bring_to_front_impl() override { frame_.bring_to_front(); }
+  void ping_impl() override { content_watch_->ping(); }
+  bool stop_content_impl() override { return content_watch_->stop(); }
+  void show_warning_impl(bool shown) override { content_watch_->show_warning(shown); }
+  void set_timer_impl(std::optional<Moment> delay) override { content_watch_->set_timer(delay); }
+
   void rearrange();
   void failed(const std::string& why);
 
@@ -46,11 +48,8 @@ class AppWindow final : public WindowContent {
   MainWindow frame_;
   Win32WindowOperations window_operations_;
   CredentialManagerTokenStore tokens_;
-  ContentWatchdog watchdog_;
   std::optional<WebView> view_;
   std::optional<Win32StagePictures> pictures_;
-  std::optional<LaunchQueue> launches_;
-  std::optional<BridgeDispatcher> dispatcher_;
   std::optional<ContentWatch> content_watch_;
 };
 

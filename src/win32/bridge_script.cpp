@@ -3,22 +3,20 @@
 #include <nlohmann/json.hpp>
 
 namespace velkor::win32 {
+namespace {
+
+std::string host_message(const char* kind, std::string_view text) {
+  return nlohmann::json{{kind, text}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
 
 std::string bridge_script(const Origin& app_origin) {
   return "(" + std::string(bridge_script_text) + ")(" + nlohmann::json(origin_text(app_origin)).dump() + ");\n";
 }
 
-std::string response_message(std::string_view answer) {
-  return nlohmann::json{{"response", nlohmann::json::parse(answer)}}.dump();
-}
+std::string response_message(std::string_view answer) { return host_message("response", answer); }
 
-std::string launch_message(const LaunchRequest& request) {
-  const auto launch = protocol::Codec<protocol::LaunchRequest>::encode(launch_record(request, std::nullopt));
-  return nlohmann::json{{"launch", launch}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-bool accepts_message(std::string_view sender, std::string_view shown, const Origin& app_origin) {
-  return has_origin(sender, app_origin) && has_origin(shown, app_origin);
-}
+std::string launch_message(std::string_view launch) { return host_message("launch", launch); }
 
 }  // namespace velkor::win32

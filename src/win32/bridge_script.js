@@ -6,7 +6,20 @@
   if (window.top !== window || window.location.origin !== appOrigin) return;
   const channel = window.chrome && window.chrome.webview;
   if (!channel) return;
-  document.documentElement.setAttribute('data-velkor-host', '1');
+
+  // WebView2 runs this before the document is parsed, while it has no root element yet: the mark goes on the
+  // root as soon as the parser has made it, before any script of the document runs.
+  const markHost = () => document.documentElement.setAttribute('data-velkor-host', '1');
+  if (document.documentElement) {
+    markHost();
+  } else {
+    const rootWatch = new MutationObserver(() => {
+      if (!document.documentElement) return;
+      rootWatch.disconnect();
+      markHost();
+    });
+    rootWatch.observe(document, {childList: true});
+  }
 
   const dispatch = (name, detail) => document.dispatchEvent(new CustomEvent(name, {detail}));
 
@@ -19,11 +32,11 @@
     channel.postMessage(request);
   });
 
-  // The host's messages: {"response": answer} or {"launch": request}; the document reads their JSON text.
+  // The host's messages, {"response": text} or {"launch": text}, carry the JSON text the document reads.
   channel.addEventListener('message', (event) => {
     const message = event.data;
     if (!message || typeof message !== 'object') return;
-    if ('response' in message) dispatch('velkor:host-response', JSON.stringify(message.response));
-    if ('launch' in message) dispatch('velkor:host-launch', JSON.stringify(message.launch));
+    if (typeof message.response === 'string') dispatch('velkor:host-response', message.response);
+    if (typeof message.launch === 'string') dispatch('velkor:host-launch', message.launch);
   });
 }

@@ -17,24 +17,23 @@ bool write_console(HANDLE console, std::string_view text) {
 
 }  // namespace
 
-void print(OutputStream stream, std::string_view text) {
+bool print(OutputStream stream, std::string_view text) {
   HANDLE given = GetStdHandle(stream == OutputStream::StandardOutput ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
   if (given && given != INVALID_HANDLE_VALUE && GetFileType(given) != FILE_TYPE_UNKNOWN) {
     DWORD mode = 0;
     if (GetConsoleMode(given, &mode)) {
-      write_console(given, text);
-    } else {
-      DWORD written = 0;
-      WriteFile(given, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+      return write_console(given, text);
     }
-    return;
+    DWORD written = 0;
+    return WriteFile(given, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
   }
-  if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;  // started from Explorer: nobody reads it
+  if (!AttachConsole(ATTACH_PARENT_PROCESS)) return false;
   HANDLE console =
       CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (console == INVALID_HANDLE_VALUE) return;
-  write_console(console, text);
+  if (console == INVALID_HANDLE_VALUE) return false;
+  bool written = write_console(console, text);
   CloseHandle(console);
+  return written;
 }
 
 }  // namespace velkor::win32

@@ -8,6 +8,7 @@
 
 namespace velkor::win32 {
 
-void print(OutputStream stream, std::string_view text);
+// False when nobody reads it: started from Explorer, with no console to attach to.
+bool print(OutputStream stream, std::string_view text);
 
 }  // namespace velkor::win32

@@ -22,8 +22,8 @@ std::optional<std::vector<std::string>> received(const COPYDATASTRUCT& data) {
 
 }  // namespace
 
-HandOverWindow::HandOverWindow(std::string_view identifier, Arrive arrive)
-    : class_name_(class_name_for(identifier)), arrive_(std::move(arrive)) {
+HandOverWindow::HandOverWindow(std::string_view identifier, Arrive arrive, Close close)
+    : class_name_(class_name_for(identifier)), arrive_(std::move(arrive)), close_(std::move(close)) {
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof(window_class);
   window_class.lpfnWndProc = procedure;
@@ -51,6 +51,10 @@ LRESULT CALLBACK HandOverWindow::procedure(HWND window, UINT message, WPARAM wpa
     self->arrive_(std::move(*arguments));
     return TRUE;
   }
+  if (message == WM_CLOSE && self) {
+    self->close_();
+    return 0;
+  }
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
@@ -63,6 +67,9 @@ HandOver hand_over_arguments(std::string_view identifier, std::span<const std::s
   auto give_up = std::chrono::steady_clock::now() + patience;
   for (;;) {
     if (HWND first = FindWindowExW(HWND_MESSAGE, nullptr, class_name.c_str(), nullptr)) {
+      // Only the process the user just started may bring a window to the front: it lends that to the first one.
+      DWORD first_process = 0;
+      if (GetWindowThreadProcessId(first, &first_process)) AllowSetForegroundWindow(first_process);
       DWORD_PTR answer = FALSE;
       if (SendMessageTimeoutW(first, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, send_timeout_ms,
                               &answer)) {

@@ -1,6 +1,7 @@
 #pragma once
 // The first process's mailbox for later starts: a message-only window that takes their command lines by
-// WM_COPYDATA. It exists from the first moment the process holds the session's claim, before the main window.
+// WM_COPYDATA. It exists from the first moment the process holds the session's claim, before the main window,
+// so the installer finds a running program by it and asks it to close with WM_CLOSE.
 
 #include <windows.h>
 
@@ -20,9 +21,11 @@ class HandOverWindow {
  public:
   // Receives a later start's arguments (without the program's name) as sent: check them before use.
   using Arrive = std::function<void(std::vector<std::string>)>;
+  // The program is asked to end, as if its window were closed.
+  using Close = std::function<void()>;
 
-  // `identifier` names the window that later starts look for.
-  HandOverWindow(std::string_view identifier, Arrive arrive);
+  // `identifier` names the window that later starts and the installer look for.
+  HandOverWindow(std::string_view identifier, Arrive arrive, Close close);
   ~HandOverWindow();
 
   HandOverWindow(const HandOverWindow&) = delete;
@@ -35,6 +38,7 @@ class HandOverWindow {
 
   std::wstring class_name_;
   Arrive arrive_;
+  Close close_;
   HWND window_ = nullptr;
 };
 

@@ -36,6 +36,7 @@ MainWindow::MainWindow(const AppConfig& config, WindowPlacementKeeper keeper)
                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
   if (!window_) return;
   ShowWindow(window_, keeper_.restore(window_));
+  keeper_.shown(window_);
   SetForegroundWindow(window_);
 }
 
@@ -89,6 +90,7 @@ LRESULT MainWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case WM_CLOSE: keeper_.keep(window_); break;
     case WM_DESTROY:
+      if (content_) content_->closing();
       SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
       window_ = nullptr;
       PostQuitMessage(0);

@@ -8,13 +8,15 @@
 
 namespace velkor::win32 {
 
-// What fills the window: told when the window's client area changes, moves or takes the focus.
+// What fills the window: told when the window's client area changes, moves or takes the focus, and when the
+// window is being destroyed.
 class WindowContent {
  public:
   virtual ~WindowContent() = default;
   virtual void arrange(const RECT& client) = 0;
   virtual void moved() = 0;
   virtual void focus() = 0;
+  virtual void closing() = 0;
 };
 
 class MainWindow {

@@ -4,8 +4,17 @@ namespace velkor::win32 {
 namespace {
 
 constexpr const wchar_t* bar_class = L"velkor.not-responding";
-constexpr int stop_id = 1;
-constexpr int wait_id = 2;
+
+struct BarButton {
+  int id;
+  const wchar_t* label;  // its underlined letter is `key`
+  UINT key;
+  NotRespondingChoice choice;
+};
+constexpr BarButton buttons[] = {
+    {1, L"&Stop it", 'S', NotRespondingChoice::Stop},
+    {2, L"&Wait", 'W', NotRespondingChoice::Wait},
+};
 // In logical pixels.
 constexpr int bar_height = 40;
 constexpr int button_width = 88;
@@ -43,9 +52,8 @@ NotRespondingBar::NotRespondingBar(HWND parent, std::function<void(NotResponding
   SetWindowLongPtrW(bar_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(bar_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
   text_ = child(bar_, L"STATIC", L"The content on screen is not responding.", SS_LEFT | SS_CENTERIMAGE, 0);
-  // Underlined letters: Alt+S and Alt+W reach the buttons.
-  stop_ = child(bar_, L"BUTTON", L"&Stop it", BS_PUSHBUTTON | WS_TABSTOP, stop_id);
-  wait_ = child(bar_, L"BUTTON", L"&Wait", BS_PUSHBUTTON | WS_TABSTOP, wait_id);
+  stop_ = child(bar_, L"BUTTON", buttons[0].label, BS_PUSHBUTTON | WS_TABSTOP, buttons[0].id);
+  wait_ = child(bar_, L"BUTTON", buttons[1].label, BS_PUSHBUTTON | WS_TABSTOP, buttons[1].id);
 }
 
 NotRespondingBar::~NotRespondingBar() {
@@ -54,6 +62,17 @@ NotRespondingBar::~NotRespondingBar() {
 
 void NotRespondingBar::show(bool shown) {
   if (bar_) ShowWindow(bar_, shown ? SW_SHOWNA : SW_HIDE);
+}
+
+bool NotRespondingBar::press(UINT key) {
+  if (!shown()) return false;
+  for (const BarButton& button : buttons) {
+    if (button.key == key) {
+      chosen_(button.choice);
+      return true;
+    }
+  }
+  return false;
 }
 
 bool NotRespondingBar::shown() const { return bar_ && IsWindowVisible(bar_); }
@@ -76,8 +95,9 @@ void NotRespondingBar::place(const RECT& client) {
 LRESULT CALLBACK NotRespondingBar::procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   auto* bar = reinterpret_cast<NotRespondingBar*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (message == WM_COMMAND && HIWORD(wparam) == BN_CLICKED && bar) {
-    if (LOWORD(wparam) == stop_id) bar->chosen_(NotRespondingChoice::Stop);
-    if (LOWORD(wparam) == wait_id) bar->chosen_(NotRespondingChoice::Wait);
+    for (const BarButton& button : buttons) {
+      if (LOWORD(wparam) == button.id) bar->chosen_(button.choice);
+    }
     return 0;
   }
   if (message == WM_CTLCOLORSTATIC) {

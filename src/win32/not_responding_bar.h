@@ -6,9 +6,9 @@
 
 #include <functional>
 
-namespace velkor::win32 {
+#include "portable/not_responding_choice.h"
 
-enum class NotRespondingChoice { Stop, Wait };
+namespace velkor::win32 {
 
 class NotRespondingBar {
  public:
@@ -20,6 +20,9 @@ class NotRespondingBar {
   NotRespondingBar& operator=(const NotRespondingBar&) = delete;
 
   void show(bool shown);
+  // Alt and `key` pressed where the bar's own buttons do not hear it (in the web view): presses the button whose
+  // letter it is, while the bar shows. True when it did.
+  bool press(UINT key);
   bool shown() const;
   // Its height in the parent's pixels while shown, else 0.
   int height() const;

@@ -64,46 +64,62 @@ WebView::WebView(HWND parent, const AppConfig& config, HMODULE loader, WebViewEv
   if (FAILED(result)) events_.failed("the WebView2 environment could not be created (" + hresult_text(result) + ")");
 }
 
-WebView::~WebView() {
-  if (controller_) controller_->Close();
-}
+WebView::~WebView() { close(); }
 
 HRESULT WebView::created_environment(HRESULT result, ICoreWebView2Environment* environment) {
+  if (!parent_) return S_OK;  // closed meanwhile
   if (FAILED(result) || !environment) {
     events_.failed("the WebView2 environment could not be created (" + hresult_text(result) + ")");
     return S_OK;
   }
   environment_ = ComPtr<ICoreWebView2Environment>::retain(environment);
-  return environment_->CreateCoreWebView2Controller(
+  HRESULT asked = environment_->CreateCoreWebView2Controller(
       parent_,
       make_handler<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler>(
           IID_ICoreWebView2CreateCoreWebView2ControllerCompletedHandler,
           [this](HRESULT done, ICoreWebView2Controller* controller) { return created_controller(done, controller); })
           .get());
+  if (FAILED(asked)) events_.failed("the web view could not be created (" + hresult_text(asked) + ")");
+  return S_OK;
 }
 
 HRESULT WebView::created_controller(HRESULT result, ICoreWebView2Controller* controller) {
+  if (!parent_) {
+    if (controller) controller->Close();
+    return S_OK;
+  }
   if (FAILED(result) || !controller) {
     events_.failed("the web view could not be created (" + hresult_text(result) + ")");
     return S_OK;
   }
   controller_ = ComPtr<ICoreWebView2Controller>::retain(controller);
   controller_->get_CoreWebView2(view_.put());
-  ComPtr<ICoreWebView2Settings> settings;
-  if (SUCCEEDED(view_->get_Settings(settings.put()))) {
-    settings->put_IsStatusBarEnabled(FALSE);
-    settings->put_AreHostObjectsAllowed(FALSE);
-    settings->put_AreDevToolsEnabled(FALSE);
-    settings->put_IsWebMessageEnabled(TRUE);
-  }
+  configure(view_.get());
   if (config_.content.from_asset_store) serve_assets();
   connect_bridge();
   guard_.attach(view_.get());
   watch_processes();
+  watch_keys();
   controller_->put_Bounds(bounds_);
   controller_->put_IsVisible(TRUE);
-  if (load_waiting_) load_app();
+  // The window took the focus before its web view existed; the keyboard belongs in the page.
+  if (GetFocus() == parent_) focus();
   return S_OK;
+}
+
+void WebView::configure(ICoreWebView2* view) {
+  ComPtr<ICoreWebView2Settings> settings;
+  if (FAILED(view->get_Settings(settings.put()))) return;
+  settings->put_IsStatusBarEnabled(FALSE);
+  settings->put_AreHostObjectsAllowed(FALSE);
+  settings->put_AreDevToolsEnabled(FALSE);
+  settings->put_IsWebMessageEnabled(TRUE);
+  settings->put_AreDefaultContextMenusEnabled(FALSE);
+  settings->put_IsZoomControlEnabled(FALSE);
+  // F5 and Ctrl+R would reload behind the launch queue's back; Ctrl+P and Ctrl+F open the browser's own UI.
+  if (auto keys = settings.query<ICoreWebView2Settings3>(IID_ICoreWebView2Settings3)) {
+    keys->put_AreBrowserAcceleratorKeysEnabled(FALSE);
+  }
 }
 
 void WebView::serve_assets() {
@@ -130,22 +146,34 @@ void WebView::serve_assets() {
 }
 
 void WebView::connect_bridge() {
-  view_->AddScriptToExecuteOnDocumentCreated(wide_from_utf8(bridge_script(config_.content.origin)).c_str(), nullptr);
+  // A document loaded before the script is registered would have no bridge: the first load waits for it.
+  view_->AddScriptToExecuteOnDocumentCreated(
+      wide_from_utf8(bridge_script(config_.content.origin)).c_str(),
+      make_handler<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler>(
+          IID_ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler,
+          [this](HRESULT done, LPCWSTR) {
+            if (FAILED(done)) {
+              events_.failed("the bridge script could not be added (" + hresult_text(done) + ")");
+              return S_OK;
+            }
+            bridge_ready_ = true;
+            if (load_waiting_) load_app();
+            return S_OK;
+          })
+          .get());
   EventRegistrationToken token;
   view_->add_WebMessageReceived(
       make_handler<ICoreWebView2WebMessageReceivedEventHandler>(
           IID_ICoreWebView2WebMessageReceivedEventHandler,
           [this](ICoreWebView2* view, ICoreWebView2WebMessageReceivedEventArgs* args) {
+            LPWSTR text = nullptr;
+            // Requests are JSON text; anything else is no request.
+            if (FAILED(args->TryGetWebMessageAsString(&text))) return S_OK;
             LPWSTR sender = nullptr;
             LPWSTR shown = nullptr;
             args->get_Source(&sender);
             view->get_Source(&shown);
-            if (!accepts_message(take_co_task_text(sender), take_co_task_text(shown), config_.content.origin)) {
-              return S_OK;
-            }
-            LPWSTR text = nullptr;
-            // Requests are JSON text; anything else is no request.
-            if (SUCCEEDED(args->TryGetWebMessageAsString(&text))) events_.message(take_co_task_text(text));
+            events_.message({take_co_task_text(text), take_co_task_text(sender), take_co_task_text(shown)});
             return S_OK;
           })
           .get(),
@@ -187,6 +215,24 @@ void WebView::watch_processes() {
       &token);
 }
 
+void WebView::watch_keys() {
+  EventRegistrationToken token;
+  controller_->add_AcceleratorKeyPressed(
+      make_handler<ICoreWebView2AcceleratorKeyPressedEventHandler>(
+          IID_ICoreWebView2AcceleratorKeyPressedEventHandler,
+          [this](ICoreWebView2Controller*, ICoreWebView2AcceleratorKeyPressedEventArgs* args) {
+            COREWEBVIEW2_KEY_EVENT_KIND kind{};
+            UINT key = 0;
+            if (FAILED(args->get_KeyEventKind(&kind)) || kind != COREWEBVIEW2_KEY_EVENT_KIND_SYSTEM_KEY_DOWN ||
+                FAILED(args->get_VirtualKey(&key))) {
+              return S_OK;
+            }
+            return events_.alt_key(key) ? args->put_Handled(TRUE) : S_OK;
+          })
+          .get(),
+      &token);
+}
+
 void WebView::place(const RECT& bounds) {
   bounds_ = bounds;
   if (controller_) controller_->put_Bounds(bounds_);
@@ -201,12 +247,25 @@ void WebView::focus() {
 }
 
 void WebView::load_app() {
-  load_waiting_ = !view_;
-  if (view_) guard_.load_app(view_.get());
+  load_waiting_ = !bridge_ready_;
+  if (bridge_ready_) guard_.load_app(view_.get());
+}
+
+void WebView::close() {
+  if (controller_) controller_->Close();
+  controller_.reset();
+  view_.reset();
+  bridge_ready_ = false;
+  parent_ = nullptr;
 }
 
 void WebView::post(const std::string& json) {
-  if (view_) view_->PostWebMessageAsJson(wide_from_utf8(json).c_str());
+  if (!view_) return;
+  LPWSTR shown = nullptr;
+  view_->get_Source(&shown);
+  if (has_origin(take_co_task_text(shown), config_.content.origin)) {
+    view_->PostWebMessageAsJson(wide_from_utf8(json).c_str());
+  }
 }
 
 void WebView::ping(std::function<void()> answered) {

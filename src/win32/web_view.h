@@ -2,7 +2,7 @@
 // The WebView2 web view in the main window: created with the app's scheme registered and its data in
 // %LOCALAPPDATA%\<identifier>, serving the asset store on the app's origin, running the bridge script in each
 // document and passing the app's messages on. Creation completes later, on the message loop; calls made
-// before it are dropped, but for the first load, which waits.
+// before it are dropped, but for the first load, which waits until the bridge script is in place.
 
 #include <windows.h>
 
@@ -19,11 +19,19 @@
 
 namespace velkor::win32 {
 
+// A message of a document: its text, the address of the document that sent it and the one the view shows.
+struct WebMessage {
+  std::string text;
+  std::string sender;
+  std::string shown;
+};
+
 struct WebViewEvents {
-  std::function<void(std::string)> message;  // a request of the app's document, as JSON text
+  std::function<void(WebMessage)> message;
   std::function<void(ProcessEnd)> content_ended;
   std::function<void()> content_unresponsive;
   std::function<void(std::string)> failed;  // the web view could not be created, or its runtime ended
+  std::function<bool(UINT)> alt_key;        // Alt and a key while the page has the focus; true when it was used
 };
 
 // A capture of the whole view as PNG, with its device pixels per CSS pixel.
@@ -45,6 +53,9 @@ class WebView {
   void focus();
   // Loads the app's document.
   void load_app();
+  // Before the parent window goes; nothing is shown after.
+  void close();
+  // Posts `json` to the document shown, when it is the app's.
   void post(const std::string& json);
   // Runs a trivial script; `answered` follows once the content's process has run it, or failed to.
   void ping(std::function<void()> answered);
@@ -57,8 +68,10 @@ class WebView {
   HRESULT created_environment(HRESULT result, ICoreWebView2Environment* environment);
   HRESULT created_controller(HRESULT result, ICoreWebView2Controller* controller);
   void serve_assets();
+  void configure(ICoreWebView2* view);
   void connect_bridge();
   void watch_processes();
+  void watch_keys();
 
   HWND parent_;
   const AppConfig& config_;
@@ -66,6 +79,7 @@ class WebView {
   NavigationGuard guard_;
   RECT bounds_{};
   bool load_waiting_ = false;
+  bool bridge_ready_ = false;
   bool stopping_ = false;
   ComPtr<ICoreWebView2Environment> environment_;
   ComPtr<ICoreWebView2Controller> controller_;

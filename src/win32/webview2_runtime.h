@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 #include "common/error_or.h"
 
@@ -13,11 +14,22 @@ namespace velkor::win32 {
 // Status with which the program ends when it cannot show its window for want of the runtime.
 inline constexpr int missing_runtime_status = 3;
 
-enum class MissingRuntime { NoLoader, NoRuntime };
+// The oldest runtime that has all the program uses: the one the WebView2 SDK it is built with was made for.
+inline constexpr std::wstring_view oldest_runtime = VELKOR_WEBVIEW2_OLDEST_RUNTIME;
+
+struct MissingRuntime {
+  enum Lack { NoLoader, NoRuntime, TooOld } lack;
+  std::wstring found_version;  // of a runtime too old
+};
+
+// Whether the runtime version `found` ("131.0.2903.40", perhaps with a channel after a space) comes before
+// `oldest`; a version that cannot be read counts as older.
+bool older_runtime(std::wstring_view found, std::wstring_view oldest);
 
 class WebView2Runtime {
  public:
-  // Loads the loader from `program_folder` and asks it for the installed runtime.
+  // Loads the loader from `program_folder` and asks it for the installed runtime, which must not be older than
+  // `oldest_runtime`.
   static ErrorOr<WebView2Runtime, MissingRuntime> find(const std::wstring& program_folder);
 
   WebView2Runtime(WebView2Runtime&& other) noexcept;
@@ -38,10 +50,10 @@ class WebView2Runtime {
 // The folder the running program was started from, with a trailing backslash.
 std::wstring program_folder();
 
-// What the dialog says: it names the runtime and where to get it.
-std::wstring missing_runtime_message(MissingRuntime missing);
+// What the dialog says: it names the runtime and where to get it, or asks to update one too old.
+std::wstring missing_runtime_message(const MissingRuntime& missing);
 
 // A modal error dialog with that message; returns once the user has closed it.
-void show_missing_runtime(MissingRuntime missing, std::wstring_view title);
+void show_missing_runtime(const MissingRuntime& missing, std::wstring_view title);
 
 }  // namespace velkor::win32

@@ -3,12 +3,12 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
 #include "win32/call_soon.h"
+#include "win32/clipboard_picture.h"
 #include "win32/com_ptr.h"
 #include "win32/png_picture.h"
 #include "win32/wide_text.h"
@@ -46,7 +46,7 @@ ErrorOr<std::optional<std::wstring>> ask_where(HWND owner, const std::string& fi
   ComPtr<IShellItem> pictures;
   if (SUCCEEDED(SHGetKnownFolderItem(FOLDERID_Pictures, KF_FLAG_DEFAULT, nullptr, IID_IShellItem,
                                      reinterpret_cast<void**>(pictures.put())))) {
-    dialog->SetFolder(pictures.get());
+    dialog->SetDefaultFolder(pictures.get());
   }
   result = dialog->Show(owner);
   if (result == HRESULT_FROM_WIN32(ERROR_CANCELLED)) return std::optional<std::wstring>();
@@ -97,28 +97,8 @@ void Win32StagePictures::save(StageRect area, std::string file_name, SaveDone do
 void Win32StagePictures::copy(StageRect area, CopyDone done) {
   take_picture(view_, area, [this, done = std::move(done)](Picture picture) {
     if (!picture) return done(picture.error());
-    done(copy_png_to_clipboard(window_, picture.value()));
+    done(copy_picture_to_clipboard(window_, picture.value()));
   });
-}
-
-Status copy_png_to_clipboard(HWND owner, const std::vector<unsigned char>& png) {
-  UINT format = RegisterClipboardFormatW(L"PNG");
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, png.size());
-  if (!format || !memory) return Error{"no memory for the clipboard"};
-  std::memcpy(GlobalLock(memory), png.data(), png.size());
-  GlobalUnlock(memory);
-  if (!OpenClipboard(owner)) {
-    GlobalFree(memory);
-    return Error{"the clipboard is busy"};
-  }
-  EmptyClipboard();
-  bool placed = SetClipboardData(format, memory) != nullptr;
-  CloseClipboard();
-  if (!placed) {
-    GlobalFree(memory);
-    return Error{"the clipboard refused the picture"};
-  }
-  return success();
 }
 
 }  // namespace velkor::win32

@@ -1,6 +1,6 @@
 #pragma once
 // Stage pictures on Windows, taken when asked for from WebView2's capture of the view: saved as PNG through
-// the system's save dialog (in the user's Pictures folder at first) or put on the clipboard as "PNG".
+// the system's save dialog (in the user's Pictures folder at first) or put on the clipboard.
 
 #include <windows.h>
 
@@ -24,8 +24,5 @@ class Win32StagePictures final : public StagePictures {
   HWND window_;
   bool saving_ = false;  // one save at a time
 };
-
-// Puts the PNG on the clipboard in the registered "PNG" format, which image programs read.
-Status copy_png_to_clipboard(HWND owner, const std::vector<unsigned char>& png);
 
 }  // namespace velkor::win32

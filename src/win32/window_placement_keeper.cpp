@@ -1,5 +1,6 @@
 #include "win32/window_placement_keeper.h"
 
+#include <dwmapi.h>
 #include <shlobj.h>
 
 #include <fstream>
@@ -26,6 +27,17 @@ std::vector<ScreenArea> monitors() {
       },
       reinterpret_cast<LPARAM>(&areas));
   return areas;
+}
+
+ScreenArea area_of(const RECT& rect) { return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}; }
+
+// The desktop tells the frame the user sees; where it does not, that is the outer frame.
+WindowFrame frame_of(HWND window) {
+  RECT placed{};
+  GetWindowRect(window, &placed);
+  RECT seen = placed;
+  if (FAILED(DwmGetWindowAttribute(window, DWMWA_EXTENDED_FRAME_BOUNDS, &seen, sizeof(seen)))) seen = placed;
+  return {area_of(placed), area_of(seen)};
 }
 
 std::string read_text(const std::filesystem::path& file) {
@@ -63,15 +75,22 @@ int WindowPlacementKeeper::restore(HWND window) {
   return state_.maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
 }
 
+void WindowPlacementKeeper::shown(HWND window) {
+  if (!state_.position || IsZoomed(window) || IsIconic(window)) return;
+  WindowFrame frame = frame_of(window);
+  WindowPosition placed = placed_corner(*state_.position, frame);
+  if (placed == WindowPosition{frame.placed.x, frame.placed.y}) return;
+  SetWindowPos(window, nullptr, placed.x, placed.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void WindowPlacementKeeper::moved_or_sized(HWND window) {
   if (!restored_ || IsIconic(window) || IsZoomed(window)) return;
   UINT dpi = GetDpiForWindow(window);
-  RECT client, frame;
-  if (!GetClientRect(window, &client) || !GetWindowRect(window, &frame)) return;
-  if (client.right <= 0 || client.bottom <= 0) return;
+  RECT client;
+  if (!GetClientRect(window, &client) || client.right <= 0 || client.bottom <= 0) return;
   state_.width = MulDiv(client.right, logical_dpi, dpi);
   state_.height = MulDiv(client.bottom, logical_dpi, dpi);
-  state_.position = WindowPosition{frame.left, frame.top};
+  state_.position = seen_corner(frame_of(window));
 }
 
 void WindowPlacementKeeper::keep(HWND window) {

@@ -29,10 +29,13 @@ int wmain() {
       case win32::HandOver::NobodyAnswered: return 2;
     }
   }
-  win32::HandOverWindow mailbox(identifier, [](std::vector<std::string> later) {
-    win32::print(OutputStream::StandardOutput, hand_over_text(later) + "\n");
-    PostQuitMessage(0);
-  });
+  win32::HandOverWindow mailbox(
+      identifier,
+      [](std::vector<std::string> later) {
+        win32::print(OutputStream::StandardOutput, hand_over_text(later) + "\n");
+        PostQuitMessage(0);
+      },
+      [] { PostQuitMessage(0); });
   win32::print(OutputStream::StandardOutput, "ready\n");
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);

@@ -6,7 +6,7 @@
 
 #include "portable/restart_notice.h"
 #include "portable/stage_pictures.h"
-#include "secrets/token_store.h"
+#include "portable/token_store.h"
 
 namespace velkor {
 namespace {

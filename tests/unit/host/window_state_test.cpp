@@ -74,5 +74,36 @@ TEST(WindowState, ForgetsAPositionThatNoMonitorShows) {
   EXPECT_EQ(on_screen(first_run, two_monitors), first_run);
 }
 
+// Windows keeps invisible resize borders around a window: a window at a monitor's left edge has its outer
+// corner a few pixels left of the monitor. The corner the user sees is the one kept, and it stays on screen.
+TEST(WindowState, KeepsTheCornerTheUserSeesAndPlacesTheOuterFrameAroundIt) {
+  const std::vector<ScreenArea> monitors = {{0, 0, 2560, 1440}, {2560, 0, 1920, 1080}};
+  struct Case {
+    const char* name;
+    WindowFrame frame;
+    WindowPosition kept;
+    bool outer_corner_on_screen;
+  };
+  const Case cases[] = {
+      {"at the left edge, 7 px borders", {{-7, 0, 1014, 707}, {0, 0, 1000, 700}}, {0, 0}, false},
+      {"at the left edge at 150 %, 11 px borders", {{-11, 40, 1522, 1061}, {0, 40, 1500, 1050}}, {0, 40}, false},
+      {"at the second monitor's left edge", {{2553, 120, 1014, 707}, {2560, 120, 1000, 700}}, {2560, 120}, true},
+      {"inside the monitor", {{93, 50, 1014, 707}, {100, 50, 1000, 700}}, {100, 50}, true},
+      {"no invisible borders", {{0, 0, 1000, 700}, {0, 0, 1000, 700}}, {0, 0}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(seen_corner(c.frame), c.kept);
+    EXPECT_TRUE(on_screen({1000, 700, seen_corner(c.frame), false}, monitors).position);
+    // The outer corner of a window at the leftmost edge lies on no monitor: kept, it would be forgotten.
+    WindowPosition outer{c.frame.placed.x, c.frame.placed.y};
+    EXPECT_EQ(on_screen({1000, 700, outer, false}, monitors).position.has_value(), c.outer_corner_on_screen);
+    EXPECT_EQ(placed_corner(c.kept, c.frame), outer);
+  }
+  // The borders found now place a window kept elsewhere.
+  WindowFrame shown{{-7, 0, 1014, 707}, {0, 0, 1000, 700}};
+  EXPECT_EQ(placed_corner({300, 200}, shown), (WindowPosition{293, 200}));
+}
+
 }  // namespace
 }  // namespace velkor

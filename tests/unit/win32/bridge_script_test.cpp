@@ -1,5 +1,5 @@
-// The host's half of the WebView2 bridge: which messages reach the dispatcher, what goes back to the document,
-// and the answers of the app's origin as WebView2 takes them.
+// The host's half of the WebView2 bridge: what goes back to the document, and the answers of the app's origin
+// as WebView2 takes them.
 #include "win32/bridge_script.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/response_headers.h"
+#include "portable/launch_request.h"
 #include "win32/web_resource.h"
 
 namespace velkor::win32 {
@@ -14,37 +15,16 @@ namespace {
 
 const Origin app{"velkor", "app"};
 
-TEST(BridgeGate, TakesMessagesOnlyFromTheAppsDocumentWhileTheViewShowsIt) {
-  struct Case {
-    const char* sender;
-    const char* shown;
-    bool accepted;
-  };
-  for (const Case& c : {
-           Case{"velkor://app/", "velkor://app/", true},
-           Case{"velkor://app/index.html?x#y", "VELKOR://APP/", true},
-           // Another document, or the view has moved on since the message was sent.
-           Case{"https://api.example/", "velkor://app/", false},
-           Case{"velkor://app/", "https://api.example/", false},
-           Case{"velkor://app.example/", "velkor://app/", false},
-           Case{"velkor://app@evil/", "velkor://app/", false},
-           Case{"about:blank", "velkor://app/", false},
-           Case{"", "velkor://app/", false},
-           Case{"velkor://app/", "", false},
-       }) {
-    EXPECT_EQ(accepts_message(c.sender, c.shown, app), c.accepted) << c.sender << " shown " << c.shown;
-  }
-}
-
-TEST(BridgeMessages, CarryAnswersAndLaterStartsAsJson) {
-  EXPECT_EQ(nlohmann::json::parse(response_message(R"({"id":7,"ok":true,"result":null})")),
-            nlohmann::json::parse(R"({"response":{"id":7,"ok":true,"result":null}})"));
-  EXPECT_EQ(nlohmann::json::parse(launch_message({"bc1qexample", std::nullopt})),
-            nlohmann::json::parse(R"({"launch":{"input":"bc1qexample","apiBaseUrl":null,"restart":null}})"));
-  // A command line may hold bytes that are not UTF-8; the message stays JSON.
-  auto odd = nlohmann::json::parse(launch_message({std::string("in\xff", 3), "https://api.example"}));
-  EXPECT_EQ(odd["launch"]["input"], "in\xEF\xBF\xBD");
-  EXPECT_EQ(odd["launch"]["apiBaseUrl"], "https://api.example");
+TEST(BridgeMessages, CarryTheJsonTextsOfAnswersAndLaterStarts) {
+  const std::string answer = R"({"id":7,"ok":true,"result":null})";
+  EXPECT_EQ(nlohmann::json::parse(response_message(answer)), (nlohmann::json{{"response", answer}}));
+  const std::string later = launch_text({"bc1qexample", std::nullopt});
+  EXPECT_EQ(nlohmann::json::parse(launch_message(later)), (nlohmann::json{{"launch", later}}));
+  // A command line may hold bytes that are not UTF-8; the message and the record it carries stay JSON.
+  auto odd = nlohmann::json::parse(launch_message(launch_text({std::string("in\xff", 3), "https://api.example"})));
+  auto record = nlohmann::json::parse(odd["launch"].get<std::string>());
+  EXPECT_EQ(record["input"], "in\xEF\xBF\xBD");
+  EXPECT_EQ(record["apiBaseUrl"], "https://api.example");
 }
 
 TEST(BridgeScript, IsTheScriptFileCalledWithTheAppsOrigin) {

@@ -1,5 +1,5 @@
 // The token store against the real Credential Manager of the test's Wine prefix.
-#include "secrets/credential_manager_token_store.h"
+#include "win32/credential_manager_token_store.h"
 
 // windows.h first: the other Windows headers build on it.
 #include <windows.h>

@@ -22,8 +22,19 @@ class Mailbox : public ::testing::Test {
   }
 
   std::vector<std::vector<std::string>> arrived;
-  HandOverWindow mailbox{identifier, [this](std::vector<std::string> arguments) { arrived.push_back(arguments); }};
+  int asked_to_close = 0;
+  HandOverWindow mailbox{identifier, [this](std::vector<std::string> arguments) { arrived.push_back(arguments); },
+                         [this] { ++asked_to_close; }};
 };
+
+// The installer's request: the program is told, and the mailbox stays open until the program ends.
+TEST_F(Mailbox, TellsTheProgramWhenAskedToClose) {
+  EXPECT_EQ(asked_to_close, 0);
+  SendMessageW(mailbox.handle(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(asked_to_close, 1);
+  EXPECT_TRUE(IsWindow(mailbox.handle()));
+  EXPECT_TRUE(arrived.empty());
+}
 
 TEST_F(Mailbox, ALaterStartsArgumentsArriveAsSent) {
   ASSERT_NE(mailbox.handle(), nullptr);

@@ -1,6 +1,7 @@
 // The window `main` keeps its size, place and maximised state between runs, in the file the keeper is given.
 #include "win32/main_window.h"
 
+#include <dwmapi.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,9 +43,12 @@ class KeptWindow : public ::testing::Test {
     UINT dpi = GetDpiForWindow(window);
     return {MulDiv(client.right, 96, dpi), MulDiv(client.bottom, 96, dpi)};
   }
+  // The corner the user sees, without the invisible resize borders where the desktop has them.
   static POINT corner(HWND window) {
     RECT frame;
-    GetWindowRect(window, &frame);
+    if (FAILED(DwmGetWindowAttribute(window, DWMWA_EXTENDED_FRAME_BOUNDS, &frame, sizeof(frame)))) {
+      GetWindowRect(window, &frame);
+    }
     return {frame.left, frame.top};
   }
 
@@ -64,6 +68,8 @@ TEST_F(KeptWindow, OpensAtTheKeptSizeAndPlaceOrTheConfiguredSize) {
       {"not json", {800, 600}, std::nullopt, false},
       {R"({"width":640,"height":480,"x":100,"y":120,"maximized":false})", {640, 480}, POINT{100, 120}, false},
       {R"({"width":700,"height":500,"maximized":false})", {700, 500}, std::nullopt, false},
+      // At the monitor's left edge: on Windows its invisible border lies outside the monitor.
+      {R"({"width":640,"height":480,"x":0,"y":0,"maximized":false})", {640, 480}, POINT{0, 0}, false},
       // A place on no monitor (one was unplugged) is left to the system.
       {R"({"width":640,"height":480,"x":30000,"y":30000,"maximized":false})", {640, 480}, std::nullopt, false},
       {R"({"width":640,"height":480,"x":50,"y":60,"maximized":true})", {0, 0}, std::nullopt, true},
@@ -107,6 +113,16 @@ TEST_F(KeptWindow, KeepsTheLastRestingSizeAndPlaceAndTheMaximisedStateWhenClosed
   ASSERT_TRUE(IsZoomed(shown));
   SendMessageW(shown, WM_CLOSE, 0, 0);
   EXPECT_EQ(kept(), "{\"height\":540,\"maximized\":true,\"width\":720,\"x\":40,\"y\":30}\n");
+
+  // Moved until the frame the user sees touches the monitor's left edge: that edge is the place kept.
+  window = open();
+  shown = window->handle();
+  ShowWindow(shown, SW_RESTORE);
+  RECT outer;
+  GetWindowRect(shown, &outer);
+  SetWindowPos(shown, nullptr, outer.left - corner(shown).x, 30, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
+  SendMessageW(shown, WM_CLOSE, 0, 0);
+  EXPECT_EQ(kept(), "{\"height\":540,\"maximized\":false,\"width\":720,\"x\":0,\"y\":30}\n");
 }
 
 TEST(WindowStateFile, LiesInTheUsersLocalApplicationDataUnderTheIdentifier) {

@@ -1,4 +1,4 @@
-#include "secrets/credential_manager_token_store.h"
+#include "win32/credential_manager_token_store.h"
 
 // windows.h first: the other Windows headers build on it.
 #include <windows.h>

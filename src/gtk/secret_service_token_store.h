@@ -7,7 +7,7 @@
 #include <gio/gio.h>
 
 #include "gtk/g_object_ptr.h"
-#include "secrets/token_store.h"
+#include "portable/token_store.h"
 
 namespace velkor {
 

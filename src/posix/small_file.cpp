@@ -1,4 +1,4 @@
-#include "portable/small_file.h"
+#include "posix/small_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

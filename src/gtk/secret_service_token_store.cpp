@@ -1,4 +1,4 @@
-#include "secrets/secret_service_token_store.h"
+#include "gtk/secret_service_token_store.h"
 
 #include <libsecret/secret.h>
 

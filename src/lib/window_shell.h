@@ -1,6 +1,6 @@
 #pragma once
-// The desktop window shell: reads the command line, opens the window `main` with its web view (or hands the
-// command line to the window already open) and serves events until it closes.
+// The desktop window shell, one per backend (each a ShellDriver): reads the command line, opens the window `main`
+// with its web view (or hands the command line to the window already open) and serves events until it closes.
 
 #include <span>
 

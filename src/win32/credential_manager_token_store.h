@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/error_or.h"
-#include "secrets/token_store.h"
+#include "portable/token_store.h"
 
 namespace velkor {
 
