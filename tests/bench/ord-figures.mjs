@@ -1,7 +1,8 @@
 // Prints the figures of an output read from an ord node in headless Chromium: 100 inscriptions through the viewer
 // API server in front of the stand-in ord, which holds each of its answers back 20 ms, from pressing View to the
-// UTXO drawn, with the requests ord received until then (for records, and for the frames that enter first); the first load (nothing cached), a load 4 s later (the
-// inscription records cached, the output read again), and the same 100 inscriptions from the demo fixtures.
+// UTXO drawn, with the requests ord received until then (for records, and for the frames that enter first): the
+// first load (nothing cached), a load 4 s later (the output and where its inscriptions sit are read again, the
+// previews come from the cache), and the same 100 inscriptions from the demo fixtures.
 import { openViewer } from '../e2e/browser/harness.mjs';
 import { startOrdStandIn } from '../e2e/ord-stand-in.mjs';
 import { startStack } from '../e2e/sample-api.mjs';
