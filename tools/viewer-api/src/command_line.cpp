@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "ord/ord_client.h"
+
 namespace velkor::viewer_api {
 namespace {
 
@@ -87,6 +89,9 @@ ErrorOr<CommandLine> parse_command_line(std::span<const std::string_view> argume
       command.options.preflight_max_age = std::chrono::seconds(*age);
     } else if (flag == "--ord") {
       command.options.ord = TRY(parse_ord_url(value));
+      if (command.options.ord->scheme == "https" && !OrdClient::reaches_https()) {
+        return Error{"--ord takes an http:// address in this build, which has no TLS"};
+      }
     } else if (flag == "--fixtures") {
       command.options.fixtures = std::string(value);
     } else {

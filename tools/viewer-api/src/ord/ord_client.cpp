@@ -37,6 +37,14 @@ std::string OrdReply::header(const std::string& name) const {
   return {};
 }
 
+bool OrdClient::reaches_https() {
+#ifdef CPPHTTPLIB_OPENSSL_SUPPORT
+  return true;
+#else
+  return false;
+#endif
+}
+
 Error OrdClient::silent() const { return Error{"The ord server at " + url_.text() + " does not answer."}; }
 
 ErrorOr<OrdReply> OrdClient::get_json(const std::string& path, Deadline deadline) const {

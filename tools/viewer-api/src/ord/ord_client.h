@@ -39,6 +39,8 @@ class OrdClient {
   ErrorOr<OrdReply> get(const std::string& path, std::optional<std::size_t> limit, Deadline deadline) const;
 
   const OrdUrl& url() const { return url_; }
+  // Whether this build's HTTP client speaks TLS (the Windows build does not).
+  static bool reaches_https();
   // "The ord server at <url> does not answer."
   Error silent() const;
 
