@@ -1,5 +1,5 @@
 #pragma once
-// What the sample API tests share: the ids of the committed fixtures, fixture folders written
+// What the viewer API server's tests share: the ids of the committed fixtures, fixture folders written
 // for one test, and a server running in-process on a free loopback port.
 
 #include <gtest/gtest.h>
