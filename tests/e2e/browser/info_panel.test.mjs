@@ -42,8 +42,11 @@ const waitForContent = (text) =>
     text,
     { timeout: 10000 },
   );
+// The page arrives with the first view drawn at build time, whose card shows the hint: the module must have
+// taken the page over before the cards say anything about the address.
 const showAddress = async (id) => {
   await viewer.page.goto(`${stack.docOrigin}/?id=${encodeURIComponent(id)}`);
+  await viewer.page.waitForFunction(moduleReady);
   await viewer.page.waitForSelector('.velkor-info-card');
 };
 const snap = async (name) => {
@@ -173,6 +176,7 @@ test('failures and records with wrong types show fixed texts', async () => {
   await stack.clearRequests();
   const output = '2cc8fdd1fdd7bb53a1bf93e93098bc761bd4cc79845607039071254666ecfdd3:0';
   await showAddress(output);
+  await waitForContent(output);
   shown = await cards();
   assert.deepEqual(shown['Content Info'], { Name: dash, Collection: dash, Inscription: dash, ID: output });
   assert.deepEqual(await infoRequests(), []);
