@@ -12,7 +12,7 @@
 namespace velkor::platform {
 
 struct MarkupRefusal {
-  std::string reason;
+  std::string description;
 };
 
 using PageMarkup = ErrorOr<std::string, MarkupRefusal>;

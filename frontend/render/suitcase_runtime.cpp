@@ -6,6 +6,7 @@
 #include "render/shelf_window.h"
 #include "render/storage_slot.h"
 #include "services/services.h"
+#include "ui/scroll_region.h"
 
 namespace velkor::render {
 
@@ -86,8 +87,7 @@ ui::Element SuitcaseRuntime::shelf() {
     auto range = shelf_window(list.size(), parameters_.shelf_window, scroll_);
     for (std::size_t i = range.first; i < range.end; ++i) content.child(shelf_card(list[i], i));
   }
-  return ui::h("div")
-      .cls("suitcase-shelf")
+  return ui::scroll_region(ui::h("div").cls("suitcase-shelf"), "Suitcase shelf")
       .on("scroll", [this](ui::Event&) { scrolled(); })
       .ref(&shelf_)
       .child(std::move(content));
@@ -123,6 +123,8 @@ ui::Element SuitcaseRuntime::drag_overlay() {
   bool interactive = props().interactive;
   auto overlay = ui::h("div")
                      .cls("suitcase-overlay")
+                     // aria-label is not allowed on a plain div; a group may carry it.
+                     .attr("role", "group")
                      .attr("aria-label", "Open or close suitcase")
                      .style("cursor", interactive ? "grab" : "default")
                      .style("pointer-events", interactive ? "auto" : "none")

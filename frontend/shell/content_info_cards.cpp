@@ -58,7 +58,10 @@ Element content_card(const InfoCardsModel& model) {
   if (info) {
     shown.child(h("div")
                     .cls("velkor-info-actions")
-                    .child(ui::view<CopyButton>({record_json(model), "Copy record as JSON", "Copy as JSON"})));
+                    .child(ui::view<CopyButton>({.text = record_json(model),
+                                                 .title = "Copy record as JSON",
+                                                 .label = "Copy as JSON",
+                                                 .name = "Copy as JSON: the whole record"})));
   }
   return shown;
 }

@@ -12,6 +12,9 @@ struct CopyButtonProps {
   std::string text;
   std::string title = "Copy";
   std::string label = "Copy";  // what the button says until it has copied
+  // What a screen reader says, holding the label's words for those who speak
+  // to the button by them; empty: the title, which holds them.
+  std::string name;
 };
 
 class CopyButton : public ui::View<CopyButtonProps> {
@@ -20,6 +23,7 @@ class CopyButton : public ui::View<CopyButtonProps> {
 
  private:
   void copy();
+  std::string accessible_name() const;
 
   bool copied_ = false;
   ui::LoadSequence copies_;

@@ -14,6 +14,7 @@
 #include "shell/settings_dialog.h"
 #include "shell/stage_size.h"
 #include "shell/storage_keys.h"
+#include "ui/scroll_region.h"
 #include "viewer/viewer_controller.h"
 
 #include <utility>
@@ -251,8 +252,7 @@ Element ViewerShell::render() {
   if (info_shown_) {
     workspace.child(h("aside")
                         .cls("viewer-info-panel")
-                        .child(h("div")
-                                   .cls("viewer-info-scroll")
+                        .child(ui::scroll_region(h("div").cls("viewer-info-scroll"), "Content info")
                                    .child(ui::view<ContentInfoPanel>({info_record_.id, info_record_.specId,
                                                                       guarded([this](std::optional<double> number) {
                                                                         // Read when a key asks for it; nothing drawn
@@ -300,8 +300,11 @@ Element ViewerShell::render() {
 Element ViewerShell::render_toolbar() {
   return h("header")
       .cls("viewer-toolbar")
+      // The page's first heading, on every view: the logo and title read as the app's name.
       .child(h("div")
                  .cls("viewer-brand")
+                 .attr("role", "heading")
+                 .attr("aria-level", "1")
                  .child(h("img").cls("viewer-brand-logo").attr("src", "/brand/minihero.webp").attr("alt", "Velkor"))
                  .child(h("div").cls("viewer-brand-title").text("UTXO Viewer")))
       .child(ui::view<SearchField>({

@@ -11,7 +11,7 @@
 namespace velkor::viewer {
 
 struct CompositionFailure {
-  std::string message;  // "Duplicate structural group <level><number>"
+  std::string description;  // "Duplicate structural group <level><number>"
 
   bool operator==(const CompositionFailure&) const = default;
 };

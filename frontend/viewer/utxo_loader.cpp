@@ -25,7 +25,7 @@ std::string failure_text(const LoadFailure& failure) {
   if (std::holds_alternative<OutputRefused>(failure)) return "Could not load UTXO output.";
   if (std::holds_alternative<NoInscriptions>(failure)) return "No inscriptions found in this UTXO.";
   const auto* unread = std::get_if<api::ReadFailure>(&failure);
-  const std::string& said = unread ? unread->description : std::get<CompositionFailure>(failure).message;
+  const std::string& said = unread ? unread->description : std::get<CompositionFailure>(failure).description;
   return said.empty() ? "Could not load UTXO." : said;
 }
 

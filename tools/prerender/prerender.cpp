@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   }
   auto markup = velkor::app::FirstView().markup();
   if (!markup) {
-    std::cerr << "velkor-prerender: the first view cannot be page markup: " << markup.error().reason << "\n";
+    std::cerr << "velkor-prerender: the first view cannot be page markup: " << markup.error().description << "\n";
     return 1;
   }
   std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);

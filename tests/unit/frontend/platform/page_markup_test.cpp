@@ -25,7 +25,7 @@ TEST(PageMarkup, WritesTagsAttributesAndTextWithoutWhitespace) {
                               .child(h("input").attr("type", "text").prop("value", std::string()))
                               .child(h("img").attr("src", "/brand/minihero.webp").attr("alt", ""))
                               .child(h("p").text("1 < 2 & 3 > \"2\" ⓘ")));
-  ASSERT_TRUE(markup.ok()) << markup.error().reason;
+  ASSERT_TRUE(markup.ok()) << markup.error().description;
   EXPECT_EQ(markup.value(),
             R"(<form class="search is-on" title="say &quot;a&quot; &amp; <b>">)"
             R"(<input type="text"><img src="/brand/minihero.webp" alt=""><p>1 &lt; 2 &amp; 3 &gt; "2" ⓘ</p></form>)");
@@ -40,11 +40,11 @@ TEST(PageMarkup, RefusesWhatPageMarkupCannotCarry) {
       {h("style").text("p{}"), "<style> cannot be page markup"},
       {h("img").child(h("b")), "<img> is a void element with children"},
   };
-  for (const auto& [element, reason] : cases) {
-    SCOPED_TRACE(reason);
+  for (const auto& [element, description] : cases) {
+    SCOPED_TRACE(description);
     auto markup = markup_of(element);
     ASSERT_FALSE(markup.ok());
-    EXPECT_EQ(markup.error().reason, reason);
+    EXPECT_EQ(markup.error().description, description);
   }
 }
 

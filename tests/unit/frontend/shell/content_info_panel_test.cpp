@@ -3,6 +3,7 @@
 #include "shell/content_info_panel.h"
 #include "shell/info_value.h"
 #include "shell/inscription_id.h"
+#include "testing/dom_events.h"
 #include "testing/test_app.h"
 
 using namespace velkor;
@@ -109,6 +110,27 @@ TEST_F(ContentInfoPanelTest, ALoadedRecordFillsTheThreeCards) {
   id_row = app.dom.first_by_class("velkor-info-value", id_row);
   EXPECT_TRUE(app.dom.has_class(id_row, "is-monospace"));
   EXPECT_FALSE(app.dom.has_class(app.dom.first_by_class("velkor-info-value"), "is-monospace"));
+}
+
+// Speech users press a button by the words it shows: each copy button's name holds them, also once it has copied.
+TEST_F(ContentInfoPanelTest, EveryCopyButtonIsNamedWithTheWordsItShows) {
+  show(id_a);
+  respond("content-info", 200, full_info);
+  using Named = std::vector<std::pair<std::string, std::string>>;  // the name, then the words shown
+  Named named;
+  for (NodeId button : app.dom.by_class("viewer-copy-button")) {
+    named.emplace_back(app.dom.attribute(button, "aria-label").value_or("(none)"), app.dom.text_content(button));
+  }
+  EXPECT_EQ(named, (Named{{"Copy ID", "Copy"},
+                          {"Copy as JSON: the whole record", "Copy as JSON"},
+                          {"Copy UTXO / Output", "Copy"},
+                          {"Copy Satpoint", "Copy"},
+                          {"Copy Root ID", "Copy"}}));
+  NodeId json = app.dom.by_class("viewer-copy-button")[1];
+  testkit::click(app.dom, json);
+  app.flush();
+  EXPECT_EQ(app.dom.text_content(json), "Copied");
+  EXPECT_EQ(app.dom.attribute(json, "aria-label"), "Copied");
 }
 
 TEST_F(ContentInfoPanelTest, AnIdIsTrimmedAndRequestedAsWrittenInEitherLetterCase) {

@@ -16,7 +16,7 @@ namespace {
 std::vector<model::StructuralGroup> groups_of(const std::vector<model::MemberRecord>& members) {
   auto result = viewer::compose_structure(members);
   if (!result) {
-    ADD_FAILURE() << result.error().message;
+    ADD_FAILURE() << result.error().description;
     return {};
   }
   return std::move(result).value();
@@ -24,7 +24,7 @@ std::vector<model::StructuralGroup> groups_of(const std::vector<model::MemberRec
 
 std::string failure_of(const std::vector<model::MemberRecord>& members) {
   auto result = viewer::compose_structure(members);
-  return result ? "(composed)" : result.error().message;
+  return result ? "(composed)" : result.error().description;
 }
 
 // Offsets 0, 100, 200, ... so that list position and offset agree.
