@@ -1,20 +1,14 @@
 #include "api/api_client.h"
 
 #include <algorithm>
-#include <array>
 
 #include "api/token_origin.h"
+#include "common/api_paths.h"
 #include "core/js_value.h"
 
 namespace velkor::api {
 
 namespace {
-
-constexpr std::array<std::string_view, 7> routed_prefixes = {
-    "/api/viewer/resolve",       "/api/content-info/",    "/api/content-spec/", "/api/content-summary/",
-    "/api/content-composition/", "/api/content-offsets/", "/api/ord/output/",
-};
-constexpr std::string_view routed_root = "/api/viewer-api/";
 
 bool is_absolute(std::string_view path) { return path.starts_with("http://") || path.starts_with("https://"); }
 
@@ -56,11 +50,8 @@ void ApiClient::bearerToken(std::string_view url, std::function<void(std::string
 std::string ApiClient::routePath(std::string_view path) const {
   if (is_absolute(path)) return std::string(path);
   std::string rooted = path.starts_with('/') ? std::string(path) : "/" + std::string(path);
-  if (settings_.provider != provider_velkor || rooted.starts_with(routed_root)) return rooted;
-  bool routed = std::any_of(routed_prefixes.begin(), routed_prefixes.end(),
-                            [&](std::string_view prefix) { return rooted.starts_with(prefix); });
-  if (!routed) return rooted;
-  return std::string(routed_root) + rooted.substr(5);
+  if (settings_.provider != provider_velkor || !api_paths::is_routed(rooted)) return rooted;
+  return api_paths::routed_form(rooted);
 }
 
 std::string ApiClient::apiUrl(std::string_view path) const {

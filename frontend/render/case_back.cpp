@@ -84,14 +84,16 @@ void CaseBack::load() {
   };
   auto& api = context<Services>().api;
   const api::RequestOptions no_store{.cache = platform::CacheMode::NoStore};
-  api.apiRequest(api::content_info_path(contentId), no_store, [sources, settle](api::ApiResult result) mutable {
-    take(sources->first, result);
-    settle();
-  });
-  api.apiRequest(api::collection_meta_path(contentId), no_store, [sources, settle](api::ApiResult result) mutable {
-    take(sources->second, result);
-    settle();
-  });
+  api.apiRequest(api::resource_path(api_paths::content_info, contentId), no_store,
+                 [sources, settle](api::ApiResult result) mutable {
+                   take(sources->first, result);
+                   settle();
+                 });
+  api.apiRequest(api::resource_path(api_paths::collection_meta, contentId), no_store,
+                 [sources, settle](api::ApiResult result) mutable {
+                   take(sources->second, result);
+                   settle();
+                 });
 }
 
 Element CaseBack::render() {

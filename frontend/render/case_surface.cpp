@@ -34,7 +34,7 @@ void CaseSurface::props_changed(const CaseSurfaceProps& old) {
 
 void CaseSurface::load() {
   auto& api = context<Services>().api;
-  const std::string path = api::case_base_path(props().id);
+  const std::string path = api::resource_path(api_paths::case_base, props().id);
   // Addresses inside the document are resolved against where it came from.
   api.apiRequest(path, {.cache = platform::CacheMode::NoStore},
                  on_latest(loads_, [this, address = api.apiUrl(path)](const api::ApiResult& result) {

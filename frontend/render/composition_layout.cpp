@@ -59,7 +59,7 @@ void CompositionLayout::load() {
   const std::string root = root_id(props().info);
   if (root.empty()) return;  // nothing to ask for
   // Asked even when the record brings its own spec; the body is used whatever the status.
-  context<Services>().api.apiRequest(api::content_spec_path(root), {}, std::move(land));
+  context<Services>().api.apiRequest(api::resource_path(api_paths::content_spec, root), {}, std::move(land));
 }
 
 Element CompositionLayout::render() {

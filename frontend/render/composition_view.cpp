@@ -18,7 +18,8 @@ void CompositionView::props_changed(const CompositionViewProps& old) {
 
 void CompositionView::load() {
   context<Services>().api.apiRequest(
-      api::content_composition_path(props().id), {}, on_latest(loads_, [this](const api::ApiResult& result) {
+      api::resource_path(api_paths::content_composition, props().id), {},
+      on_latest(loads_, [this](const api::ApiResult& result) {
         // The body is used whatever the status.
         auto outcome = api::read_json(result);
         record_ = outcome ? std::move(outcome).value().body : js::Json{{"isComposition", false}};

@@ -1,5 +1,7 @@
 #include "render/grid_spec.h"
 
+#include "common/api_paths.h"
+
 namespace velkor::render {
 namespace {
 
@@ -43,9 +45,9 @@ const GridSpec& grid_4x4() {
 }
 
 GridChoice choose_default_grid(std::size_t count) {
-  if (count <= 4) return {"/products/container-layouts/display_grid_4_default.png", grid_2x2()};
-  if (count <= 9) return {"/products/container-layouts/display_grid_9_default.webp", grid_3x3()};
-  return {"/products/container-layouts/display_grid_16_default.webp", grid_4x4()};
+  if (count <= 4) return {api_paths::grid_2x2_picture, grid_2x2()};
+  if (count <= 9) return {api_paths::grid_3x3_picture, grid_3x3()};
+  return {api_paths::grid_4x4_picture, grid_4x4()};
 }
 
 PercentBox grid_cell_box(const GridSpec& spec, const GridSlot& slot) {

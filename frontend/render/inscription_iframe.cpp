@@ -32,8 +32,8 @@ ui::Element InscriptionIframe::render() {
 
 ui::Element inscription_iframe(const api::ApiClient& api, std::string_view id, SandboxPolicy policy,
                                std::string extra_class) {
-  return ui::view<InscriptionIframe>(
-      {std::string(id), api.apiUrl(api::inscription_frame_path(id)), policy, std::move(extra_class)});
+  return ui::view<InscriptionIframe>({std::string(id), api.apiUrl(api::resource_path(api_paths::inscription_frame, id)),
+                                      policy, std::move(extra_class)});
 }
 
 }  // namespace velkor::render

@@ -8,7 +8,7 @@ std::string runtime_asset_address(const api::ApiClient& api, std::string_view re
   if (reference.empty()) return {};
   if (reference.starts_with("http://") || reference.starts_with("https://")) return std::string(reference);
   if (reference.starts_with('/')) return api.apiUrl(reference);
-  return api.apiUrl(api::raw_inscription_path(reference));
+  return api.apiUrl(api::resource_path(api_paths::raw_inscription, reference));
 }
 
 std::string spec_asset_address(const api::ApiClient& api, const js::Json& spec, std::string_view name) {

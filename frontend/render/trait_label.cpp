@@ -37,7 +37,7 @@ void TraitLabel::load() {
   });
   // Without an id nothing is asked, and what was shown stays.
   if (props().inscriptionId.empty()) return;
-  context<Services>().api.apiRequest(api::content_summary_path(props().inscriptionId),
+  context<Services>().api.apiRequest(api::resource_path(api_paths::content_summary, props().inscriptionId),
                                      {.cache = platform::CacheMode::NoStore}, std::move(land));
 }
 

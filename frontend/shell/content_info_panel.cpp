@@ -78,8 +78,8 @@ void ContentInfoPanel::load_info(const std::string& key) {
   }
   loading_ = true;
   error_.reset();
-  context<Services>().api.apiRequest(api::content_info_path(key), {.cache = platform::CacheMode::NoStore},
-                                     std::move(land));
+  context<Services>().api.apiRequest(api::resource_path(api_paths::content_info, key),
+                                     {.cache = platform::CacheMode::NoStore}, std::move(land));
 }
 
 void ContentInfoPanel::load_root_spec(const Keys& keys) {
@@ -92,8 +92,8 @@ void ContentInfoPanel::load_root_spec(const Keys& keys) {
     root_spec_.reset();
     return;
   }
-  context<Services>().api.apiRequest(api::content_spec_path(keys.spec), {.cache = platform::CacheMode::NoStore},
-                                     std::move(land));
+  context<Services>().api.apiRequest(api::resource_path(api_paths::content_spec, keys.spec),
+                                     {.cache = platform::CacheMode::NoStore}, std::move(land));
 }
 
 const js::Json* ContentInfoPanel::shown_spec(const Keys& keys) const {

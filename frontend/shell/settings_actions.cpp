@@ -117,7 +117,7 @@ void test_connection(const std::shared_ptr<SettingsState>& state, Services& serv
   if (!base_url) return;
   apply_settings(*state, services.api, *base_url);
   set_status(*state, SettingsStatus::Testing, "Testing connection...");
-  services.api.apiRequest(api::resolve_path(input), {.cache = platform::CacheMode::NoStore},
+  services.api.apiRequest(api::resource_path(api_paths::resolve, input), {.cache = platform::CacheMode::NoStore},
                           [state, changed = std::move(changed)](api::ApiResult result) {
                             if (auto failure = connection_failure(result)) {
                               set_status(*state, SettingsStatus::Error, std::move(*failure));

@@ -53,22 +53,24 @@ class LoadRun : public std::enable_shared_from_this<LoadRun> {
         callbacks_(std::move(callbacks)) {}
 
   void start() {
-    requests_->push(api::output_path(utxo_), no_store(), [self = shared_from_this()](api::ApiResult answer) {
-      if (refused(answer)) return self->fail(OutputRefused{});
-      auto outcome = api::read_json(answer);
-      if (!outcome) return self->fail(std::move(outcome).error());
-      self->request_offsets();
-    });
+    requests_->push(api::resource_path(api_paths::output, utxo_), no_store(),
+                    [self = shared_from_this()](api::ApiResult answer) {
+                      if (refused(answer)) return self->fail(OutputRefused{});
+                      auto outcome = api::read_json(answer);
+                      if (!outcome) return self->fail(std::move(outcome).error());
+                      self->request_offsets();
+                    });
   }
 
  private:
   void request_offsets() {
-    requests_->push(api::content_offsets_path(utxo_), no_store(), [self = shared_from_this()](api::ApiResult answer) {
-      if (refused(answer)) return self->read_offsets(js::Json::object());
-      auto outcome = api::read_json(answer);
-      if (!outcome) return self->fail(std::move(outcome).error());
-      self->read_offsets(outcome.value().body);
-    });
+    requests_->push(api::resource_path(api_paths::content_offsets, utxo_), no_store(),
+                    [self = shared_from_this()](api::ApiResult answer) {
+                      if (refused(answer)) return self->read_offsets(js::Json::object());
+                      auto outcome = api::read_json(answer);
+                      if (!outcome) return self->fail(std::move(outcome).error());
+                      self->read_offsets(outcome.value().body);
+                    });
   }
 
   void read_offsets(const js::Json& body) {
@@ -95,7 +97,7 @@ class LoadRun : public std::enable_shared_from_this<LoadRun> {
   }
 
   void read_side(std::size_t g, std::size_t item) {
-    requests_->push(api::raw_inscription_path(groups_[g].items[item].id),
+    requests_->push(api::resource_path(api_paths::raw_inscription, groups_[g].items[item].id),
                     no_store({{"Range", std::string(api::side_read_range)}}),
                     [self = shared_from_this(), g, item](api::ApiResult answer) {
                       bool read = answer && answer.value().ok();
@@ -115,7 +117,7 @@ class LoadRun : public std::enable_shared_from_this<LoadRun> {
   void request_settled_specs() {
     for (; next_spec_ < groups_.size() && groups_[next_spec_].settled; ++next_spec_) {
       requests_->push(
-          api::content_spec_path(groups_[next_spec_].settled->retained.id), no_store(),
+          api::resource_path(api_paths::content_spec, groups_[next_spec_].settled->retained.id), no_store(),
           [self = shared_from_this(), g = next_spec_](api::ApiResult answer) { self->take_spec(g, answer); });
     }
   }

@@ -100,7 +100,8 @@ void ViewerController::resolveInput(const std::string& input, bool updateAddress
     if (auto failure = resolve_failure(outcome)) return fail_resolve(std::move(*failure));
     finish_resolve(outcome.value().body, updateAddress);
   });
-  context<Services>().api.apiRequest(api::resolve_path(trimmed), {platform::CacheMode::NoStore, {}}, std::move(land));
+  context<Services>().api.apiRequest(api::resource_path(api_paths::resolve, trimmed),
+                                     {platform::CacheMode::NoStore, {}}, std::move(land));
 }
 
 void ViewerController::finish_resolve(const js::Json& result, bool update_address_too) {

@@ -9,8 +9,8 @@ namespace velkor::viewer_api {
 
 class FixtureSet;
 
-// The seven routed resources answer under their plain path and under the default provider's
-// /api/viewer-api/ form alike; collection meta and inscription content only under the plain one.
+// Each resource answers under its path in the shared table (common/api_paths.h), a routed one under the
+// default provider's /api/viewer-api/ form alike.
 // Identifiers arrive percent-encoded and are matched decoded. `fixtures` must outlive the server.
 void add_api_routes(httplib::Server& server, const FixtureSet& fixtures);
 

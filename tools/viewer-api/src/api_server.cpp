@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "common/api_paths.h"
 #include "content_types.h"
 #include "cors.h"
 #include "log_routes.h"
@@ -36,8 +37,8 @@ std::unique_ptr<httplib::Server> make_api_server(const ApiServerSetup& setup,
   add_resources(*server);
 
   register_content_types(*server);
-  // A folder without products/ simply serves no layout images.
-  server->set_mount_point("/products", setup.products_dir.string());
+  // A folder without the layout images simply serves none.
+  server->set_mount_point(std::string(api_paths::layout_images), setup.layout_images_dir.string());
   server->Get(".*", [](const httplib::Request&, httplib::Response& response) {
     send_reply(not_found_reply("Not found."), response);
   });

@@ -22,8 +22,8 @@ struct ApiServerSetup {
   std::chrono::milliseconds latency{0};
   // How long preflight answers may be kept.
   std::chrono::seconds preflight_max_age{600};
-  // Layout images come from here, under /products.
-  std::filesystem::path products_dir;
+  // The default grids' pictures come from here, under their folder's address.
+  std::filesystem::path layout_images_dir;
 };
 
 std::unique_ptr<httplib::Server> make_api_server(const ApiServerSetup& setup,

@@ -1,5 +1,6 @@
 #include "content_frame.h"
 
+#include "common/api_paths.h"
 #include "html_text.h"
 
 namespace velkor::viewer_api {
@@ -58,7 +59,7 @@ std::string body_of(const std::string& address, const Reply& content) {
 }  // namespace
 
 std::string content_frame(std::string_view id, const Reply& content) {
-  const std::string address = "/content/" + escape_html(id);
+  const std::string address = std::string(api_paths::content.path) + escape_html(id);
   std::string html = "<!doctype html>\n<html><head><meta charset=\"utf-8\">";
   html += "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">";
   html += "<title>" + escape_html(id) + "</title><style>" + std::string(style) + "</style></head>\n<body>";

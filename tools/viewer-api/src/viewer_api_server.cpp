@@ -6,12 +6,21 @@
 
 #include "api_routes.h"
 #include "api_server.h"
+#include "common/api_paths.h"
 #include "fixture_loader.h"
 #include "ord/ord_routes.h"
 #include "recursive_routes.h"
 #include "static_site.h"
 
 namespace velkor::viewer_api {
+namespace {
+
+// The fixtures keep the layout images where their addresses say.
+std::filesystem::path layout_images_dir(const std::filesystem::path& fixtures) {
+  return (fixtures / std::filesystem::path(api_paths::layout_images).relative_path()).make_preferred();
+}
+
+}  // namespace
 
 ErrorOr<std::unique_ptr<ViewerApiServer>> ViewerApiServer::start(const ServerOptions& options) {
   std::unique_ptr<ViewerApiServer> server(new ViewerApiServer());
@@ -23,7 +32,7 @@ ErrorOr<std::unique_ptr<ViewerApiServer>> ViewerApiServer::start(const ServerOpt
   const ApiServerSetup setup{.log = options.request_log ? &server->log_ : nullptr,
                              .latency = options.latency,
                              .preflight_max_age = options.preflight_max_age,
-                             .products_dir = options.fixtures / "products"};
+                             .layout_images_dir = layout_images_dir(options.fixtures)};
   const auto add_resources = [&server = *server](httplib::Server& http) {
     if (server.ord_) {
       add_ord_routes(http, *server.ord_);

@@ -55,6 +55,17 @@ TEST_F(ApiClientTest, RoutesTheSevenPrefixesForTheDefaultProviderOnly) {
   EXPECT_EQ(client.routePath("/api/content-info/a"), "/api/content-info/a");
 }
 
+// Every resource of the shared path table is routed exactly when the table says so, whatever its identifier.
+TEST_F(ApiClientTest, RoutesTheResourcesOfThePathTableAsTheTableSays) {
+  for (const api_paths::ResourcePath& resource : api_paths::all) {
+    for (const char* identifier : {"abc", "tx:1", "viewer-api/x"}) {
+      const std::string path = api::resource_path(resource, identifier);
+      const bool routed = resource.routing == api_paths::Routing::Routed;
+      EXPECT_EQ(client.routePath(path), routed ? "/api/viewer-api/" + path.substr(5) : path) << resource.name;
+    }
+  }
+}
+
 TEST_F(ApiClientTest, AddressesJoinTheBaseUrlWithoutTrailingSlashes) {
   EXPECT_EQ(client.apiUrl("/api/content-info/a"), "https://velkor.io/api/viewer-api/content-info/a");
   use_custom("https://api.example/prefix///");
@@ -188,7 +199,7 @@ TEST(UriComponent, EncodesLikeEncodeUriComponent) {
   EXPECT_EQ(api::encode_uri_component("abc:0"), "abc%3A0");
   EXPECT_EQ(api::encode_uri_component("-_.!~*'()"), "-_.!~*'()");
   EXPECT_EQ(api::encode_uri_component("%41 \xc3\xbc/?#&="), "%2541%20%C3%BC%2F%3F%23%26%3D");
-  EXPECT_EQ(api::resolve_path("a b"), "/api/viewer/resolve?input=a%20b");
+  EXPECT_EQ(api::resource_path(api_paths::resolve, "a b"), "/api/viewer/resolve?input=a%20b");
 }
 
 TEST(UriComponent, AnIdIsOnePathSegmentWhateverItHolds) {
@@ -216,18 +227,18 @@ TEST(ResourcePaths, EveryIdStaysInsideItsResource) {
     std::string path;
     std::string expected;
   } cases[] = {
-      {api::content_info_path(hostile), "/api/content-info/" + segment},
-      {api::content_spec_path(hostile), "/api/content-spec/" + segment},
-      {api::content_summary_path(hostile), "/api/content-summary/" + segment},
-      {api::content_composition_path(hostile), "/api/content-composition/" + segment},
-      {api::content_offsets_path(hostile), "/api/content-offsets/" + segment},
-      {api::output_path(hostile), "/api/ord/output/" + segment},
-      {api::collection_meta_path(hostile), "/api/collection-meta/" + segment},
-      {api::raw_inscription_path(hostile), "/api/inscription/" + segment + "?raw=1"},
-      {api::case_base_path(hostile), "/api/inscription/" + segment + "?raw=1&base=1"},
-      {api::inscription_frame_path(hostile), "/api/inscription/" + segment + "?viewer=1&embed=1"},
-      {api::content_offsets_path("tx:1"), "/api/content-offsets/tx%3A1"},
-      {api::content_spec_path("tx:1"), "/api/content-spec/tx%3A1"},
+      {api::resource_path(api_paths::content_info, hostile), "/api/content-info/" + segment},
+      {api::resource_path(api_paths::content_spec, hostile), "/api/content-spec/" + segment},
+      {api::resource_path(api_paths::content_summary, hostile), "/api/content-summary/" + segment},
+      {api::resource_path(api_paths::content_composition, hostile), "/api/content-composition/" + segment},
+      {api::resource_path(api_paths::content_offsets, hostile), "/api/content-offsets/" + segment},
+      {api::resource_path(api_paths::output, hostile), "/api/ord/output/" + segment},
+      {api::resource_path(api_paths::collection_meta, hostile), "/api/collection-meta/" + segment},
+      {api::resource_path(api_paths::raw_inscription, hostile), "/api/inscription/" + segment + "?raw=1"},
+      {api::resource_path(api_paths::case_base, hostile), "/api/inscription/" + segment + "?raw=1&base=1"},
+      {api::resource_path(api_paths::inscription_frame, hostile), "/api/inscription/" + segment + "?viewer=1&embed=1"},
+      {api::resource_path(api_paths::content_offsets, "tx:1"), "/api/content-offsets/tx%3A1"},
+      {api::resource_path(api_paths::content_spec, "tx:1"), "/api/content-spec/tx%3A1"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.path, c.expected);
 }

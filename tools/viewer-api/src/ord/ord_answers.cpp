@@ -112,7 +112,7 @@ Reply collection_meta_answer(OrdGateway& ord, const std::string& id, Deadline de
   return json_reply(200, collection_meta(*inscription.value(), *parent));
 }
 
-Reply nothing_for(const char* resource, const std::string& id) {
+Reply nothing_for(std::string_view resource, const std::string& id) {
   return not_found("An ord server keeps no " + std::string(resource) + " for " + id + ".");
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "../reply.h"
 #include "ord_gateway.h"
@@ -17,7 +18,7 @@ Reply content_offsets_answer(OrdGateway& ord, const std::string& output, Deadlin
 Reply output_answer(OrdGateway& ord, const std::string& output, Deadline deadline);
 Reply collection_meta_answer(OrdGateway& ord, const std::string& id, Deadline deadline);
 // ord keeps no specs, compositions or trait scores: 404, so the viewer shows plain frames and grids.
-Reply nothing_for(const char* resource, const std::string& id);
+Reply nothing_for(std::string_view resource, const std::string& id);
 // The content (`range` cut as asked, reading no more of it than needed) or ord's preview of it.
 Reply raw_answer(OrdGateway& ord, const std::string& id, const std::string& range, Deadline deadline);
 Reply frame_answer(OrdGateway& ord, const std::string& id, Deadline deadline);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../byte_range.h"
+#include "../resource_routes.h"
 #include "ord_answers.h"
 
 namespace velkor::viewer_api {
@@ -17,22 +18,23 @@ constexpr auto answer_budget = std::chrono::seconds(9);
 
 Deadline deadline() { return std::chrono::steady_clock::now() + answer_budget; }
 
-std::string routed(const char* resource) { return std::string("/api/(?:viewer-api/)?") + resource + "/([^/]+)"; }
-
 using Answer = Reply (*)(OrdGateway&, const std::string&, Deadline);
 
 struct KeyedRoute {
-  const char* resource;
+  const api_paths::ResourcePath& resource;
   Answer answer;
 };
 
-constexpr KeyedRoute keyed_routes[] = {
-    {"content-info", content_info_answer},
-    {"content-offsets", content_offsets_answer},
-    {"ord/output", output_answer},
+const KeyedRoute keyed_routes[] = {
+    {api_paths::content_info, content_info_answer},
+    {api_paths::content_offsets, content_offsets_answer},
+    {api_paths::output, output_answer},
+    {api_paths::collection_meta, collection_meta_answer},
 };
 
-constexpr const char* empty_resources[] = {"content-spec", "content-summary", "content-composition"};
+// ord keeps none of these.
+const api_paths::ResourcePath* const empty_resources[] = {&api_paths::content_spec, &api_paths::content_summary,
+                                                          &api_paths::content_composition};
 
 // The recursive addresses of ord that content may use, and whether their answers never change.
 struct PassThrough {
@@ -63,42 +65,42 @@ bool is_plain_path(const std::string& path) {
 }
 
 void add_ord_routes(httplib::Server& server, OrdGateway& ord) {
-  server.Get("/api/(?:viewer-api/)?viewer/resolve",
-             [&ord](const httplib::Request& request, httplib::Response& response) {
-               if (!request.has_param("input")) {
-                 send_reply(json_reply(400, {{"ok", false}, {"error", "Missing input."}}), response);
-                 return;
-               }
-               send_reply(resolve_answer(ord, request.get_param_value("input"), deadline()), response);
-             });
+  add_resource_route(server, api_paths::resolve, [&ord](const httplib::Request& request, httplib::Response& response) {
+    const std::string parameter(api_paths::resolve.parameter);
+    if (!request.has_param(parameter)) {
+      send_reply(json_reply(400, {{"ok", false}, {"error", "Missing input."}}), response);
+      return;
+    }
+    send_reply(resolve_answer(ord, request.get_param_value(parameter), deadline()), response);
+  });
 
   for (const KeyedRoute& route : keyed_routes) {
-    server.Get(routed(route.resource),
-               [&ord, answer = route.answer](const httplib::Request& request, httplib::Response& response) {
-                 send_reply(answer(ord, request.matches[1].str(), deadline()), response);
-               });
+    add_resource_route(server, route.resource,
+                       [&ord, answer = route.answer](const httplib::Request& request, httplib::Response& response) {
+                         send_reply(answer(ord, request.matches[1].str(), deadline()), response);
+                       });
   }
-  for (const char* resource : empty_resources) {
-    server.Get(routed(resource), [resource](const httplib::Request& request, httplib::Response& response) {
-      send_reply(nothing_for(resource, request.matches[1].str()), response);
-    });
+  for (const api_paths::ResourcePath* resource : empty_resources) {
+    add_resource_route(server, *resource,
+                       [name = resource->name](const httplib::Request& request, httplib::Response& response) {
+                         send_reply(nothing_for(name, request.matches[1].str()), response);
+                       });
   }
-  server.Get("/api/collection-meta/([^/]+)", [&ord](const httplib::Request& request, httplib::Response& response) {
-    send_reply(collection_meta_answer(ord, request.matches[1].str(), deadline()), response);
-  });
 
-  server.Get("/api/inscription/([^/]+)", [&ord](const httplib::Request& request, httplib::Response& response) {
-    const std::string id = request.matches[1].str();
-    if (request.get_param_value("raw") != "1") {
-      send_reply(frame_answer(ord, id, deadline()), response);
-    } else if (request.get_param_value("base") == "1") {
-      send_reply(nothing_for("case base document", id), response);
-    } else {
-      send_reply(raw_answer(ord, id, request.get_header_value("Range"), deadline()), response);
-    }
-  });
+  add_resource_route(server, api_paths::inscription_frame,
+                     [&ord](const httplib::Request& request, httplib::Response& response) {
+                       const std::string id = request.matches[1].str();
+                       const api_paths::ResourcePath& view = inscription_view(request);
+                       if (view == api_paths::inscription_frame) {
+                         send_reply(frame_answer(ord, id, deadline()), response);
+                       } else if (view == api_paths::case_base) {
+                         send_reply(nothing_for("case base document", id), response);
+                       } else {
+                         send_reply(raw_answer(ord, id, request.get_header_value("Range"), deadline()), response);
+                       }
+                     });
 
-  server.Get("/content/([^/]+)", [&ord](const httplib::Request& request, httplib::Response& response) {
+  add_resource_route(server, api_paths::content, [&ord](const httplib::Request& request, httplib::Response& response) {
     send_reply(raw_answer(ord, request.matches[1].str(), request.get_header_value("Range"), deadline()), response);
   });
   for (const PassThrough& route : pass_throughs) {
