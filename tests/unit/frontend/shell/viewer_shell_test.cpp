@@ -170,6 +170,19 @@ TEST_P(ShellStartTest, MovesALegacyTokenIntoTheHostOnlyWhenStored) {
   EXPECT_EQ(failing.storage.get("velkor:viewer-api-token"), "legacy");
 }
 
+namespace {
+
+// The settings dialog's input of this type ("password", "url", "checkbox").
+template <typename Dom>
+ui::NodeId settings_input(Dom& dom, const char* type) {
+  for (ui::NodeId input : dom.by_tag("input", dom.first_by_class("viewer-settings"))) {
+    if (dom.attribute(input, "type") == type) return input;
+  }
+  return ui::NodeId{0};
+}
+
+}  // namespace
+
 TEST_P(ShellStartTest, TheStoredTokenFillsTheTokenFieldUnlessTheUserTyped) {
   app.host.stored_token = "kept";
   app.storage.set("velkor:runtime-enabled", "1");
@@ -178,12 +191,7 @@ TEST_P(ShellStartTest, TheStoredTokenFillsTheTokenFieldUnlessTheUserTyped) {
   start();
   click(app.dom, button("Settings"));
   app.flush();
-  auto field = [&](const char* type) {
-    for (ui::NodeId input : app.dom.by_tag("input", app.dom.first_by_class("viewer-settings"))) {
-      if (app.dom.attribute(input, "type") == type) return input;
-    }
-    return ui::NodeId{0};
-  };
+  auto field = [&](const char* type) { return settings_input(app.dom, type); };
   EXPECT_EQ(std::get<std::string>(*app.dom.property(field("password"), "value")), "kept");
   EXPECT_EQ(std::get<std::string>(*app.dom.property(field("url"), "value")), "http://127.0.0.1:9");
   EXPECT_EQ(std::get<bool>(*app.dom.property(field("checkbox"), "checked")), true);
@@ -197,12 +205,7 @@ TEST_P(ShellStartTest, TheStoredTokenLeavesTheFieldWhenTheBaseUrlNamesAnotherOri
   start();
   click(app.dom, button("Settings"));
   app.flush();
-  auto field = [&](const char* type) {
-    for (ui::NodeId input : app.dom.by_tag("input", app.dom.first_by_class("viewer-settings"))) {
-      if (app.dom.attribute(input, "type") == type) return input;
-    }
-    return ui::NodeId{0};
-  };
+  auto field = [&](const char* type) { return settings_input(app.dom, type); };
   auto value = [&](const char* type) { return std::get<std::string>(*app.dom.property(field(type), "value")); };
   ASSERT_EQ(value("password"), "tok-A");
 
