@@ -49,6 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // The one refusal names the duplicated group.
   const auto composed = viewer::compose_structure(members);
-  if (!composed.ok() && composed.error().message.rfind("Duplicate structural group ", 0) != 0) __builtin_trap();
+  if (!composed.ok() && composed.error().description.rfind("Duplicate structural group ", 0) != 0) __builtin_trap();
   return 0;
 }
