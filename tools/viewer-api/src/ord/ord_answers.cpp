@@ -12,9 +12,15 @@ using Json = nlohmann::json;
 // Headers of ord's that content needs as ord sent them: its sandboxing policy above all.
 constexpr const char* relayed_headers[] = {"Content-Security-Policy", "Cache-Control", "Content-Language"};
 
-Reply not_found(const std::string& message) { return json_reply(404, resolve_failure(message)); }
-
 std::string at_ord(const OrdGateway& ord) { return " on the ord server at " + ord.client().url().text() + "."; }
+
+Reply no_inscription(const OrdGateway& ord, const std::string& query) {
+  return not_found_reply("No inscription " + query + at_ord(ord));
+}
+
+Reply no_output(const OrdGateway& ord, const std::string& output) {
+  return not_found_reply("No output " + output + at_ord(ord));
+}
 
 std::optional<OrdInscription> parent_of(OrdGateway& ord, const OrdInscription& inscription, Deadline deadline) {
   if (inscription.parents.empty()) return std::nullopt;
@@ -35,8 +41,9 @@ ErrorOr<std::optional<std::vector<PlacedInscription>>> output_contents(OrdGatewa
 Reply resolve_output(OrdGateway& ord, const std::string& output, Deadline deadline) {
   const auto answer = ord.output(output, deadline);
   if (!answer.ok()) return failure_reply(answer.error());
-  if (!answer.value()) return not_found("No output " + output + at_ord(ord));
-  if (answer.value()->output.spent) return not_found("The output " + output + " is spent; its inscriptions moved on.");
+  if (!answer.value()) return no_output(ord, output);
+  if (answer.value()->output.spent)
+    return not_found_reply("The output " + output + " is spent; its inscriptions moved on.");
   const auto contents = output_contents(ord, output, deadline);
   if (!contents.ok()) return failure_reply(contents.error());
   return json_reply(200, output_resolve(output, contents.value().value_or(std::vector<PlacedInscription>{})));
@@ -52,13 +59,13 @@ Reply resolve_satpoint(OrdGateway& ord, const std::string& input, Deadline deadl
     if (!inscription.ok()) return failure_reply(inscription.error());
     if (inscription.value()) return json_reply(200, inscription_resolve(*inscription.value()));
   }
-  return not_found("No inscription at satpoint " + input + at_ord(ord));
+  return not_found_reply("No inscription at satpoint " + input + at_ord(ord));
 }
 
 Reply resolve_inscription(OrdGateway& ord, const std::string& query, Deadline deadline) {
   const auto inscription = ord.inscription(query, Freshness::Settled, deadline);
   if (!inscription.ok()) return failure_reply(inscription.error());
-  if (!inscription.value()) return not_found("No inscription " + query + at_ord(ord));
+  if (!inscription.value()) return no_inscription(ord, query);
   return json_reply(200, inscription_resolve(*inscription.value()));
 }
 
@@ -75,45 +82,45 @@ Reply resolve_answer(OrdGateway& ord, const std::string& typed, Deadline deadlin
     case InputKind::Satpoint: return resolve_satpoint(ord, input, deadline);
     case InputKind::Unknown: break;
   }
-  return not_found("No inscription matches this input.");
+  return not_found_reply("No inscription matches this input.");
 }
 
 Reply content_info_answer(OrdGateway& ord, const std::string& id, Deadline deadline) {
-  if (!is_inscription_id(id)) return not_found("No inscription " + id + at_ord(ord));
+  if (!is_inscription_id(id)) return no_inscription(ord, id);
   const auto inscription = ord.inscription(id, Freshness::Current, deadline);
   if (!inscription.ok()) return failure_reply(inscription.error());
-  if (!inscription.value()) return not_found("No inscription " + id + at_ord(ord));
+  if (!inscription.value()) return no_inscription(ord, id);
   return json_reply(200, content_info(*inscription.value(), parent_of(ord, *inscription.value(), deadline)));
 }
 
 Reply content_offsets_answer(OrdGateway& ord, const std::string& output, Deadline deadline) {
-  if (!is_output(output)) return not_found("No output " + output + at_ord(ord));
+  if (!is_output(output)) return no_output(ord, output);
   const auto contents = output_contents(ord, output, deadline);
   if (!contents.ok()) return failure_reply(contents.error());
-  if (!contents.value()) return not_found("No output " + output + at_ord(ord));
+  if (!contents.value()) return no_output(ord, output);
   return json_reply(200, content_offsets(*contents.value()));
 }
 
 Reply output_answer(OrdGateway& ord, const std::string& output, Deadline deadline) {
-  if (!is_output(output)) return not_found("No output " + output + at_ord(ord));
+  if (!is_output(output)) return no_output(ord, output);
   const auto answer = ord.output(output, deadline);
   if (!answer.ok()) return failure_reply(answer.error());
-  if (!answer.value()) return not_found("No output " + output + at_ord(ord));
+  if (!answer.value()) return no_output(ord, output);
   return json_reply(200, answer.value()->body);
 }
 
 Reply collection_meta_answer(OrdGateway& ord, const std::string& id, Deadline deadline) {
-  if (!is_inscription_id(id)) return not_found("No inscription " + id + at_ord(ord));
+  if (!is_inscription_id(id)) return no_inscription(ord, id);
   const auto inscription = ord.inscription(id, Freshness::Settled, deadline);
   if (!inscription.ok()) return failure_reply(inscription.error());
-  if (!inscription.value()) return not_found("No inscription " + id + at_ord(ord));
+  if (!inscription.value()) return no_inscription(ord, id);
   const auto parent = parent_of(ord, *inscription.value(), deadline);
-  if (!parent) return not_found("Inscription " + id + " has no parent to stand for its collection.");
+  if (!parent) return not_found_reply("Inscription " + id + " has no parent to stand for its collection.");
   return json_reply(200, collection_meta(*inscription.value(), *parent));
 }
 
 Reply nothing_for(std::string_view resource, const std::string& id) {
-  return not_found("An ord server keeps no " + std::string(resource) + " for " + id + ".");
+  return not_found_reply("An ord server keeps no " + std::string(resource) + " for " + id + ".");
 }
 
 Reply relayed(const OrdReply& reply) {
@@ -126,7 +133,7 @@ Reply relayed(const OrdReply& reply) {
 }
 
 Reply raw_answer(OrdGateway& ord, const std::string& id, const std::string& range, Deadline deadline) {
-  if (!is_inscription_id(id)) return not_found("No inscription " + id + at_ord(ord));
+  if (!is_inscription_id(id)) return no_inscription(ord, id);
   const auto needed = bytes_needed(range);
   const auto content = ord.content(id, needed ? std::optional<std::size_t>(*needed) : std::nullopt, deadline);
   if (!content.ok()) return failure_reply(content.error());
@@ -134,7 +141,7 @@ Reply raw_answer(OrdGateway& ord, const std::string& id, const std::string& rang
 }
 
 Reply frame_answer(OrdGateway& ord, const std::string& id, Deadline deadline) {
-  if (!is_inscription_id(id)) return not_found("No inscription " + id + at_ord(ord));
+  if (!is_inscription_id(id)) return no_inscription(ord, id);
   const auto preview = ord.pass_through("/preview/" + id, true, deadline);
   if (!preview.ok()) return failure_reply(preview.error());
   return relayed(preview.value());
