@@ -6,16 +6,14 @@
 #include "services/services.h"
 #include "shell/content_info_panel.h"
 #include "shell/key_help.h"
-#include "shell/offset_list.h"
 #include "shell/recent_inputs.h"
-#include "shell/restart_notice.h"
 #include "shell/search_field.h"
 #include "shell/settings_actions.h"
 #include "shell/settings_dialog.h"
+#include "shell/stage.h"
 #include "shell/stage_size.h"
 #include "shell/storage_keys.h"
 #include "ui/scroll_region.h"
-#include "viewer/viewer_controller.h"
 
 #include <utility>
 
@@ -165,12 +163,12 @@ void ViewerShell::save_picture() { take_picture(PictureTarget::File); }
 void ViewerShell::copy_picture() { take_picture(PictureTarget::Clipboard); }
 
 void ViewerShell::take_picture(PictureTarget target) {
-  if (active_input_.empty() || !stage_ref_.node || !frame_ref_.node) return;
-  ui::NodeId drawing = dom().first_child(frame_ref_.node);
+  if (active_input_.empty() || !stage_nodes_.stage.node || !stage_nodes_.frame.node) return;
+  ui::NodeId drawing = dom().first_child(stage_nodes_.frame.node);
   if (!drawing) return;
   auto& services = context<Services>();
-  ui::Rect stage = dom().rect(stage_ref_.node);
-  ui::ScrollState scroll = dom().scroll(stage_ref_.node);
+  ui::Rect stage = dom().rect(stage_nodes_.stage.node);
+  ui::ScrollState scroll = dom().scroll(stage_nodes_.stage.node);
   auto area = visible_stage_area(dom().rect(drawing), {stage.x, stage.y, scroll.client_width, scroll.client_height},
                                  services.window.viewport());
   if (area) take_stage_picture(services, *area, target, active_input_);
@@ -248,7 +246,18 @@ void ViewerShell::toggle_maximize() {
 }
 
 Element ViewerShell::render() {
-  Element workspace = h("section").cls("viewer-workspace").child(render_stage());
+  Element workspace = h("section")
+                          .cls("viewer-workspace")
+                          .child(ui::view<Stage>({
+                              .size = stage_size_,
+                              .active_input = active_input_,
+                              .reload_count = reload_count_,
+                              .runtime_enabled = runtime_enabled_,
+                              .restart_notice = restart_notice_,
+                              .contents = info_record_.contents,
+                              .onInfoChange = take_info_record_,
+                              .nodes = &stage_nodes_,
+                          }));
   if (info_shown_) {
     workspace.child(h("aside")
                         .cls("viewer-info-panel")
@@ -355,43 +364,6 @@ Element ViewerShell::render_actions() {
       .child(button("Minimize", "−", guarded([this] { minimize(); })))
       .child(
           button(maximized_ ? "Restore" : "Maximize", maximized_ ? "▣" : "□", guarded([this] { toggle_maximize(); })));
-}
-
-Element ViewerShell::render_stage() {
-  Element stage = h("div").cls("viewer-stage").ref(&stage_ref_);
-  if (active_input_.empty() && restart_notice_) return std::move(stage).child(restart_notice(*restart_notice_));
-  if (active_input_.empty()) return std::move(stage).child(render_empty_view());
-  viewer::ViewerControllerProps controller;
-  controller.size = stage_size_;
-  controller.initialId = active_input_;
-  controller.embedded = true;
-  controller.runtimeEnabled = runtime_enabled_;
-  controller.onInfoChange = guarded([this](const model::InfoRecord& record) {
-    info_record_ = record;
-    invalidate();
-  });
-  // A new key for every submission and reload: the old controller goes with
-  // everything it shows, and none of its late results can arrive.
-  std::string key = std::to_string(reload_count_) + ":" + active_input_;
-  Element frame = h("div")
-                      .cls("desktop-viewer-frame")
-                      .ref(&frame_ref_)
-                      .child(ui::view<viewer::ViewerController>(std::move(controller), key));
-  if (!info_record_.contents.empty()) frame.child(ui::view<OffsetList>({info_record_.contents}, "offsets"));
-  return std::move(stage).child(std::move(frame));
-}
-
-Element ViewerShell::render_empty_view() {
-  return h("div")
-      .cls("viewer-empty")
-      .child(h("div")
-                 .cls("viewer-empty-hero")
-                 .child(h("img").cls("viewer-empty-logo").attr("src", "/brand/minihero.webp").attr("alt", "Velkor"))
-                 .child(h("h1").text("UTXO Viewer"))
-                 .child(h("p").text("Interpret live Bitcoin UTXO structure."))
-                 .child(h("div")
-                            .cls("viewer-empty-hint")
-                            .text("Enter an inscription ID, inscription number, UTXO or satpoint above.")));
 }
 
 }  // namespace velkor::shell

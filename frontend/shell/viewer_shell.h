@@ -14,6 +14,7 @@
 #include "shell/api_switch_prompt.h"
 #include "shell/input_history.h"
 #include "shell/settings_state.h"
+#include "shell/stage.h"
 #include "shell/stage_picture.h"
 #include "ui/component.h"
 
@@ -61,8 +62,6 @@ class ViewerShell : public ui::View<ViewerShellProps> {
 
   ui::Element render_toolbar();
   ui::Element render_actions();
-  ui::Element render_stage();
-  ui::Element render_empty_view();
 
   std::string search_text_;
   std::string active_input_;
@@ -83,8 +82,12 @@ class ViewerShell : public ui::View<ViewerShellProps> {
   std::optional<std::string> saved_origin_;  // of the provider the user saved, which the stored token belongs to
   bool launch_taken_ = false;                // the first start's request has arrived
   std::optional<platform::LaunchRequest> asked_launch_;  // a later start's, whose API waits for the user
-  ui::Ref stage_ref_;
-  ui::Ref frame_ref_;  // the frame whose first child is the controller's drawing
+  StageNodes stage_nodes_;
+  // Made once: the stage compares its props, and a new callback would redraw it.
+  model::InfoCallback take_info_record_ = guarded([this](const model::InfoRecord& record) {
+    info_record_ = record;
+    invalidate();
+  });
 };
 
 }  // namespace velkor::shell

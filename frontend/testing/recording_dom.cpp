@@ -1,11 +1,13 @@
 #include "testing/recording_dom.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velkor::testkit {
 
 NodeId RecordingDom::made(NodeId node) {
   writes_[node] = 0;  // a released id handed out again starts over
+  handler_sets_[node] = 0;
   return node;
 }
 
@@ -41,6 +43,11 @@ void RecordingDom::set_style(NodeId node, std::string_view name, std::string_vie
   ++writes_[node];
 }
 
+void RecordingDom::set_handler(NodeId node, std::string_view type, ui::Handler handler) {
+  MemoryDom::set_handler(node, type, std::move(handler));
+  ++handler_sets_[node];
+}
+
 void RecordingDom::insert_before(NodeId parent, NodeId child, NodeId before) {
   MemoryDom::insert_before(parent, child, before);
   ++writes_[child];
@@ -66,6 +73,11 @@ NodeId RecordingDom::next_sibling(NodeId node) const {
 int RecordingDom::writes(NodeId node) const {
   auto it = writes_.find(node);
   return it == writes_.end() ? 0 : it->second;
+}
+
+int RecordingDom::handler_sets(NodeId node) const {
+  auto it = handler_sets_.find(node);
+  return it == handler_sets_.end() ? 0 : it->second;
 }
 
 ui::Rect RecordingDom::rect(NodeId node) const {

@@ -23,6 +23,7 @@ class RecordingDom final : public platform::MemoryDom {
   void remove_attribute(NodeId node, std::string_view name) override;
   void set_property(NodeId node, std::string_view name, const ui::PropValue& value) override;
   void set_style(NodeId node, std::string_view name, std::string_view value) override;
+  void set_handler(NodeId node, std::string_view type, ui::Handler handler) override;
   void insert_before(NodeId parent, NodeId child, NodeId before) override;
   void remove(NodeId node) override;
   NodeId first_child(NodeId node) const override;
@@ -38,6 +39,9 @@ class RecordingDom final : public platform::MemoryDom {
   // How often a node's text, attributes, properties or styles were changed, or the node moved, since it was
   // made; writing a value it already holds counts for a property only as the browser backend skips it.
   int writes(NodeId node) const;
+  // How often a node's event handlers were set: every redraw of the view that draws the node sets them again,
+  // whether or not anything else changes.
+  int handler_sets(NodeId node) const;
   // How many child lists were read back from the document (first child and next sibling reads).
   std::size_t child_reads() const { return child_reads_; }
 
@@ -56,6 +60,7 @@ class RecordingDom final : public platform::MemoryDom {
 
   std::vector<std::string> operations_;
   std::map<NodeId, int> writes_;
+  std::map<NodeId, int> handler_sets_;
   mutable std::size_t child_reads_ = 0;
   std::map<NodeId, ui::Rect> rects_;
   std::map<NodeId, ui::ScrollState> scrolls_;

@@ -474,3 +474,39 @@ TEST_F(ShellTest, CopiesAPictureToTheClipboardThroughTheHost) {
   EXPECT_EQ(app.window.console_errors,
             (std::vector<std::string>{"Unable to copy picture: The desktop host is not available"}));
 }
+
+// Typing redraws the toolbar, not the stage: the controller and the frames it shows are neither drawn again nor
+// written, key by key.
+TEST_F(ShellTest, TypingInTheSearchFieldLeavesTheStageAlone) {
+  start();
+  submit("t:0");
+  app.transport.respond("/viewer/resolve", 200, R"({"ok":true,"kind":"utxo","utxo":"t:0","contents":[]})");
+  app.flush();
+  app.transport.respond("/ord/output/", 200, "{}");
+  app.transport.respond("/content-offsets/", 200, R"({"entries":[{"id":"a","offset":0},{"id":"b","offset":9}]})");
+  app.transport.respond("/content-spec/a", 404, "");
+  app.transport.respond("/content-spec/b", 404, "");
+  app.flush();
+  const ui::NodeId stage = app.dom.first_by_class("viewer-stage");
+  ASSERT_EQ(app.dom.by_tag("iframe", stage).size(), 2u);
+  ASSERT_TRUE(app.dom.first_by_class("velkor-utxo-mode", stage));
+  auto stage_nodes = [&] { return app.dom.all([](ui::NodeId) { return true; }, stage); };
+  auto stage_changes = [&] {
+    int changes = 0;
+    for (ui::NodeId node : stage_nodes()) {
+      changes += app.dom.writes(node) + app.dom.handler_sets(node);
+    }
+    return changes;
+  };
+  const auto nodes = stage_nodes();
+  const int before = stage_changes();
+  std::string typed;
+  for (char key : std::string("tx:1")) {
+    typed += key;
+    type_into(app.dom, search_input(), typed);
+    app.flush();
+  }
+  EXPECT_EQ(search_value(), "tx:1");
+  EXPECT_EQ(stage_nodes(), nodes);
+  EXPECT_EQ(stage_changes(), before);
+}
