@@ -111,54 +111,50 @@ void show_stored_token(SettingsState& state, std::string token, std::string orig
   keep_token_with_its_origin(state, effective_base_url(state, defaults));
 }
 
-void test_connection(const std::shared_ptr<SettingsState>& state, Services& services, const std::string& input,
-                     StateChanged changed) {
-  auto base_url = required_base_url(*state, services);
+void test_connection(SettingsState& state, Services& services, const std::string& input, StatusLanded landed) {
+  auto base_url = required_base_url(state, services);
   if (!base_url) return;
-  apply_settings(*state, services.api, *base_url);
-  set_status(*state, SettingsStatus::Testing, "Testing connection...");
+  apply_settings(state, services.api, *base_url);
+  set_status(state, SettingsStatus::Testing, "Testing connection...");
   services.api.apiRequest(api::resource_path(api_paths::resolve, input), {.cache = platform::CacheMode::NoStore},
-                          [state, changed = std::move(changed)](api::ApiResult result) {
+                          [landed = std::move(landed)](api::ApiResult result) {
                             if (auto failure = connection_failure(result)) {
-                              set_status(*state, SettingsStatus::Error, std::move(*failure));
+                              landed(SettingsStatus::Error, std::move(*failure));
                             } else {
-                              set_status(*state, SettingsStatus::Ok, "Connection successful.");
+                              landed(SettingsStatus::Ok, "Connection successful.");
                             }
-                            if (changed) changed();
                           });
 }
 
-SaveResult save_settings(const std::shared_ptr<SettingsState>& state, Services& services, StateChanged changed) {
-  auto base_url = required_base_url(*state, services);
+SaveResult save_settings(SettingsState& state, Services& services, StatusLanded landed) {
+  auto base_url = required_base_url(state, services);
   if (!base_url) return SaveResult::Refused;
-  apply_settings(*state, services.api, *base_url);
+  apply_settings(state, services.api, *base_url);
   services.api.mark_saved_provider();
-  services.storage.set(storage_keys::provider, state->provider);
-  if (is_custom(*state)) {
+  services.storage.set(storage_keys::provider, state.provider);
+  if (is_custom(state)) {
     services.storage.set(storage_keys::base_url, *base_url);
   } else {
     services.storage.remove(storage_keys::base_url);
   }
   // The status is set before the host is asked: a host that is unreachable answers at once.
-  set_status(*state, SettingsStatus::Ok, "API settings saved.");
-  std::string token = js::trim(state->token_field);
+  set_status(state, SettingsStatus::Ok, "API settings saved.");
+  std::string token = js::trim(state.token_field);
   const char* refused = token.empty() ? keyring_refused_remove : keyring_refused_store;
   std::optional<platform::BoundToken> stored;
   if (!token.empty()) {
     // Kept with the provider it is saved for, and handed out for no other.
     std::optional<std::string> origin = api::web_origin(*base_url);
     if (!origin) {
-      set_status(*state, SettingsStatus::Error, refused);
+      set_status(state, SettingsStatus::Error, refused);
       return SaveResult::Saved;
     }
     stored = platform::BoundToken{std::move(token), std::move(*origin)};
   }
-  services.host.store_token(
-      std::move(stored), [state, refused, changed = std::move(changed)](platform::HostResult<platform::Done> answer) {
-        if (answer) return;
-        set_status(*state, SettingsStatus::Error, refused);
-        if (changed) changed();
-      });
+  services.host.store_token(std::move(stored),
+                            [refused, landed = std::move(landed)](platform::HostResult<platform::Done> answer) {
+                              if (!answer) landed(SettingsStatus::Error, refused);
+                            });
   return SaveResult::Saved;
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 // The settings dialog's rules as plain functions over its state and the app's
 // services. Outcomes that arrive later (the connection test, the host's answer
-// to storing the token) land in the shared state whether or not the dialog is
-// still shown, and then `changed` runs.
+// to storing the token) are handed to `landed`, for the state's owner to write
+// whether or not the dialog is still shown.
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,7 +13,7 @@
 
 namespace velkor::shell {
 
-using StateChanged = std::function<void()>;
+using StatusLanded = std::function<void(SettingsStatus status, std::string message)>;
 
 // The default provider's base URL for `velkor`; otherwise the field, trimmed.
 std::string effective_base_url(const SettingsState& state, const api::ApiDefaults& defaults);
@@ -41,13 +40,12 @@ void type_token(SettingsState& state, std::string text);
 // base URL names that origin.
 void show_stored_token(SettingsState& state, std::string token, std::string origin, const api::ApiDefaults& defaults);
 
-void test_connection(const std::shared_ptr<SettingsState>& state, Services& services, const std::string& input,
-                     StateChanged changed);
+void test_connection(SettingsState& state, Services& services, const std::string& input, StatusLanded landed);
 
 enum class SaveResult { Refused, Saved };
 
 // Applies and stores the settings; the token goes only to the host's store.
-SaveResult save_settings(const std::shared_ptr<SettingsState>& state, Services& services, StateChanged changed);
+SaveResult save_settings(SettingsState& state, Services& services, StatusLanded landed);
 
 void store_runtime_enabled(platform::KeyValueStore& storage, bool enabled);
 

@@ -38,21 +38,12 @@ Element settings_button(const char* caption, ui::Handler click) {
 
 }  // namespace
 
-std::function<void()> SettingsDialog::redraw() {
-  return [this, alive = guard(), shell_changed = props().state_changed] {
-    if (alive) invalidate();
-    if (shell_changed) shell_changed();
-  };
-}
-
 Element SettingsDialog::render() {
-  auto close_on_backdrop = [this](ui::Event& event) {
+  auto close_on_backdrop = [close = props().reports.close](ui::Event& event) {
     // Only a press that starts on the backdrop itself, not one that starts in the dialog.
-    if (event.target == event.current_target && props().close) props().close();
+    if (event.target == event.current_target) close();
   };
-  auto close = [this](ui::Event&) {
-    if (props().close) props().close();
-  };
+  auto close = [close = props().reports.close](ui::Event&) { close(); };
   return h("div")
       .cls("viewer-settings-backdrop")
       .on("pointerdown", close_on_backdrop)
@@ -75,39 +66,30 @@ Element SettingsDialog::render() {
 }
 
 Element SettingsDialog::api_section() {
-  SettingsState& state = *props().state;
+  const SettingsState& state = props().state;
+  const SettingsReports& reports = props().reports;
   bool velkor = state.provider != api::provider_custom;
-  auto changed = redraw();
   const api::ApiDefaults& defaults = context<Services>().api.defaults();
 
   Element provider = h("select")
                          .prop("value", state.provider)
                          .child(provider_option(api::provider_velkor, "Velkor API", state.provider))
                          .child(provider_option(api::provider_custom, "Custom Provider", state.provider))
-                         .on("change", [this, changed](ui::Event& event) {
-                           choose_provider(*props().state, event.value, context<Services>().api.defaults());
-                           changed();
-                         });
+                         .on("change", [chosen = reports.provider_chosen](ui::Event& event) { chosen(event.value); });
   Element base_url = h("input")
                          .attr("type", "url")
                          .attr("placeholder", "https://api.example.com")
                          .attr("spellcheck", "false")
                          .prop("value", velkor ? defaults.baseUrl : state.base_url_field)
                          .prop("disabled", velkor)
-                         .on("input", [this, changed](ui::Event& event) {
-                           type_base_url(*props().state, event.value, context<Services>().api.defaults());
-                           changed();
-                         });
+                         .on("input", [typed = reports.base_url_typed](ui::Event& event) { typed(event.value); });
   Element token = h("input")
                       .attr("type", "password")
                       .attr("placeholder", "Bearer token")
                       .attr("autocomplete", "off")
                       .attr("spellcheck", "false")
                       .prop("value", state.token_field)
-                      .on("input", [this, changed](ui::Event& event) {
-                        type_token(*props().state, event.value);
-                        changed();
-                      });
+                      .on("input", [typed = reports.token_typed](ui::Event& event) { typed(event.value); });
 
   Element section = h("section")
                         .cls("viewer-settings-section")
@@ -140,38 +122,27 @@ Element SettingsDialog::api_section() {
 }
 
 Element SettingsDialog::actions() {
-  const SettingsState& state = *props().state;
+  const SettingsState& state = props().state;
   bool testing = state.status == SettingsStatus::Testing;
-  auto changed = redraw();
   Element row = h("div").cls("viewer-settings-actions");
   if (state.provider != api::provider_custom) {
     row.child(settings_button("Get API Token", [this](ui::Event&) {
       context<Services>().window.open(developer_page(context<Services>().api.defaults()), "noopener,noreferrer");
     }));
   }
-  auto test = [this, changed](ui::Event&) {
-    test_connection(
-        props().state, context<Services>(),
-        connection_test_input(props().active_input, props().search_text, context<Services>().api.defaults()), changed);
-    changed();
+  auto test = [this](ui::Event&) {
+    props().reports.test_pressed(
+        connection_test_input(props().active_input, props().search_text, context<Services>().api.defaults()));
   };
-  auto save = [this, changed](ui::Event&) {
-    bool saved = save_settings(props().state, context<Services>(), changed) == SaveResult::Saved;
-    if (saved && !props().active_input.empty() && props().reload) props().reload();
-    changed();
-  };
+  auto save = [saved = props().reports.save_pressed](ui::Event&) { saved(); };
   row.child(settings_button(testing ? "Testing..." : "Test Connection", test).prop("disabled", testing));
   row.child(settings_button("Save", save).cls("is-primary"));
   return row;
 }
 
 Element SettingsDialog::runtime_section() {
-  bool enabled = props().runtime_enabled;
-  auto toggle = [this](ui::Event& event) {
-    store_runtime_enabled(context<Services>().storage, event.checked);
-    if (props().set_runtime_enabled) props().set_runtime_enabled(event.checked);
-    invalidate();
-  };
+  bool enabled = props().state.runtime_enabled;
+  auto toggle = [switched = props().reports.runtime_switched](ui::Event& event) { switched(event.checked); };
   return h("section")
       .cls("viewer-settings-section")
       .child(h("h2").text("Runtime"))

@@ -1,7 +1,8 @@
 #pragma once
-// The settings dialog's fields, status and message. The shell owns them for
-// the life of the document, so closing the dialog loses nothing and a
-// connection test that ends after the dialog closed still lands here.
+// The settings: the dialog's fields, status and message, and the runtime
+// switch. The shell owns them for the life of the document, so closing the
+// dialog loses nothing and a connection test that ends after the dialog closed
+// still lands here; the dialog only draws them and reports what the user did.
 
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@ struct SettingsState {
   bool plain_http_warning = false;  // the applied base URL is http:// on another machine
   SettingsStatus status = SettingsStatus::Idle;
   std::string message;
+  bool runtime_enabled = false;  // stored under its own key by the switch, and passed to the controller
 };
 
 }  // namespace velkor::shell

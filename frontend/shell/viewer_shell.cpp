@@ -10,6 +10,7 @@
 #include "shell/search_field.h"
 #include "shell/settings_actions.h"
 #include "shell/settings_dialog.h"
+#include "shell/settings_reports.h"
 #include "shell/stage.h"
 #include "shell/stage_size.h"
 #include "shell/storage_keys.h"
@@ -24,8 +25,17 @@ using ui::h;
 
 void ViewerShell::created() {
   auto& services = context<Services>();
-  runtime_enabled_ = services.storage.get(storage_keys::runtime_enabled) == "1";
+  settings_.runtime_enabled = services.storage.get(storage_keys::runtime_enabled) == "1";
   restore_settings();
+  settings_reports_ = settings_reports(settings_, services,
+                                       {.alive = guard(),
+                                        .changed = [this] { invalidate(); },
+                                        .saved = [this] { reload(); },
+                                        .close =
+                                            [this] {
+                                              settings_open_ = false;
+                                              invalidate();
+                                            }});
   recent_ = recent_inputs(services.storage);
   recompute_stage_size();
   services.window.on_resize(guarded([this] { recompute_stage_size(); }));
@@ -54,8 +64,8 @@ void ViewerShell::restore_settings() {
   }
   services.api.mark_saved_provider();
   saved_origin_ = api::web_origin(services.api.getSettings().baseUrl);
-  settings_->provider = custom ? api::provider_custom : api::provider_velkor;
-  settings_->base_url_field = custom && !stored_base.empty() ? stored_base : services.api.defaults().baseUrl;
+  settings_.provider = custom ? api::provider_custom : api::provider_velkor;
+  settings_.base_url_field = custom && !stored_base.empty() ? stored_base : services.api.defaults().baseUrl;
 }
 
 void ViewerShell::migrate_token() {
@@ -78,8 +88,8 @@ void ViewerShell::read_stored_token() {
   if (!saved_origin_) return;
   platform::TokenQuery query{*saved_origin_, true};
   auto shown = guarded([this](platform::HostResult<std::optional<std::string>> result) {
-    if (settings_->token_field_typed) return;
-    show_stored_token(*settings_, result ? result.value().value_or("") : std::string(), *saved_origin_,
+    if (settings_.token_field_typed) return;
+    show_stored_token(settings_, result ? result.value().value_or("") : std::string(), *saved_origin_,
                       context<Services>().api.defaults());
     invalidate();
   });
@@ -141,7 +151,7 @@ bool ViewerShell::in_use(const std::string& base_url) const {
 // For this run only: the dialog's fields keep the saved values, so a later Save does not store it.
 void ViewerShell::use_run_api(const std::string& base_url) {
   context<Services>().api.updateSettings({api::provider_custom, base_url, std::nullopt});
-  settings_->run_base_url = base_url;
+  settings_.run_base_url = base_url;
 }
 
 void ViewerShell::answer_api_switch(ApiSwitch answer) {
@@ -252,7 +262,7 @@ Element ViewerShell::render() {
                               .size = stage_size_,
                               .active_input = active_input_,
                               .reload_count = reload_count_,
-                              .runtime_enabled = runtime_enabled_,
+                              .runtime_enabled = settings_.runtime_enabled,
                               .restart_notice = restart_notice_,
                               .contents = info_record_.contents,
                               .onInfoChange = take_info_record_,
@@ -272,26 +282,7 @@ Element ViewerShell::render() {
   Element shell =
       h("main").cls("viewer-shell").cls_if(info_shown_, "has-info").child(render_toolbar()).child(std::move(workspace));
   if (settings_open_) {
-    SettingsDialogProps dialog;
-    dialog.state = settings_;
-    dialog.state_changed = guarded([this] { invalidate(); });
-    dialog.active_input = active_input_;
-    dialog.search_text = search_text_;
-    dialog.runtime_enabled = runtime_enabled_;
-    dialog.set_runtime_enabled = guarded([this](bool enabled) {
-      runtime_enabled_ = enabled;
-      invalidate();
-    });
-    dialog.close = guarded([this] {
-      settings_open_ = false;
-      invalidate();
-    });
-    dialog.reload = guarded([this] {
-      if (active_input_.empty()) return;
-      ++reload_count_;
-      invalidate();
-    });
-    shell.child(ui::view<SettingsDialog>(std::move(dialog), "settings"));
+    shell.child(ui::view<SettingsDialog>({settings_, active_input_, search_text_, settings_reports_}, "settings"));
   }
   if (asked_launch_) {
     shell.child(api_switch_prompt(*asked_launch_->apiBaseUrl,

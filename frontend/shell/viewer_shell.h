@@ -13,6 +13,7 @@
 #include "platform/host_bridge.h"
 #include "shell/api_switch_prompt.h"
 #include "shell/input_history.h"
+#include "shell/settings_reports.h"
 #include "shell/settings_state.h"
 #include "shell/stage.h"
 #include "shell/stage_picture.h"
@@ -69,7 +70,6 @@ class ViewerShell : public ui::View<ViewerShellProps> {
   bool info_shown_ = true;
   bool maximized_ = false;
   bool settings_open_ = false;
-  bool runtime_enabled_ = false;
   double stage_size_ = 500;
   model::InfoRecord info_record_;
   InputHistory history_;
@@ -78,7 +78,8 @@ class ViewerShell : public ui::View<ViewerShellProps> {
   bool help_open_ = false;
   std::optional<std::string> restart_notice_;  // shown on the stage until the next input
   std::optional<double> focused_number_;       // of the inscription the info panel describes
-  std::shared_ptr<SettingsState> settings_ = std::make_shared<SettingsState>();
+  SettingsState settings_;
+  SettingsReports settings_reports_;         // made once, at start
   std::optional<std::string> saved_origin_;  // of the provider the user saved, which the stored token belongs to
   bool launch_taken_ = false;                // the first start's request has arrived
   std::optional<platform::LaunchRequest> asked_launch_;  // a later start's, whose API waits for the user

@@ -22,31 +22,49 @@ const std::string default_base = build::default_api_base_url;
 const std::string keyring_message =
     "The API token could not be stored in the system keyring; it is used for this session only.";
 
+class SettingsDialogTest;
+
+struct DialogHostProps {
+  SettingsDialogTest* test = nullptr;
+};
+
+// Stands in for the shell: draws the dialog over the settings the test owns, and redraws when they change.
+class DialogHost : public ui::View<DialogHostProps> {
+ public:
+  void created() override;
+  ui::Element render() override;
+};
+
 class SettingsDialogTest : public ::testing::Test {
  protected:
+  friend class DialogHost;
+
   testkit::TestApp app;
-  std::shared_ptr<SettingsState> state =
-      std::make_shared<SettingsState>(SettingsState{.provider = "velkor", .base_url_field = default_base});
+  SettingsState state{.provider = "velkor", .base_url_field = default_base};
   std::string active_input;
   std::string search_text;
-  bool runtime_enabled = false;
-  std::vector<bool> runtime_changes;
   int reloads = 0;
   int closes = 0;
   int shell_redraws = 0;
+  std::function<void()> redraw_host;
+  std::shared_ptr<const bool> alive = std::make_shared<const bool>(true);
+  shell::SettingsReports reports = shell::settings_reports(state, app.services,
+                                                           {
+                                                               .alive = ui::Guard(alive),
+                                                               .changed =
+                                                                   [this] {
+                                                                     ++shell_redraws;
+                                                                     if (redraw_host) redraw_host();
+                                                                   },
+                                                               // The shell reloads only an active input.
+                                                               .saved =
+                                                                   [this] {
+                                                                     if (!active_input.empty()) ++reloads;
+                                                                   },
+                                                               .close = [this] { ++closes; },
+                                                           });
 
-  void open() {
-    app.render(ui::view<shell::SettingsDialog>({
-        .state = state,
-        .state_changed = [this] { ++shell_redraws; },
-        .active_input = active_input,
-        .search_text = search_text,
-        .runtime_enabled = runtime_enabled,
-        .set_runtime_enabled = [this](bool on) { runtime_changes.push_back(on); },
-        .close = [this] { ++closes; },
-        .reload = [this] { ++reloads; },
-    }));
-  }
+  void open() { app.render(ui::view<DialogHost>({this})); }
   void close() { app.render(ui::h("div")); }
 
   NodeId control(std::string_view tag, std::string_view type = {}) {
@@ -99,8 +117,17 @@ class SettingsDialogTest : public ::testing::Test {
   }
 };
 
+void DialogHost::created() {
+  props().test->redraw_host = guarded([this] { invalidate(); });
+}
+
+ui::Element DialogHost::render() {
+  const SettingsDialogTest& test = *props().test;
+  return ui::view<shell::SettingsDialog>({test.state, test.active_input, test.search_text, test.reports});
+}
+
 TEST_F(SettingsDialogTest, DefaultProviderShowsItsOwnBaseUrlDisabledAndOffersTheDeveloperPage) {
-  state->base_url_field = "https://typed.example";
+  state.base_url_field = "https://typed.example";
   open();
   NodeId dialog = app.dom.first_by_class("viewer-settings");
   EXPECT_EQ(app.dom.attribute(dialog, "role"), "dialog");
@@ -125,12 +152,12 @@ TEST_F(SettingsDialogTest, DefaultProviderShowsItsOwnBaseUrlDisabledAndOffersThe
 }
 
 TEST_F(SettingsDialogTest, ChoosingAProviderClearsTheStatusAndTheDefaultResetsTheField) {
-  state->status = SettingsStatus::Error;
-  state->message = "Base URL is required.";
+  state.status = SettingsStatus::Error;
+  state.message = "Base URL is required.";
   open();
   choose("custom");
-  EXPECT_EQ(state->provider, "custom");
-  EXPECT_EQ(state->status, SettingsStatus::Idle);
+  EXPECT_EQ(state.provider, "custom");
+  EXPECT_EQ(state.status, SettingsStatus::Idle);
   EXPECT_EQ(status_line(), "");
   EXPECT_FALSE(flag(base_url(), "disabled"));
   EXPECT_EQ(button("Get API Token"), 0u);
@@ -140,10 +167,10 @@ TEST_F(SettingsDialogTest, ChoosingAProviderClearsTheStatusAndTheDefaultResetsTh
   choose("velkor");
   choose("custom");
   EXPECT_EQ(value(base_url()), default_base);
-  EXPECT_EQ(state->base_url_field, default_base);
+  EXPECT_EQ(state.base_url_field, default_base);
 
   choose("Custom");  // any other value is the default provider
-  EXPECT_EQ(state->provider, "velkor");
+  EXPECT_EQ(state.provider, "velkor");
 }
 
 TEST_F(SettingsDialogTest, TestConnectionAppliesTrimmedValuesWithoutStoringAndReportsSuccess) {
@@ -157,7 +184,7 @@ TEST_F(SettingsDialogTest, TestConnectionAppliesTrimmedValuesWithoutStoringAndRe
   EXPECT_EQ(settings.provider, "custom");
   EXPECT_EQ(settings.baseUrl, "https://api.test");
   EXPECT_EQ(settings.token, "secret");
-  EXPECT_EQ(state->token_field, "  secret  ");
+  EXPECT_EQ(state.token_field, "  secret  ");
   EXPECT_TRUE(app.storage.entries().empty());
   EXPECT_EQ(status_line(), "Testing connection...");
   EXPECT_TRUE(status_has("is-testing"));
@@ -242,7 +269,7 @@ TEST_F(SettingsDialogTest, AnEmptyBaseUrlRefusesTestAndSaveAndChangesNothingElse
   custom_provider(" \t ");
   auto before = app.api.getSettings();
   for (std::string_view action : {"Test Connection", "Save"}) {
-    state->message.clear();
+    state.message.clear();
     press(action);
     EXPECT_EQ(status_line(), "Base URL is required.");
     EXPECT_TRUE(status_has("is-error"));
@@ -287,7 +314,7 @@ TEST_F(SettingsDialogTest, SaveWithACustomProviderStoresTheTrimmedUrlAndAWhitesp
                                                              {"velkor:viewer-api-provider", "custom"}}));
   EXPECT_EQ(app.host.calls, (std::vector<std::string>{"removeToken"}));
   EXPECT_EQ(app.host.stored_token, std::nullopt);
-  EXPECT_EQ(state->token_field, "   ");
+  EXPECT_EQ(state.token_field, "   ");
   EXPECT_EQ(app.api.getSettings().token, "");
   EXPECT_EQ(reloads, 0);  // no active input
 
@@ -328,7 +355,7 @@ TEST_F(SettingsDialogTest, SaveOutsideTheHostReportsThatTheKeyringCouldNotBeReac
   }
 }
 
-TEST_F(SettingsDialogTest, ATestThatEndsAfterTheDialogClosedLandsInTheSharedState) {
+TEST_F(SettingsDialogTest, ATestThatEndsAfterTheDialogClosedLandsInTheShellsState) {
   custom_provider("http://api.test");
   press("Test Connection");
   press_close();
@@ -338,8 +365,8 @@ TEST_F(SettingsDialogTest, ATestThatEndsAfterTheDialogClosedLandsInTheSharedStat
 
   app.transport.respond(0, 200, R"({"ok":true})");
   app.flush();
-  EXPECT_EQ(state->status, SettingsStatus::Ok);
-  EXPECT_EQ(state->message, "Connection successful.");
+  EXPECT_EQ(state.status, SettingsStatus::Ok);
+  EXPECT_EQ(state.message, "Connection successful.");
   EXPECT_GT(shell_redraws, redraws);
 
   open();
@@ -373,14 +400,14 @@ TEST_F(SettingsDialogTest, TheRuntimeSwitchStoresItsStateAndTellsTheShell) {
 
   change(app.dom, box, "on", true);
   EXPECT_EQ(app.storage.get(shell::storage_keys::runtime_enabled), "1");
-  runtime_enabled = true;
-  open();
+  EXPECT_TRUE(state.runtime_enabled);
+  app.flush();
   EXPECT_TRUE(flag(box, "checked"));
   EXPECT_EQ(app.dom.text_content(app.dom.first_by_class("viewer-settings-note")), "Runtime is enabled.");
 
   change(app.dom, box, "on", false);
   EXPECT_EQ(app.storage.get(shell::storage_keys::runtime_enabled), "0");
-  EXPECT_EQ(runtime_changes, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(state.runtime_enabled);
   EXPECT_TRUE(app.transport.requests().empty());
   EXPECT_EQ(reloads, 0);
 }
@@ -405,7 +432,7 @@ TEST_F(SettingsDialogTest, OnlyAPressThatStartsOnTheBackdropCloses) {
 TEST_F(SettingsDialogTest, TypedValuesSurviveClosingAndReopening) {
   custom_provider("http://draft.example");
   type(token(), "draft-token");
-  EXPECT_TRUE(state->token_field_typed);
+  EXPECT_TRUE(state.token_field_typed);
   close();
   open();
   EXPECT_EQ(value(control("select")), "custom");
@@ -436,12 +463,12 @@ TEST_F(SettingsDialogTest, ABaseUrlThatIsNoWebAddressOfItsOwnIsRefusedAndNothing
     SCOPED_TRACE(typed);
     custom_provider(typed);
     for (std::string_view action : {"Test Connection", "Save"}) {
-      state->message.clear();
+      state.message.clear();
       press(action);
       EXPECT_EQ(status_line(), "Base URL must start with http:// or https://.");
       EXPECT_TRUE(status_has("is-error"));
     }
-    EXPECT_EQ(state->base_url_field, typed);  // the field keeps what was typed
+    EXPECT_EQ(state.base_url_field, typed);  // the field keeps what was typed
   }
   EXPECT_TRUE(app.transport.requests().empty());
   EXPECT_EQ(app.storage.entries(), stored);
@@ -516,8 +543,8 @@ TEST_F(SettingsDialogTest, AStoredTokenInTheFieldStaysWithTheOriginItWasStoredFo
       {"the default provider", std::nullopt, default_base, false},
   };
   auto shown_for_a = [&] {
-    *state = SettingsState{.provider = "custom", .base_url_field = saved + "/v1"};
-    shell::show_stored_token(*state, "tok-A", saved, app.api.defaults());
+    state = SettingsState{.provider = "custom", .base_url_field = saved + "/v1"};
+    shell::show_stored_token(state, "tok-A", saved, app.api.defaults());
     app.host.stored_token = "tok-A";
     app.host.stored_origin = saved;
     open();
@@ -546,9 +573,9 @@ TEST_F(SettingsDialogTest, AStoredTokenInTheFieldStaysWithTheOriginItWasStoredFo
   }
 
   // A token that arrives from the store after the base URL changed does not fill the field.
-  *state = SettingsState{.provider = "custom", .base_url_field = "https://b.example"};
-  shell::show_stored_token(*state, "tok-A", saved, app.api.defaults());
-  EXPECT_EQ(state->token_field, "");
+  state = SettingsState{.provider = "custom", .base_url_field = "https://b.example"};
+  shell::show_stored_token(state, "tok-A", saved, app.api.defaults());
+  EXPECT_EQ(state.token_field, "");
 
   // Typed again, it is the user's own choice for the new provider.
   shown_for_a();

@@ -309,6 +309,30 @@ TEST_F(ShellTest, StartsWithTheHostsLaunchRequestUsingItsProviderForThisRunOnly)
   EXPECT_EQ(app.dom.by_text(note), 0u);
 }
 
+// The dialog reports to the shell, which owns what it changes: Save reloads the active input when there is one,
+// and the runtime switch reaches the controller without a reload.
+TEST_F(ShellTest, TheDialogsSaveReloadsOnlyAnActiveInput) {
+  start();
+  click(app.dom, button("Settings"));
+  app.flush();
+  auto dialog = [&] { return app.dom.first_by_class("viewer-settings"); };
+  click(app.dom, app.dom.by_text("Save", dialog()));
+  app.flush();
+  EXPECT_TRUE(app.transport.requests().empty());
+
+  submit("tx:0");
+  click(app.dom, app.dom.by_text("Save", dialog()));
+  app.flush();
+  const std::string resolve = "https://velkor.io/api/viewer-api/viewer/resolve?input=tx%3A0";
+  EXPECT_EQ(app.transport.urls(), (std::vector<std::string>{resolve, resolve}));
+
+  change(app.dom, settings_input(app.dom, "checkbox"), "on", true);
+  app.flush();
+  EXPECT_EQ(app.transport.urls().size(), 2u);
+  EXPECT_EQ(app.storage.get("velkor:runtime-enabled"), "1");
+  EXPECT_EQ(app.dom.text_content(app.dom.first_by_class("viewer-settings-note", dialog())), "Runtime is enabled.");
+}
+
 // Any program of the session can start the viewer: a later start that names another API waits for the user.
 TEST_F(ShellTest, LaterStartsAskBeforeTheyChangeTheProvider) {
   app.host.stored_token = "tok";
