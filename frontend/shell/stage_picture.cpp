@@ -28,4 +28,16 @@ void take_stage_picture(Services& services, const ui::Rect& area, PictureTarget 
   });
 }
 
+void take_stage_picture(ui::Dom& dom, const StageNodes& nodes, Services& services, PictureTarget target,
+                        const std::string& name) {
+  if (!nodes.stage.node || !nodes.frame.node) return;
+  ui::NodeId drawing = dom.first_child(nodes.frame.node);
+  if (!drawing) return;
+  ui::Rect stage = dom.rect(nodes.stage.node);
+  ui::ScrollState scroll = dom.scroll(nodes.stage.node);
+  auto area = visible_stage_area(dom.rect(drawing), {stage.x, stage.y, scroll.client_width, scroll.client_height},
+                                 services.window.viewport());
+  if (area) take_stage_picture(services, *area, target, name);
+}
+
 }  // namespace velkor::shell

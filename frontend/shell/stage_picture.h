@@ -8,6 +8,7 @@
 
 #include "platform/browser_window.h"
 #include "services/services.h"
+#include "shell/stage.h"
 #include "ui/dom.h"
 
 namespace velkor::shell {
@@ -21,5 +22,10 @@ enum class PictureTarget { File, Clipboard };
 
 // `name` is offered as the file's name (the host makes it a safe one).
 void take_stage_picture(Services& services, const ui::Rect& area, PictureTarget target, const std::string& name);
+
+// The picture of what the stage shows of the controller's drawing, measured in `dom`; nothing while the stage
+// shows no drawing.
+void take_stage_picture(ui::Dom& dom, const StageNodes& nodes, Services& services, PictureTarget target,
+                        const std::string& name);
 
 }  // namespace velkor::shell

@@ -23,11 +23,11 @@ bool ViewerShell::handle_key(const platform::KeyPress& press) {
   if (command == KeyCommand::None || settings_open_ || help_open_ || asked_launch_) return false;
   auto& services = context<Services>();
   switch (command) {
-    case KeyCommand::FocusSearch: ++search_focus_requests_; break;
+    case KeyCommand::FocusSearch: search_.ask_focus(); break;
     case KeyCommand::StepPrevious: return services.arrows.press(StepDirection::Previous);
     case KeyCommand::StepNext: return services.arrows.press(StepDirection::Next);
-    case KeyCommand::HistoryBack: step_history(history_.back()); return true;
-    case KeyCommand::HistoryForward: step_history(history_.forward()); return true;
+    case KeyCommand::HistoryBack: step_history(search_.back()); return true;
+    case KeyCommand::HistoryForward: step_history(search_.forward()); return true;
     case KeyCommand::NumberPrevious: return step_number(-1);
     case KeyCommand::NumberNext: return step_number(+1);
     case KeyCommand::ToggleFullscreen: services.window.toggle_fullscreen(); return true;
@@ -52,14 +52,12 @@ bool ViewerShell::handle_key(const platform::KeyPress& press) {
 }
 
 void ViewerShell::step_history(std::optional<std::string> input) {
-  if (!input) return;
-  search_text_ = *input;
-  show(*input, Visit::HistoryStep);
+  if (input) show(*input, Visit::HistoryStep);
 }
 
 bool ViewerShell::step_number(double delta) {
   if (!focused_number_) return false;
-  search_text_ = js::number_text(*focused_number_ + delta);
+  search_.set_text(js::number_text(*focused_number_ + delta));
   submit();
   return true;
 }
