@@ -4,13 +4,27 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
-#include "model/info_record.h"
-#include "ui/element.h"
+#include "ui/component.h"
 
 namespace velkor::shell {
 
-// `number_shown` learns the inscription number of what the panel describes.
-ui::Element info_slot(const model::InfoRecord& record, std::function<void(std::optional<double>)> number_shown);
+struct InfoSlotProps {
+  std::optional<std::string> id;
+  std::optional<std::string> specId;
+  // Learns the inscription number of what the panel describes; made once by the shell.
+  std::function<void(std::optional<double>)> number_shown;
+};
+
+// Drawn again only when the record names another inscription: the shell redraws for every key typed into the
+// search field, and the panel's tree of the record can be large.
+class InfoSlot : public ui::View<InfoSlotProps> {
+ public:
+  ui::Element render() override;
+
+ protected:
+  bool should_update(const InfoSlotProps& old) const override;
+};
 
 }  // namespace velkor::shell

@@ -105,7 +105,9 @@ Element ViewerShell::render() {
                               .onInfoChange = take_info_record_,
                               .nodes = &stage_nodes_,
                           }));
-  if (info_shown_) workspace.child(info_slot(info_record_, take_focused_number_));
+  if (info_shown_) {
+    workspace.child(ui::view<InfoSlot>({info_record_.id, info_record_.specId, take_focused_number_}));
+  }
   Element shell =
       h("main")
           .cls("viewer-shell")

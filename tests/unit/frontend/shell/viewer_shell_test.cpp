@@ -499,27 +499,35 @@ TEST_F(ShellTest, CopiesAPictureToTheClipboardThroughTheHost) {
             (std::vector<std::string>{"Unable to copy picture: The desktop host is not available"}));
 }
 
-// Typing redraws the toolbar, not the stage: the controller and the frames it shows are neither drawn again nor
-// written, key by key.
-TEST_F(ShellTest, TypingInTheSearchFieldLeavesTheStageAlone) {
+// Typing redraws the toolbar, not the stage or the info panel: the controller, the frames it shows and the
+// panel's record are neither drawn again nor written, key by key.
+TEST_F(ShellTest, TypingInTheSearchFieldLeavesTheStageAndThePanelAlone) {
+  const std::string a = std::string(64, 'a') + "i0", b = std::string(64, 'b') + "i0";
   start();
   submit("t:0");
   app.transport.respond("/viewer/resolve", 200, R"({"ok":true,"kind":"utxo","utxo":"t:0","contents":[]})");
   app.flush();
   app.transport.respond("/ord/output/", 200, "{}");
-  app.transport.respond("/content-offsets/", 200, R"({"entries":[{"id":"a","offset":0},{"id":"b","offset":9}]})");
-  app.transport.respond("/content-spec/a", 404, "");
-  app.transport.respond("/content-spec/b", 404, "");
+  app.transport.respond("/content-offsets/", 200,
+                        R"({"entries":[{"id":")" + a + R"(","offset":0},{"id":")" + b + R"(","offset":9}]})");
+  app.transport.respond("/content-spec/" + a, 404, "");
+  app.transport.respond("/content-spec/" + b, 404, "");
+  app.flush();
+  app.transport.respond("/content-info/" + a, 200, R"({"head":{"number":7}})");
   app.flush();
   const ui::NodeId stage = app.dom.first_by_class("viewer-stage");
+  const ui::NodeId panel = app.dom.first_by_class("viewer-info-panel");
   ASSERT_EQ(app.dom.by_tag("iframe", stage).size(), 2u);
   ASSERT_TRUE(app.dom.first_by_class("velkor-utxo-mode", stage));
-  auto stage_nodes = [&] { return app.dom.all([](ui::NodeId) { return true; }, stage); };
+  ASSERT_FALSE(app.dom.by_class("velkor-info-card", panel).empty());
+  auto stage_nodes = [&] {
+    auto nodes = app.dom.all([](ui::NodeId) { return true; }, stage);
+    for (ui::NodeId node : app.dom.all([](ui::NodeId) { return true; }, panel)) nodes.push_back(node);
+    return nodes;
+  };
   auto stage_changes = [&] {
     int changes = 0;
-    for (ui::NodeId node : stage_nodes()) {
-      changes += app.dom.writes(node) + app.dom.handler_sets(node);
-    }
+    for (ui::NodeId node : stage_nodes()) changes += app.dom.writes(node) + app.dom.handler_sets(node);
     return changes;
   };
   const auto nodes = stage_nodes();
