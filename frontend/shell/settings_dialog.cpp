@@ -134,7 +134,7 @@ Element SettingsDialog::actions() {
     props().reports.test_pressed(
         connection_test_input(props().active_input, props().search_text, context<Services>().api.defaults()));
   };
-  auto save = [saved = props().reports.save_pressed](ui::Event&) { saved(); };
+  auto save = [pressed = props().reports.save_pressed](ui::Event&) { pressed(); };
   row.child(settings_button(testing ? "Testing..." : "Test Connection", test).prop("disabled", testing));
   row.child(settings_button("Save", save).cls("is-primary"));
   return row;
