@@ -309,28 +309,42 @@ TEST_F(ShellTest, StartsWithTheHostsLaunchRequestUsingItsProviderForThisRunOnly)
   EXPECT_EQ(app.dom.by_text(note), 0u);
 }
 
-// The dialog reports to the shell, which owns what it changes: Save reloads the active input when there is one,
-// and the runtime switch reaches the controller without a reload.
-TEST_F(ShellTest, TheDialogsSaveReloadsOnlyAnActiveInput) {
+// The dialog reports to the shell, which owns what it changes: the runtime switch reaches the shown output
+// without a reload, and Save reloads the active input when there is one.
+TEST_F(ShellTest, TheDialogsReportsReachTheStage) {
+  const std::string s = std::string(64, 'c') + "i0";
   start();
   click(app.dom, button("Settings"));
   app.flush();
   auto dialog = [&] { return app.dom.first_by_class("viewer-settings"); };
+  auto resolves = [&] {
+    std::size_t count = 0;
+    for (const std::string& url : app.transport.urls()) count += url.find("/viewer/resolve?") != std::string::npos;
+    return count;
+  };
   click(app.dom, app.dom.by_text("Save", dialog()));
   app.flush();
   EXPECT_TRUE(app.transport.requests().empty());
 
-  submit("tx:0");
-  click(app.dom, app.dom.by_text("Save", dialog()));
+  submit("s:0");
+  app.transport.respond("/viewer/resolve", 200, R"({"ok":true,"kind":"utxo","utxo":"s:0","contents":[]})");
   app.flush();
-  const std::string resolve = "https://velkor.io/api/viewer-api/viewer/resolve?input=tx%3A0";
-  EXPECT_EQ(app.transport.urls(), (std::vector<std::string>{resolve, resolve}));
+  app.transport.respond("/ord/output/", 200, "{}");
+  app.transport.respond("/content-offsets/", 200, R"({"entries":[{"id":")" + s + R"(","offset":0}]})");
+  app.transport.respond("/content-spec/" + s, 200,
+                        R"({"source":{"specId":")" + s + R"("},"spec":{"runtime":{"component":"suitcase"}}})");
+  app.flush();
+  EXPECT_FALSE(app.dom.first_by_class("suitcase-runtime"));
 
   change(app.dom, settings_input(app.dom, "checkbox"), "on", true);
   app.flush();
-  EXPECT_EQ(app.transport.urls().size(), 2u);
+  EXPECT_TRUE(app.dom.first_by_class("suitcase-runtime", app.dom.first_by_class("viewer-stage")));
   EXPECT_EQ(app.storage.get("velkor:runtime-enabled"), "1");
-  EXPECT_EQ(app.dom.text_content(app.dom.first_by_class("viewer-settings-note", dialog())), "Runtime is enabled.");
+  EXPECT_EQ(resolves(), 1u);
+
+  click(app.dom, app.dom.by_text("Save", dialog()));
+  app.flush();
+  EXPECT_EQ(resolves(), 2u);
 }
 
 // Any program of the session can start the viewer: a later start that names another API waits for the user.
