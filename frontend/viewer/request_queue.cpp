@@ -22,8 +22,10 @@ void RequestQueue::start_waiting() {
                       --self->in_flight_;
                       if (!self->current()) return self->forget_waiting();
                       if (answer && answer.value().multiplexed()) self->limit_ = self->limits_.multiplexed;
-                      done(std::move(answer));
+                      // The next request's round trip overlaps the handling of this answer; what the
+                      // handling queues is sent as it is pushed.
                       self->start_waiting();
+                      done(std::move(answer));
                     });
   }
 }
