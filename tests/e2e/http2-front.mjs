@@ -6,13 +6,14 @@
 //   front.origin;            // 'https://127.0.0.1:PORT'
 //   front.certificatePath;   // PEM
 //   front.spki;              // base64 SHA-256 of the certificate's public key
-//   await front.requests();  // what arrived, in order: { method, path, protocol, inFlight }
+//   await front.requests();  // what arrived, in order: { method, path, protocol, opened, closed }
 //   front.clearRequests();
 //   await front.stop();
 //
 // The latency holds back every request on its own timer, so concurrent ones are never serialised; it lives
-// here rather than in the API server, whose worker threads would cap how many wait at once. `inFlight` is how
-// many requests were open when one arrived, itself included.
+// here rather than in the API server, whose worker threads would cap how many wait at once. `opened` and `closed`
+// number the moments a request arrived and its answer ended on one clock (closed is null while it is open), so that
+// a test can tell which requests were open at once.
 import { execFile } from 'node:child_process';
 import { createHash, X509Certificate } from 'node:crypto';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
@@ -49,7 +50,7 @@ export async function startHttp2Front({ target, latencyMs = 0 }) {
   const upstream = new URL(target);
   const agent = new http.Agent({ keepAlive: true, maxSockets: 32 });
   let log = [];
-  let open = 0;
+  let moment = 0;
 
   const forward = (request, response) => {
     const onward = http.request({
@@ -66,12 +67,12 @@ export async function startHttp2Front({ target, latencyMs = 0 }) {
   const server = http2.createSecureServer({
     key, cert, allowHTTP1: true, settings: { maxConcurrentStreams: 1000 },
   }, (request, response) => {
-    open += 1;
-    log.push({
+    const entry = {
       method: request.method, path: request.url, protocol: request.httpVersion === '2.0' ? 'h2' : 'http/1.1',
-      inFlight: open,
-    });
-    response.on('close', () => { open -= 1; });
+      opened: ++moment, closed: null,
+    };
+    log.push(entry);
+    response.on('close', () => { entry.closed = ++moment; });
     if (latencyMs > 0) setTimeout(() => forward(request, response), latencyMs);
     else forward(request, response);
   });
@@ -95,7 +96,7 @@ export async function startHttp2Front({ target, latencyMs = 0 }) {
     certificatePath,
     spki,
     async requests() {
-      return log.slice();
+      return log.map((entry) => ({ ...entry }));
     },
     clearRequests() {
       log = [];
