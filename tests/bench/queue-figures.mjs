@@ -69,41 +69,50 @@ async function typing(viewer) {
   return { median: median(times), worst: Math.max(...times) };
 }
 
-async function figures({ hidden }) {
-  const measured = {};
+// What the document shows after the largest load: its elements, its script heap and how typing feels.
+async function afterLargeLoad(viewer) {
+  const cdp = await viewer.page.context().newCDPSession(viewer.page);
+  await cdp.send('HeapProfiler.collectGarbage');
+  const heap = (await cdp.send('Runtime.getHeapUsage')).usedSize;
+  await cdp.detach();
+  const elements = await viewer.page.evaluate(() => document.getElementsByTagName('*').length);
+  return { heap, elements, typing: await typing(viewer) };
+}
+
+// Both documents side by side on one stack, their loads taken in turns so that a busy machine slows both alike.
+async function figures() {
+  const now = {};
+  const baseline = {};
   for (const http2 of [true, false]) {
     const stack = await startStack({ latencyMs, http2 });
-    const viewer = await openViewer(stack, { viewport: { width: 1200, height: 900 }, initScript: timingScript(hidden) });
+    const open = (hidden) => openViewer(stack, { viewport: { width: 1200, height: 900 }, initScript: timingScript(hidden) });
+    const viewers = [[now, await open(false)], [baseline, await open(true)]];
     try {
-      await load(viewer, plain24);  // warm: compiled code, connections
-      const times = async (output, count) => {
-        const taken = [];
-        for (let run = 0; run < count; run++) taken.push(await load(viewer, output));
-        return median(taken);
+      for (const [, viewer] of viewers) await load(viewer, plain24);  // warm: compiled code, connections
+      const times = async (key, output, count) => {
+        const taken = viewers.map(() => []);
+        for (let run = 0; run < count; run++) {
+          for (const [index, [, viewer]] of viewers.entries()) taken[index].push(await load(viewer, output));
+        }
+        viewers.forEach(([measured], index) => { measured[key] = median(taken[index]); });
       };
       if (http2) {
-        measured.h2of400 = await times(plain400, runs);
-        measured.h2of2000 = await load(viewer, plain2000);
-        const cdp = await viewer.page.context().newCDPSession(viewer.page);
-        await cdp.send('HeapProfiler.collectGarbage');
-        measured.heap = (await cdp.send('Runtime.getHeapUsage')).usedSize;
-        await cdp.detach();
-        measured.elements = await viewer.page.evaluate(() => document.getElementsByTagName('*').length);
-        measured.typing = await typing(viewer);
+        await times('h2of400', plain400, runs);
+        await times('h2of2000', plain2000, 1);
+        for (const [measured, viewer] of viewers) Object.assign(measured, await afterLargeLoad(viewer));
       } else {
-        measured.h1of400 = await times(plain400, runs);
-        measured.h1of24 = await times(plain24, runs * 2 + 1);
+        await times('h1of400', plain400, runs);
+        await times('h1of24', plain24, runs * 2 + 1);
       }
     } finally {
-      await viewer.close();
+      for (const [, viewer] of viewers) await viewer.close();
       await stack.stop();
     }
   }
-  return measured;
+  return { now, baseline };
 }
 
-const now = await figures({ hidden: false });
-const baseline = await figures({ hidden: true });
+const { now, baseline } = await figures();
 const ms = (value) => `${value.toFixed(0)} ms`;
 const trips = (value) => `${(value / latencyMs).toFixed(1)} round trips`;
 // Resolve, output, offsets, the specs six at a time.
