@@ -9,13 +9,14 @@ using emscripten::val;
 namespace {
 
 // Strings come in as JS values (see dispatch_event in browser_dom.web.cpp).
-void fetch_done(int id, int status, val pairs, val body) {
+void fetch_done(int id, int status, val pairs, val body, val protocol) {
   Headers headers;
   int length = pairs["length"].as<int>();
   for (int i = 0; i + 1 < length; i += 2) {
     headers.emplace_back(pairs[i].as<std::string>(), pairs[i + 1].as<std::string>());
   }
-  FetchTransport::instance().complete(id, HttpResponse{status, std::move(headers), body.as<std::string>()});
+  FetchTransport::instance().complete(
+      id, HttpResponse{status, std::move(headers), body.as<std::string>(), protocol.as<std::string>()});
 }
 
 void fetch_failed(int id, val description) {

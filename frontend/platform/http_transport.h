@@ -24,8 +24,12 @@ struct HttpResponse {
   int status = 0;
   Headers headers;
   std::string body;
+  // The connection's ALPN id ("h2", "h3", "http/1.1"); empty when unknown.
+  std::string protocol;
 
   bool ok() const { return status >= 200 && status <= 299; }
+  // Whether the connection carries many requests at once.
+  bool multiplexed() const { return protocol.starts_with("h2") || protocol.starts_with("h3"); }
 };
 
 struct TransportFailure {

@@ -32,7 +32,7 @@ void ScriptedTransport::respond(std::size_t index, int status, std::string body,
   if (pending.completed) throw std::logic_error("request completed twice");
   pending.completed = true;
   auto done = pending.done;  // the callback may send more requests
-  done(platform::HttpResponse{status, std::move(headers), std::move(body)});
+  done(platform::HttpResponse{status, std::move(headers), std::move(body), protocol_});
 }
 
 void ScriptedTransport::respond(std::string_view url_part, int status, std::string body, platform::Headers headers) {

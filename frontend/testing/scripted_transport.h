@@ -31,9 +31,12 @@ class ScriptedTransport final : public platform::HttpTransport {
   void fail(std::string_view url_part, std::string description);
   // A table's answer: `status` with `body`, or for status 0 a transport failure that `body` describes.
   void answer(std::size_t index, int status, std::string body);
+  // The connection's protocol that every later answer reports (none by default).
+  void set_protocol(std::string protocol) { protocol_ = std::move(protocol); }
 
  private:
   std::vector<Pending> requests_;
+  std::string protocol_;
 };
 
 }  // namespace velkor::testkit

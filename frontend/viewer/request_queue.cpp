@@ -2,9 +2,9 @@
 
 namespace velkor::viewer {
 
-std::shared_ptr<RequestQueue> RequestQueue::create(const api::ApiClient& api, std::size_t limit,
+std::shared_ptr<RequestQueue> RequestQueue::create(const api::ApiClient& api, InFlightLimits limits,
                                                    ui::LoadTicket ticket) {
-  return std::shared_ptr<RequestQueue>(new RequestQueue(api, limit, std::move(ticket)));
+  return std::shared_ptr<RequestQueue>(new RequestQueue(api, limits, std::move(ticket)));
 }
 
 void RequestQueue::push(std::string path, api::RequestOptions options, api::ApiCallback done) {
@@ -21,8 +21,11 @@ void RequestQueue::start_waiting() {
                     [self = shared_from_this(), done = std::move(next.done)](api::ApiResult answer) {
                       --self->in_flight_;
                       if (!self->current()) return self->forget_waiting();
-                      done(std::move(answer));
+                      if (answer && answer.value().multiplexed()) self->limit_ = self->limits_.multiplexed;
+                      // The next request's round trip overlaps the handling of this answer; what the
+                      // handling queues is sent as it is pushed.
                       self->start_waiting();
+                      done(std::move(answer));
                     });
   }
 }

@@ -48,7 +48,9 @@ struct OffsetGroup {
 class LoadRun : public std::enable_shared_from_this<LoadRun> {
  public:
   LoadRun(const api::ApiClient& api, std::string utxo, ui::LoadTicket ticket, UtxoLoadCallbacks callbacks)
-      : requests_(RequestQueue::create(api, utxo_requests_in_flight, std::move(ticket))),
+      : requests_(RequestQueue::create(
+            api, {.one_at_a_time = utxo_requests_in_flight, .multiplexed = utxo_requests_in_flight_multiplexed},
+            std::move(ticket))),
         utxo_(std::move(utxo)),
         callbacks_(std::move(callbacks)) {}
 

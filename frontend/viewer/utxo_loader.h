@@ -43,11 +43,13 @@ struct UtxoLoadCallbacks {
   std::function<void(UtxoLoadResult)> done;        // once, after the last answer
 };
 
-// At most this many of a load's requests are in flight at once.
+// At most this many of a load's requests are in flight at once: as many as a browser opens connections to one
+// origin, and once the API's answers come over HTTP/2 or HTTP/3, as many streams as a server is advised to allow.
 inline constexpr std::size_t utxo_requests_in_flight = 6;
+inline constexpr std::size_t utxo_requests_in_flight_multiplexed = 100;
 
 // Starts a load. The side reads of every shared offset go out together and the content specs follow in
-// offset order as their placements are settled, within the limit above; answers may come in any order and
+// offset order as their placements are settled, within the limits above; answers may come in any order and
 // are applied in offset order. Once `ticket` is no longer current the load sends nothing more, ignores the
 // answers still coming and never calls back.
 void load_utxo(const api::ApiClient& api, std::string utxo, ui::LoadTicket ticket, UtxoLoadCallbacks callbacks);

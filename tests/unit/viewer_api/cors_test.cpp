@@ -53,7 +53,7 @@ TEST_F(CorsPreflightAge, LetsTheBrowserKeepTheAnswerForTheConfiguredAge) {
   }
 }
 
-TEST_F(CorsTest, EveryAnswerEchoesTheOriginAndExposesContentRange) {
+TEST_F(CorsTest, EveryAnswerEchoesTheOriginAndExposesContentRangeAndTiming) {
   for (const std::string& target :
        std::vector<std::string>{"/api/viewer-api/viewer/resolve?input=" + plain_id,
                                 "/api/viewer/resolve?input=html-404", "/api/inscription/" + plain_id + "?raw=1",
@@ -62,6 +62,7 @@ TEST_F(CorsTest, EveryAnswerEchoesTheOriginAndExposesContentRange) {
     ASSERT_TRUE(result) << target;
     EXPECT_EQ(result->get_header_value("Access-Control-Allow-Origin"), "velkor://app") << target;
     EXPECT_EQ(result->get_header_value("Access-Control-Expose-Headers"), "Content-Range") << target;
+    EXPECT_EQ(result->get_header_value("Timing-Allow-Origin"), "velkor://app") << target;
     EXPECT_EQ(result->get_header_value("Vary"), "Origin") << target;
   }
 }
@@ -70,6 +71,7 @@ TEST_F(CorsTest, AnswersWithoutOriginAllowAnyOrigin) {
   const auto result = get("/api/content-info/" + plain_id);
   ASSERT_TRUE(result);
   EXPECT_EQ(result->get_header_value("Access-Control-Allow-Origin"), "*");
+  EXPECT_EQ(result->get_header_value("Timing-Allow-Origin"), "*");
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ void add_cors_headers(const httplib::Request& request, httplib::Response& respon
   const std::string origin = request.get_header_value("Origin");
   response.set_header("Access-Control-Allow-Origin", origin.empty() ? "*" : origin);
   response.set_header("Access-Control-Expose-Headers", "Content-Range");
+  // Lets the document read how an answer came (its resource timing's protocol), as the real API does.
+  response.set_header("Timing-Allow-Origin", origin.empty() ? "*" : origin);
   response.set_header("Vary", "Origin");
 }
 

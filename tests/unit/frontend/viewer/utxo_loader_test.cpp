@@ -9,6 +9,7 @@
 #include "api/resource_paths.h"
 #include "structural_printers.h"
 #include "testing/test_app.h"
+#include "viewer/request_queue.h"
 
 using namespace velkor;
 using model::Placement;
@@ -206,29 +207,56 @@ TEST(UtxoLoader, SideReadsOfEveryOffsetTogetherThenSpecsInOffsetOrder) {
   EXPECT_EQ(load.app.transport.requests().size(), 9u);
 }
 
-TEST(UtxoLoader, NeverMoreThanSixRequestsInFlight) {
+struct InFlightCase {
+  const char* name;
+  std::string protocol;  // of every answer
+  std::size_t most;
+};
+
+class UtxoLoaderInFlight : public testing::TestWithParam<InFlightCase> {};
+
+TEST_P(UtxoLoaderInFlight, FollowsTheConnectionWithTheSameRequestsResultsAndProgress) {
   Entries entries;
   Script script;
+  Urls specs;
   for (int i = 0; i < 8; ++i) {
     std::string id = "s" + std::to_string(i);
     entries.push_back({id, 10.0 * i});
     entries.push_back({id + "b", 10.0 * i});
     script["side " + id] = {{206, ""}};
     script["side " + id + "b"] = {{206, marked_back}};
+    specs.push_back("spec " + id);
   }
-  for (int i = 0; i < 12; ++i) entries.push_back({"p" + std::to_string(i), 1000.0 + i});
+  for (int i = 0; i < 120; ++i) {
+    entries.push_back({"p" + std::to_string(i), 1000.0 + i});
+    specs.push_back("spec p" + std::to_string(i));
+  }
   for (Order order : every_order) {
     SCOPED_TRACE(order_name(order));
     Load load;
+    load.app.transport.set_protocol(GetParam().protocol);
     load.run(listing(entries, script), order);
-    EXPECT_EQ(load.most_in_flight, viewer::utxo_requests_in_flight);
+    EXPECT_EQ(load.most_in_flight, GetParam().most);
     ASSERT_EQ(load.finished, 1);
-    EXPECT_EQ(load.result->placements.size(), 20u);
+    EXPECT_EQ(load.result->placements.size(), 128u);
     EXPECT_EQ(load.result->pairs.size(), 8u);
-    EXPECT_EQ(load.app.transport.requests().size(), 2u + 16u + 20u);
-    EXPECT_EQ(load.progress.back(), (UtxoLoadProgress{36, 36}));
+    EXPECT_EQ(load.app.transport.requests().size(), 2u + 16u + 128u);
+    Urls sent_specs;
+    for (const auto& url : load.app.transport.urls()) {
+      if (resource(url).starts_with("spec ")) sent_specs.push_back(resource(url));
+    }
+    EXPECT_EQ(sent_specs, specs) << "specs go out in offset order";
+    ASSERT_EQ(load.progress.size(), 1u + 144u) << "once after the offsets, then after every answer";
+    for (std::size_t i = 0; i < load.progress.size(); ++i) EXPECT_EQ(load.progress[i], (UtxoLoadProgress{i, 144}));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, UtxoLoaderInFlight,
+                         testing::Values(InFlightCase{"ProtocolUnknown", "", viewer::utxo_requests_in_flight},
+                                         InFlightCase{"Http1", "http/1.1", viewer::utxo_requests_in_flight},
+                                         InFlightCase{"Http2", "h2", viewer::utxo_requests_in_flight_multiplexed},
+                                         InFlightCase{"Http3", "h3", viewer::utxo_requests_in_flight_multiplexed}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UtxoLoader, AStaleLoadSendsNothingMoreAndNeverCallsBack) {
   Load load;
@@ -499,5 +527,62 @@ INSTANTIATE_TEST_SUITE_P(
                              "i0",
                              SidePair{"i0", "i1", 42}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The loader's queue on its own, with small limits.
+struct Queue {
+  testkit::TestApp app;
+  ui::LoadSequence loads;
+  std::shared_ptr<viewer::RequestQueue> queue =
+      viewer::RequestQueue::create(app.api, {.one_at_a_time = 2, .multiplexed = 5}, loads.begin());
+  Urls answered;
+
+  void push(int count) {
+    for (int i = 0; i < count; ++i) {
+      std::string path = "/api/r" + std::to_string(i);
+      queue->push(path, {}, [this, path](api::ApiResult) { answered.push_back(path); });
+    }
+  }
+
+  Urls sent() const {
+    Urls out;
+    for (const auto& url : app.transport.urls()) out.push_back(url.substr(url.find("/api/")));
+    return out;
+  }
+
+  void answer(std::size_t index, std::string protocol) {
+    app.transport.set_protocol(std::move(protocol));
+    app.transport.respond(index, 200, "{}");
+  }
+};
+
+TEST(RequestQueue, WidensOnceAnAnswerCameOverAConnectionThatMultiplexes) {
+  Queue q;
+  q.push(9);
+  EXPECT_EQ(q.sent(), (Urls{"/api/r0", "/api/r1"}));
+  q.answer(1, "http/1.1");
+  q.answer(0, "");
+  EXPECT_EQ(q.sent().size(), 4u) << "still two in flight";
+  EXPECT_EQ(q.app.transport.open_count(), 2u);
+
+  q.answer(2, "h2");
+  EXPECT_EQ(q.app.transport.open_count(), 5u);
+  EXPECT_EQ(q.sent(), (Urls{"/api/r0", "/api/r1", "/api/r2", "/api/r3", "/api/r4", "/api/r5", "/api/r6", "/api/r7"}));
+  q.answer(3, "http/1.1");
+  EXPECT_EQ(q.app.transport.open_count(), 5u) << "a wider queue stays wide";
+  EXPECT_EQ(q.sent().back(), "/api/r8");
+  EXPECT_EQ(q.answered, (Urls{"/api/r1", "/api/r0", "/api/r2", "/api/r3"}));
+}
+
+TEST(RequestQueue, AStaleQueueDropsAnswersAndSendsNothingMore) {
+  Queue q;
+  q.push(4);
+  q.loads.begin();
+  q.answer(0, "h2");
+  q.answer(1, "h2");
+  EXPECT_EQ(q.sent().size(), 2u);
+  EXPECT_TRUE(q.answered.empty());
+  q.push(1);
+  EXPECT_EQ(q.sent().size(), 2u);
+}
 
 }  // namespace
