@@ -29,11 +29,13 @@ export const moduleReady = () => document.querySelector('.viewer-shell')?.__velk
 // A fresh Chromium profile with one page that records page errors and console errors, each also
 // with the address of the document or script it came from (`sourcedErrors`), and the policy violations
 // of the page's own document: each breach of its Content Security Policy fails close() unless a test
-// took it with takeViolations().
-export async function launchPage({ viewport = { width: 1200, height: 800 } } = {}) {
+// took it with takeViolations(). `spki`: the hash of a test certificate's key (an HTTP/2 front's), trusted by this
+// browser alone.
+export async function launchPage({ viewport = { width: 1200, height: 800 }, spki } = {}) {
   const profile = await mkdtemp(path.join(tmpdir(), 'velkor-e2e-'));
+  const args = spki ? [...chromiumArgs, `--ignore-certificate-errors-spki-list=${spki}`] : chromiumArgs;
   const context = await chromium.launchPersistentContext(profile, {
-    executablePath: '/usr/bin/chromium', args: chromiumArgs, viewport, headless: true,
+    executablePath: '/usr/bin/chromium', args, viewport, headless: true,
   });
   const page = context.pages()[0] || (await context.newPage());
   const errors = [];
@@ -107,7 +109,7 @@ export function sampleApiForSuite(started, options = {}) {
 export async function openViewer(stack, {
   viewport = { width: 1200, height: 800 }, storage, runtime, query = '', initScript,
 } = {}) {
-  const browser = await launchPage({ viewport });
+  const browser = await launchPage({ viewport, spki: stack.spki });
   const { page } = browser;
   const seeded = storage ?? {
     'velkor:viewer-api-provider': 'custom',

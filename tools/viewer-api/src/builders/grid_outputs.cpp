@@ -29,7 +29,9 @@ Status build_grid_outputs(FixtureSet& fixtures, const std::filesystem::path&) {
   TRY(add_grid_output(fixtures, 24, 70'000'300));
   // The demo's side of the ord benchmark: as many inscriptions as the stand-in ord's generated output.
   TRY(add_grid_output(fixtures, 100, 70'002'000));
-  return add_grid_output(fixtures, 400, 70'001'000);
+  TRY(add_grid_output(fixtures, 400, 70'001'000));
+  // What a load that many requests wide still has to draw.
+  return add_grid_output(fixtures, 2000, 70'010'000);
 }
 
 }  // namespace velkor::viewer_api
