@@ -1,7 +1,5 @@
 #include "api/api_client.h"
 
-#include <algorithm>
-
 #include "api/token_origin.h"
 #include "common/api_paths.h"
 #include "core/js_value.h"
@@ -12,10 +10,17 @@ namespace {
 
 bool is_absolute(std::string_view path) { return path.starts_with("http://") || path.starts_with("https://"); }
 
+// Replaces any `Authorization` the caller gave.
+void set_bearer(platform::Headers& headers, const std::string& token) {
+  std::erase_if(headers, [](const auto& h) { return js::lower(h.first) == "authorization"; });
+  headers.emplace_back("Authorization", "Bearer " + token);
+}
+
 }  // namespace
 
-ApiClient::ApiClient(platform::HttpTransport& transport, platform::HostBridge& host, ApiDefaults defaults)
-    : transport_(transport), host_(host), defaults_(std::move(defaults)) {
+ApiClient::ApiClient(platform::HttpTransport& transport, platform::HostBridge& host, ApiDefaults defaults,
+                     platform::RelayTransport* relay)
+    : transport_(transport), host_(host), relay_(relay), defaults_(std::move(defaults)) {
   settings_.baseUrl = defaults_.baseUrl;
 }
 
@@ -36,8 +41,8 @@ void ApiClient::bearerToken(std::string_view url, std::function<void(std::string
     done(std::string());
     return;
   }
-  std::string own = js::trim(settings_.token);
-  if (!own.empty() && origin == token_origin_) {
+  std::string own = own_token(origin);
+  if (!own.empty()) {
     done(std::move(own));
     return;
   }
@@ -45,6 +50,11 @@ void ApiClient::bearerToken(std::string_view url, std::function<void(std::string
   host_.read_token(query, [done = std::move(done)](platform::HostResult<std::optional<std::string>> result) {
     done(result && result.value() ? js::trim(*result.value()) : std::string());
   });
+}
+
+std::string ApiClient::own_token(const std::optional<std::string>& origin) const {
+  std::string own = js::trim(settings_.token);
+  return origin && origin == token_origin_ ? own : std::string();
 }
 
 std::string ApiClient::routePath(std::string_view path) const {
@@ -64,15 +74,28 @@ std::string ApiClient::apiUrl(std::string_view path) const {
 
 void ApiClient::apiRequest(std::string_view path, RequestOptions options, ApiCallback done) const {
   platform::HttpRequest request{apiUrl(path), std::move(options.headers), options.cache};
+  std::optional<std::string> origin = web_origin(request.url);
+  if (!relay_ || !host_.reachable() || !origin || !token_may_travel_to(*origin)) {
+    send_direct(std::move(request), std::move(done));
+    return;
+  }
+  platform::HttpRequest relayed = request;
+  if (std::string own = own_token(origin); !own.empty()) set_bearer(relayed.headers, own);
+  // The relay serves only an API the host holds a token for: any other goes as it always did.
+  relay_->send(std::move(relayed), [this, request = std::move(request),
+                                    done = std::move(done)](std::optional<platform::HttpResult> answer) mutable {
+    if (answer) {
+      done(std::move(*answer));
+    } else {
+      send_direct(std::move(request), std::move(done));
+    }
+  });
+}
+
+void ApiClient::send_direct(platform::HttpRequest request, ApiCallback done) const {
   std::string url = request.url;
   bearerToken(url, [this, request = std::move(request), done = std::move(done)](std::string token) mutable {
-    if (!token.empty()) {
-      auto& headers = request.headers;
-      headers.erase(std::remove_if(headers.begin(), headers.end(),
-                                   [](const auto& h) { return js::lower(h.first) == "authorization"; }),
-                    headers.end());
-      headers.emplace_back("Authorization", "Bearer " + token);
-    }
+    if (!token.empty()) set_bearer(request.headers, token);
     transport_.send(std::move(request), std::move(done));
   });
 }

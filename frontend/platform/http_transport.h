@@ -24,6 +24,7 @@ struct HttpResponse {
   int status = 0;
   Headers headers;
   std::string body;
+  std::string protocol;  // of the connection that carried the answer: "h2", "h3", "http/1.1", or empty
 
   bool ok() const { return status >= 200 && status <= 299; }
 };
