@@ -1,7 +1,7 @@
 #pragma once
 // Each executable links exactly one flavor: the shipped host a plain one, test and bench builds their own
 // instruments (driving the window by WebDriver, reporting the first paint). No flavor changes behaviour
-// the document can see.
+// the document can see, unless a test asks for it (a test certificate, the relay turned off for a baseline).
 
 #include <libsoup/soup.h>
 #include <webkit2/webkit2.h>
