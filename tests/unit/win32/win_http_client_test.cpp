@@ -69,11 +69,19 @@ class OneAnswerServer {
   std::thread thread_;
 };
 
-// Runs the thread's message loop until the client answers, as the window's loop does.
+// Runs the thread's message loop until the client answers, as the window's loop does; a quit that an earlier
+// test's window left behind does not end it.
 HttpClientResult get(WinHttpClient& client, OutgoingRequest request) {
   std::optional<HttpClientResult> result;
   client.get(std::move(request), [&](HttpClientResult answer) { result = std::move(answer); });
-  for (MSG message; !result && GetMessageW(&message, nullptr, 0, 0) > 0;) DispatchMessageW(&message);
+  while (!result) {
+    MSG message;
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      WaitMessage();
+    } else if (message.message != WM_QUIT) {
+      DispatchMessageW(&message);
+    }
+  }
   return std::move(*result);
 }
 
