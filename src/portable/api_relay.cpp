@@ -15,6 +15,12 @@ std::string trim_spaces(std::string_view text) {
   return std::string(text);
 }
 
+// A token that would end its header line early is never sent.
+bool fits_a_header(std::string_view token) {
+  return !token.empty() &&
+         std::none_of(token.begin(), token.end(), [](unsigned char c) { return c < ' ' || c == 0x7f; });
+}
+
 bool carries_token(const HttpHeaders& headers) {
   return std::any_of(headers.begin(), headers.end(), [](const auto& h) { return h.first == "Authorization"; });
 }
@@ -31,7 +37,7 @@ void ApiRelay::handle(const RelayCall& call, Answer answer) {
   tokens_.read(query, [this, plan = std::move(plan).value(),
                        answer = std::move(answer)](ErrorOr<std::optional<std::string>> kept) mutable {
     std::string token = kept && kept.value() ? trim_spaces(*kept.value()) : std::string();
-    if (token.empty()) {
+    if (!fits_a_header(token)) {
       answer(refused_answer());
       return;
     }

@@ -216,8 +216,9 @@ TEST_F(Relay, SendsTheDocumentsOwnTokenInPlaceOfTheStoredOne) {
   EXPECT_THAT(http.sent[0].headers, ElementsAre(Pair("Authorization", "Bearer typed")));
 }
 
-TEST_F(Relay, RefusesWithoutSendingAnythingWhereNoTokenIsBoundOrTheCallerIsNotTheDocument) {
-  for (std::optional<std::string> kept : {std::optional<std::string>(), std::optional<std::string>(" ")}) {
+TEST_F(Relay, RefusesWithoutSendingAnythingWhereNoUsableTokenIsBoundOrTheCallerIsNotTheDocument) {
+  for (std::optional<std::string> kept : {std::optional<std::string>(), std::optional<std::string>(" "),
+                                          std::optional<std::string>("tok\r\nX-More: 1")}) {
     send(relay_call("GET", relayed_resolve, {{"X-Velkor-Relay", "default"}}));
     token_read(kept);
   }
@@ -225,9 +226,9 @@ TEST_F(Relay, RefusesWithoutSendingAnythingWhereNoTokenIsBoundOrTheCallerIsNotTh
   tokens.pending_reads.front()(Error{"locked"});
   tokens.pending_reads.clear();
   send(relay_call("GET", relayed_resolve, {{"X-Velkor-Relay", "default"}, {"Origin", "null"}}));
-  EXPECT_EQ(tokens.queries.size(), 3u);  // a refused caller does not even reach the store
+  EXPECT_EQ(tokens.queries.size(), 4u);  // a refused caller does not even reach the store
   EXPECT_THAT(http.sent, IsEmpty());
-  ASSERT_EQ(answers.size(), 4u);
+  ASSERT_EQ(answers.size(), 5u);
   for (const RelayAnswer& answer : answers) {
     EXPECT_EQ(answer.status, 403);
     EXPECT_THAT(answer.headers, ElementsAre(Pair("X-Velkor-Relay", "refused")));
