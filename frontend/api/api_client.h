@@ -3,16 +3,21 @@
 // builds every address, adds the bearer token and sends the request. A token
 // goes only to the provider it belongs to: one given with the settings to the
 // origin of the base URL it came with, a stored one to the origin the host
-// keeps it for; and over http:// only to this machine.
+// keeps it for; and over http:// only to this machine. In the window, a
+// request that may carry a token goes through the host's relay, which adds
+// the stored token itself: the document then neither reads it nor waits for a
+// preflight.
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "api/api_settings.h"
 #include "platform/host_bridge.h"
 #include "platform/http_transport.h"
+#include "platform/relay_transport.h"
 
 namespace velkor::api {
 
@@ -26,7 +31,9 @@ using ApiCallback = std::function<void(ApiResult)>;
 
 class ApiClient {
  public:
-  ApiClient(platform::HttpTransport& transport, platform::HostBridge& host, ApiDefaults defaults);
+  // `relay`, when given, is tried first while the host is reachable.
+  ApiClient(platform::HttpTransport& transport, platform::HostBridge& host, ApiDefaults defaults,
+            platform::RelayTransport* relay = nullptr);
 
   const ApiDefaults& defaults() const { return defaults_; }
 
@@ -44,12 +51,20 @@ class ApiClient {
   void apiRequest(std::string_view path, RequestOptions options, ApiCallback done) const;
 
  private:
+  // The settings' own token when it belongs to `origin`, else empty.
+  std::string own_token(const std::optional<std::string>& origin) const;
+  void send_direct(platform::HttpRequest request, ApiCallback done) const;
+
   platform::HttpTransport& transport_;
   platform::HostBridge& host_;
+  platform::RelayTransport* relay_;
   ApiDefaults defaults_;
   ApiSettings settings_;
   std::optional<std::string> token_origin_;  // of the base URL the settings' token came with
   std::optional<std::string> saved_origin_;
+  // Origins the relay said it does not serve (the host holds no token for them), so that their requests skip it
+  // until the settings change or the host hands out a token for them.
+  mutable std::set<std::string, std::less<>> relay_refused_;
 };
 
 }  // namespace velkor::api

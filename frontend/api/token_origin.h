@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "common/token_travel.h"
 #include "common/web_origin.h"
 
 namespace velkor::api {
@@ -11,9 +12,8 @@ namespace velkor::api {
 // The origin a token is bound to, read as the host reads it.
 using velkor::web_origin;
 
-// Whether a token may be sent to `origin` (as `web_origin` gives it): over
-// https://, and over http:// only to this machine (localhost, 127.0.0.0/8, ::1).
-bool token_may_travel_to(std::string_view origin);
+// Whether a token may be sent to `origin`.
+using velkor::token_may_travel_to;
 
 // An http:// address of another machine: the token is not sent there.
 bool plain_http_to_another_machine(std::string_view address);

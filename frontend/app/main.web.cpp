@@ -19,8 +19,9 @@ ui::Root& root() {
   static platform::LocationAddress address;
   static platform::HostBridge& host = platform::DesktopHostBridge::instance();
   static platform::BrowserWindow& window = platform::DocumentWindow::instance();
+  static platform::RelayTransport relay(platform::FetchTransport::instance(), address.origin());
   static api::ApiClient api(platform::FetchTransport::instance(), host,
-                            {build::default_api_base_url, build::test_input});
+                            {build::default_api_base_url, build::test_input}, &relay);
   static ArrowKeys arrows;
   static FrameTurns frame_turns(window);
   static Services services{api, storage, address, host, window, arrows, frame_turns};

@@ -9,10 +9,10 @@
 namespace velkor::gtk {
 namespace {
 
-g_object_ptr<WebKitWebContext> web_context_for(const AppConfig& config) {
+g_object_ptr<WebKitWebContext> web_context_for(const AppConfig& config, RelayHandler relay) {
   auto context = create_persistent_web_context(config.identity);
   if (config.content.from_asset_store) {
-    register_asset_scheme(context.get(), config.assets, asset_scheme, asset_host);
+    register_asset_scheme(context.get(), config.assets, asset_scheme, asset_host, std::move(relay));
   }
   return context;
 }
@@ -42,7 +42,8 @@ g_object_ptr<GtkWindow> create_window(GtkApplication* application, const AppConf
 
 MainWindow::MainWindow(GtkApplication* application, const AppConfig& config, LaunchRequest first)
     : HostDriver(config.permissions, config.content.origin, std::move(first)),
-      context_(web_context_for(config)),
+      context_(web_context_for(
+          config, [this](const RelayCall& call, ApiRelay::Answer answer) { relay(call, std::move(answer)); })),
       content_(adopt(webkit_user_content_manager_new())),
       view_(create_web_view(context_.get(), content_.get())),
       window_(create_window(application, config)),
@@ -59,7 +60,8 @@ MainWindow::MainWindow(GtkApplication* application, const AppConfig& config, Lau
   gtk_container_add(GTK_CONTAINER(window_.get()), column);
   gtk_widget_show_all(GTK_WIDGET(window_.get()));
   gtk_window_present(window_.get());
-  start({window_operations_, tokens_, pictures_});
+  bool relaying = attach_relay_flavor(context_.get(), http_.session());
+  start({window_operations_, tokens_, pictures_, relaying ? &http_ : nullptr});
 }
 
 // WebKit ends the process at once.

@@ -12,6 +12,7 @@
 #include "gtk/host_bridge.h"
 #include "gtk/navigation_guard.h"
 #include "gtk/secret_service_token_store.h"
+#include "gtk/soup_http_client.h"
 #include "gtk/window_state_keeper.h"
 #include "lib/app_config.h"
 #include "portable/host_driver.h"
@@ -33,6 +34,7 @@ class MainWindow final : public HostDriver {
   void show_warning_impl(bool shown) override { content_watch_.show_warning(shown); }
   void set_timer_impl(std::optional<Moment> delay) override { content_watch_.set_timer(delay); }
 
+  SoupHttpClient http_;
   g_object_ptr<WebKitWebContext> context_;
   g_object_ptr<WebKitUserContentManager> content_;
   g_object_ptr<WebKitWebView> view_;

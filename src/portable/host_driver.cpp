@@ -23,6 +23,7 @@ HostDriver::HostDriver(const PermissionSet& permissions, const Origin& app_origi
 void HostDriver::start(HostServices services) {
   dispatcher_.emplace(permissions_, BridgeDispatcher::Services{services.window, services.tokens, launches_,
                                                                services.pictures, watchdog_});
+  if (services.http) relay_.emplace(app_origin_, services.tokens, *services.http);
   load_app_impl();
   schedule();
 }
@@ -38,6 +39,14 @@ void HostDriver::message(std::string_view sender, std::string_view shown, std::s
     return;
   }
   dispatcher_->handle(text, std::move(respond));
+}
+
+void HostDriver::relay(const RelayCall& call, ApiRelay::Answer answer) {
+  if (!relay_) {
+    answer(refused_answer());
+    return;
+  }
+  relay_->handle(call, std::move(answer));
 }
 
 void HostDriver::content_responsive(bool responsive) { follow(watchdog_.engine_reported(responsive, clock_())); }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "common/web_origin.h"
+#include "portable/api_relay.h"
 #include "portable/bridge_dispatcher.h"
 #include "portable/content_watchdog.h"
 #include "portable/host_operation.h"
@@ -26,6 +27,8 @@ struct HostServices {
   WindowOperations& window;
   TokenStore& tokens;
   StagePictures& pictures;
+  // The HTTP stack that relays the document's API requests; none refuses them all.
+  HttpClient* http = nullptr;
 };
 
 // Reads a monotonic clock.
@@ -47,6 +50,9 @@ class HostDriver {
   // A message of a document, sent from the address `sender` while the web view shows `shown`: carried out and
   // answered when it is the app's document's, else refused.
   void message(std::string_view sender, std::string_view shown, std::string_view text, Respond respond);
+  // A request of the web view on the relay's path (`is_relay_address`): sent on to the API and answered, or
+  // refused.
+  void relay(const RelayCall& call, ApiRelay::Answer answer);
 
   // The engine's own verdict on the content's process.
   void content_responsive(bool responsive);
@@ -88,6 +94,7 @@ class HostDriver {
   LaunchQueue launches_;
   ContentWatchdog watchdog_;
   std::optional<BridgeDispatcher> dispatcher_;
+  std::optional<ApiRelay> relay_;
   bool warning_shown_ = false;
 };
 

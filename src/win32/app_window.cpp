@@ -24,11 +24,12 @@ AppWindow::AppWindow(const AppConfig& config, HMODULE loader, LaunchRequest firs
                     [this] { content_responsive(false); },
                     [this](std::string why) { failed(why); },
                     [this](UINT key) { return content_watch_ && content_watch_->bar().press(key); },
+                    [this](const RelayCall& call, ApiRelay::Answer answer) { relay(call, std::move(answer)); },
                 });
   pictures_.emplace(*view_, frame_.handle());
   content_watch_.emplace(frame_.handle(), *view_, *this, [this] { rearrange(); });
   frame_.hold(this);
-  start({window_operations_, tokens_, *pictures_});
+  start({window_operations_, tokens_, *pictures_, &http_});
 }
 
 AppWindow::~AppWindow() { frame_.hold(nullptr); }

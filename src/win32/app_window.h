@@ -15,6 +15,7 @@
 #include "win32/web_view.h"
 #include "win32/win32_stage_pictures.h"
 #include "win32/win32_window_operations.h"
+#include "win32/win_http_client.h"
 
 namespace velkor::win32 {
 
@@ -48,6 +49,7 @@ class AppWindow final : public WindowContent, public HostDriver {
   MainWindow frame_;
   Win32WindowOperations window_operations_;
   CredentialManagerTokenStore tokens_;
+  WinHttpClient http_;
   std::optional<WebView> view_;
   std::optional<Win32StagePictures> pictures_;
   std::optional<ContentWatch> content_watch_;

@@ -133,7 +133,12 @@ void WebView::serve_assets() {
             ComPtr<ICoreWebView2WebResourceRequest> request;
             LPWSTR uri = nullptr;
             if (FAILED(args->get_Request(request.put())) || FAILED(request->get_Uri(&uri))) return S_OK;
-            auto answer = answer_asset_request(config_.assets, config_.content.origin, take_co_task_text(uri));
+            std::string address = take_co_task_text(uri);
+            if (is_relay_address(config_.content.origin, address)) {
+              relay(args, request.get(), std::move(address));
+              return S_OK;
+            }
+            auto answer = answer_asset_request(config_.assets, config_.content.origin, address);
             WebResourceReply reply = web_resource_reply(answer);
             auto body = answer ? ComPtr<IStream>::adopt(stream_of(answer.value().body)) : ComPtr<IStream>();
             ComPtr<ICoreWebView2WebResourceResponse> response;
@@ -143,6 +148,40 @@ void WebView::serve_assets() {
           })
           .get(),
       &token);
+}
+
+void WebView::relay(ICoreWebView2WebResourceRequestedEventArgs* args, ICoreWebView2WebResourceRequest* request,
+                    std::string uri) {
+  RelayCall call{"", std::move(uri), {}};
+  LPWSTR method = nullptr;
+  if (SUCCEEDED(request->get_Method(&method))) call.method = take_co_task_text(method);
+  ComPtr<ICoreWebView2HttpRequestHeaders> headers;
+  ComPtr<ICoreWebView2HttpHeadersCollectionIterator> each;
+  if (SUCCEEDED(request->get_Headers(headers.put())) && SUCCEEDED(headers->GetIterator(each.put()))) {
+    for (BOOL more = FALSE; SUCCEEDED(each->get_HasCurrentHeader(&more)) && more; each->MoveNext(&more)) {
+      LPWSTR name = nullptr;
+      LPWSTR value = nullptr;
+      if (SUCCEEDED(each->GetCurrentHeader(&name, &value))) {
+        call.headers.emplace_back(take_co_task_text(name), take_co_task_text(value));
+      }
+    }
+  }
+  ComPtr<ICoreWebView2Deferral> deferral;
+  if (FAILED(args->GetDeferral(deferral.put()))) return;
+  events_.relay(call, [this, args = ComPtr<ICoreWebView2WebResourceRequestedEventArgs>::retain(args),
+                       deferral = std::move(deferral)](RelayAnswer answer) {
+    std::string lines;
+    for (const auto& [name, value] : answer.headers) lines.append(name).append(": ").append(value).append("\r\n");
+    std::vector<unsigned char> body(answer.body.begin(), answer.body.end());
+    auto stream = ComPtr<IStream>::adopt(stream_of(body));
+    ComPtr<ICoreWebView2WebResourceResponse> response;
+    if (environment_) {
+      environment_->CreateWebResourceResponse(stream.get(), answer.status, L"", wide_from_utf8(lines).c_str(),
+                                              response.put());
+    }
+    if (response) args->put_Response(response.get());
+    deferral->Complete();
+  });
 }
 
 void WebView::connect_bridge() {

@@ -13,6 +13,7 @@
 
 #include "common/error_or.h"
 #include "lib/app_config.h"
+#include "portable/api_relay_rule.h"
 #include "portable/content_watchdog.h"
 #include "win32/com_ptr.h"
 #include "win32/navigation_guard.h"
@@ -32,6 +33,8 @@ struct WebViewEvents {
   std::function<void()> content_unresponsive;
   std::function<void(std::string)> failed;  // the web view could not be created, or its runtime ended
   std::function<bool(UINT)> alt_key;        // Alt and a key while the page has the focus; true when it was used
+  // A request on the relay's path, answered once, later.
+  std::function<void(const RelayCall&, std::function<void(RelayAnswer)>)> relay;
 };
 
 // A capture of the whole view as PNG, with its device pixels per CSS pixel.
@@ -68,6 +71,9 @@ class WebView {
   HRESULT created_environment(HRESULT result, ICoreWebView2Environment* environment);
   HRESULT created_controller(HRESULT result, ICoreWebView2Controller* controller);
   void serve_assets();
+  // Takes over the request `args` holds until the relay answers it.
+  void relay(ICoreWebView2WebResourceRequestedEventArgs* args, ICoreWebView2WebResourceRequest* request,
+             std::string uri);
   void configure(ICoreWebView2* view);
   void connect_bridge();
   void watch_processes();

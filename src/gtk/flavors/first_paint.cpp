@@ -8,6 +8,8 @@ bool view_controlled_by_automation() { return false; }
 
 void attach_view_flavor(WebKitWebContext*, WebKitWebView* view) { report_first_paint(view); }
 
+bool attach_relay_flavor(WebKitWebContext*, SoupSession*) { return true; }
+
 void report_content_warning(bool shown) { report_milestone(shown ? "warning-shown" : "warning-hidden"); }
 
 }  // namespace velkor::gtk

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "portable/http_client.h"
 #include "portable/stage_pictures.h"
 #include "portable/token_store.h"
 #include "portable/window_operations.h"
@@ -64,6 +65,18 @@ class ScriptedPictures final : public StagePictures {
   std::vector<StageRect> copies;
   std::vector<SaveDone> pending_saves;
   std::vector<CopyDone> pending_copies;
+};
+
+// Records the requests sent and completes them when the test says so, as the HTTP stack does later.
+class ScriptedHttpClient final : public HttpClient {
+ public:
+  void get(OutgoingRequest request, Done done) override {
+    sent.push_back(std::move(request));
+    pending.push_back(std::move(done));
+  }
+
+  std::vector<OutgoingRequest> sent;
+  std::vector<Done> pending;
 };
 
 }  // namespace velkor

@@ -195,6 +195,110 @@ TEST_F(ApiClientTest, OverPlainHttpATokenTravelsOnlyWithinThisMachine) {
   }
 }
 
+namespace {
+
+// In the window: the same client with the host's relay on the app's origin.
+struct RelayedApiClientTest : ApiClientTest {
+  platform::RelayTransport relay{transport, "velkor://app"};
+  api::ApiClient windowed{transport, host, {"https://velkor.io", ""}, &relay};
+  std::vector<api::ApiResult> results;
+
+  void send(std::string_view path, api::RequestOptions options = {}) {
+    windowed.apiRequest(path, std::move(options), [this](api::ApiResult result) { results.push_back(result); });
+  }
+};
+
+const std::string relayed_info = "velkor://app/api-relay/https/velkor.io/api/viewer-api/content-info/a";
+
+}  // namespace
+
+TEST_F(RelayedApiClientTest, SendsThroughTheRelayWithoutReadingTheTokenAndHandsBackTheApisAnswer) {
+  host.stored_token = "stored";
+  host.stored_origin = "https://velkor.io";
+  send("/api/content-info/a", {platform::CacheMode::NoStore, {{"Range", "bytes=0-131071"}}});
+  ASSERT_EQ(transport.urls(), std::vector<std::string>{relayed_info});
+  EXPECT_EQ(transport.requests()[0].request.headers,
+            (platform::Headers{{"Range", "bytes=0-131071"}, {"X-Velkor-Relay", "no-store"}}));
+  EXPECT_TRUE(host.token_queries.empty());
+  transport.respond(0, 206, "<html>", {{"Content-Type", "text/html"}, {"X-Velkor-Relay-Protocol", "h2"}});
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].value().status, 206);
+  EXPECT_EQ(results[0].value().body, "<html>");
+  EXPECT_EQ(results[0].value().protocol, "h2");
+  EXPECT_EQ(results[0].value().headers, (platform::Headers{{"Content-Type", "text/html"}}));
+
+  send("/api/content-info/a");
+  EXPECT_EQ(platform::header_value(transport.requests()[1].request.headers, "X-Velkor-Relay"), "default");
+  transport.respond(1, 502, "Could not connect", {{"X-Velkor-Relay", "failed"}});
+  ASSERT_EQ(results.size(), 2u);
+  ASSERT_FALSE(results[1]);
+  EXPECT_EQ(results[1].error().description, "Could not connect");
+}
+
+TEST_F(RelayedApiClientTest, ARequestTheRelayRefusesGoesByTheTokenRuleAsOutsideTheWindow) {
+  host.stored_token = "stored";
+  host.stored_origin = "https://velkor.io";
+  send("/api/content-info/a");
+  transport.respond(0, 403, "", {{"X-Velkor-Relay", "refused"}});
+  ASSERT_EQ(transport.urls(),
+            (std::vector<std::string>{relayed_info, "https://velkor.io/api/viewer-api/content-info/a"}));
+  EXPECT_EQ(authorization(1), "Bearer stored");
+  EXPECT_TRUE(results.empty());
+  transport.respond(1, 200, "{}");
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].value().status, 200);
+}
+
+TEST_F(RelayedApiClientTest, AnOriginTheRelayRefusedGoesDirectlyUntilTheSettingsChangeOrTheHostHandsOutItsToken) {
+  const std::string direct = "https://velkor.io/api/viewer-api/content-info/a";
+  send("/api/content-info/a");
+  transport.respond(0, 403, "", {{"X-Velkor-Relay", "refused"}});
+  send("/api/content-info/a");
+  EXPECT_EQ(transport.urls(), (std::vector<std::string>{relayed_info, direct, direct}));
+
+  windowed.updateSettings({"velkor", "https://velkor.io", std::nullopt});
+  windowed.mark_saved_provider();
+  send("/api/content-info/a");
+  EXPECT_EQ(transport.urls().back(), relayed_info);
+  transport.respond(3, 403, "", {{"X-Velkor-Relay", "refused"}});
+
+  // A token kept by earlier versions is bound on the direct request's read; the relay serves it from then on.
+  host.stored_token = "kept";
+  send("/api/content-info/a");
+  EXPECT_EQ(transport.urls().back(), direct);
+  send("/api/content-info/a");
+  EXPECT_EQ(transport.urls().back(), relayed_info);
+}
+
+TEST_F(RelayedApiClientTest, TheSettingsOwnTokenTravelsInTheRelayedRequest) {
+  windowed.updateSettings({"custom", "https://tested.example", " typed "});
+  send("/api/content-info/a", {{}, {{"authorization", "Bearer caller"}}});
+  ASSERT_EQ(transport.urls(),
+            std::vector<std::string>{"velkor://app/api-relay/https/tested.example/api/content-info/a"});
+  EXPECT_EQ(transport.requests()[0].request.headers,
+            (platform::Headers{{"Authorization", "Bearer typed"}, {"X-Velkor-Relay", "default"}}));
+}
+
+TEST_F(RelayedApiClientTest, GoesDirectlyWhereNoTokenMayTravelOrOutsideTheHost) {
+  struct Case {
+    const char* base_url;
+    bool in_host;
+    bool relayed;
+  };
+  const Case cases[] = {
+      {"https://api.example", true, true},      {"http://127.0.0.1:8787", true, true},
+      {"https://api.example", false, false},    {"http://api.example", true, false},
+      {"http://192.168.1.5:8787", true, false},
+  };
+  for (const Case& c : cases) {
+    host.available = c.in_host;
+    windowed.updateSettings({"custom", c.base_url, std::nullopt});
+    send("/api/content-info/a");
+    EXPECT_EQ(transport.requests().back().request.url.starts_with("velkor://app/api-relay/"), c.relayed)
+        << c.base_url << (c.in_host ? " in the host" : " outside");
+  }
+}
+
 TEST(UriComponent, EncodesLikeEncodeUriComponent) {
   EXPECT_EQ(api::encode_uri_component("abc:0"), "abc%3A0");
   EXPECT_EQ(api::encode_uri_component("-_.!~*'()"), "-_.!~*'()");
