@@ -46,6 +46,7 @@ void ViewerController::created() {
   logical_spec_id_ = first_query_.get("logicalSpecId").value_or("");
   logical_items_ = read_logical_placements(first_query_.get("logicalPlacements").value_or(""));
   if (logical_items_.empty()) logical_items_ = read_logical_item_ids(first_query_.get("logicalItemIds").value_or(""));
+  model::order_by_offset(logical_items_);
   wallet_bridge_ = std::make_unique<WalletBridge>();
   input_text_ = start_input();
 }
@@ -184,19 +185,8 @@ Element ViewerController::render_result() {
 }
 
 Element ViewerController::render_logical_layout() {
-  js::Json items = js::Json::array();
-  for (const auto& placement : logical_items_) {
-    js::Json item = {{"id", placement.id}};
-    for (const auto& [name, value] : {std::pair{"slot", placement.slot},
-                                      {"slotIndex", placement.slotIndex},
-                                      {"slotNumber", placement.slotNumber},
-                                      {"offset", placement.offset}}) {
-      if (value) item[name] = *value;
-    }
-    items.push_back(std::move(item));
-  }
-  js::Json info = {{"rootId", logical_spec_id_}, {"items", std::move(items)}};
-  return ui::view<render::CompositionLayout>({std::move(info), props().size, true}, "logical");
+  return ui::view<render::CompositionLayout>(
+      {{.rootId = logical_spec_id_, .items = logical_items_}, props().size, true}, "logical");
 }
 
 }  // namespace velkor::viewer

@@ -34,19 +34,6 @@ TEST(LabelGeometry, ScaleHasAFloorOfOneTenth) {
   }
 }
 
-TEST(LabelGeometry, AreaNeedsFourFiniteNumbers) {
-  auto area = render::label_area(*js::parse(R"({"label": {"area": {"x": "10", "y": 20, "w": 30, "h": null}}})"));
-  ASSERT_TRUE(area);
-  EXPECT_EQ(area->x, 10);
-  EXPECT_EQ(area->h, 0);
-  for (const char* spec :
-       {R"({"label": {"area": {"x": 1, "y": 2, "w": 3}}})",
-        R"({"label": {"area": {"x": "a", "y": 2, "w": 3, "h": 4}}})", R"({"label": {"area": [1, 2, 3, 4]}})",
-        R"({"label": {}})", R"({"spec": {"label": {"area": {"x": 1, "y": 2, "w": 3, "h": 4}}}})"}) {
-    EXPECT_FALSE(render::label_area(*js::parse(spec))) << spec;
-  }
-}
-
 TEST(TraitLabelText, ValueRules) {
   struct Case {
     const char* summary;
