@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "model/spec_names.h"
-
 namespace velkor::model {
 namespace {
 
@@ -66,9 +64,20 @@ SpecRecord read_spec_record(const js::Json& spec) {
   record.labelArea = read_label_area(spec);
   if (const js::Json* id = js::at_path(spec, "label.template.id"); js::present(id))
     record.labelTemplateId = js::to_text(*id);
+  record.runtimeComponent = runtime_component_name(spec);
+  record.shelfTitle = js::text_of(js::member(spec, "serial"));
+  record.suitcase = read_suitcase_parameters(spec);
+  record.album = read_album_parameters(spec);
+  record.assets = read_runtime_assets(spec);
   return record;
 }
 
 bool is_case_layout(const SpecRecord& spec) { return spec.layoutName == "case"; }
+
+RuntimeKind runtime_kind(const SpecRecord& spec) { return runtime_kind(spec.runtimeComponent); }
+
+bool qualifies_as_root(const SpecRecord& spec) {
+  return runtime_kind(spec) != RuntimeKind::None || !spec.slots.empty();
+}
 
 }  // namespace velkor::model

@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "core/js_value.h"
+#include "model/album_parameters.h"
 #include "model/label_area.h"
+#include "model/runtime_assets.h"
+#include "model/spec_names.h"
+#include "model/suitcase_parameters.h"
 
 namespace velkor::model {
 
@@ -25,6 +29,11 @@ struct SpecRecord {
   std::string layoutName;                           // `layoutName`, then `spec.layoutName`, then `layout.name`
   std::optional<LabelArea> labelArea;               // `label.area`, when its four values read as finite numbers
   std::optional<std::string> labelTemplateId;       // `label.template.id` as text
+  std::string runtimeComponent;           // `runtime.component`, then `render.component`, then `kind`; lower-cased
+  std::optional<std::string> shelfTitle;  // `serial`, when a text: a suitcase shelf's title
+  SuitcaseParameters suitcase;
+  AlbumParameters album;
+  RuntimeAssets assets;
 
   bool operator==(const SpecRecord&) const = default;
 };
@@ -33,5 +42,10 @@ SpecRecord read_spec_record(const js::Json& spec);
 
 // The layout name equals "case".
 bool is_case_layout(const SpecRecord& spec);
+
+RuntimeKind runtime_kind(const SpecRecord& spec);
+
+// A runtime component, or a non-empty slot list: the spec can be the root of a UTXO.
+bool qualifies_as_root(const SpecRecord& spec);
 
 }  // namespace velkor::model

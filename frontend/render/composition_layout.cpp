@@ -3,6 +3,7 @@
 #include "api/json_response.h"
 #include "api/resource_paths.h"
 #include "core/css_units.h"
+#include "model/content_spec.h"
 #include "render/case_surface.h"
 #include "render/composition_geometry.h"
 #include "render/frame_cell.h"
@@ -43,7 +44,7 @@ void CompositionLayout::load() {
   auto land = on_latest(loads_, [this](const api::ApiResult& result) {
     auto outcome = api::read_json(result);
     fetched_spec_.reset();
-    if (outcome) fetched_spec_ = model::read_spec_record(outcome.value().body);
+    if (outcome) fetched_spec_ = model::read_content_spec(outcome.value().body).layoutSpec;
   });
   const std::string& root = props().info.rootId;
   if (root.empty()) return;  // nothing to ask for

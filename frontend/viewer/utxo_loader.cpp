@@ -146,7 +146,7 @@ class LoadRun : public std::enable_shared_from_this<LoadRun> {
       if (group.settled->pair) result.pairs.push_back(*group.settled->pair);
       model::MemberRecord& member = *group.member;
       // The first qualifying spec in offset order is the root.
-      if (!result.rootId && member.spec && qualifies_as_root(*member.spec)) {
+      if (!result.rootId && member.spec && model::qualifies_as_root(*member.spec)) {
         result.rootId = member.placement.id;
         result.root_spec = member.spec;
       }

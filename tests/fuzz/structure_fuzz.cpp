@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < retained.size(); ++i) {
     std::string body = specs && specs->is_array() && i < specs->size() ? (*specs)[i].dump() : "null";
     members.push_back(viewer::read_member(retained[i], velkor::platform::HttpResponse{200, {}, std::move(body)}));
-    if (members.back().spec) viewer::qualifies_as_root(*members.back().spec);
+    if (members.back().spec) model::qualifies_as_root(*members.back().spec);
   }
   // The one refusal names the duplicated group.
   const auto composed = viewer::compose_structure(members);

@@ -72,3 +72,42 @@ TEST(SpecRecord, LabelAreaNeedsFourFiniteNumbers) {
     EXPECT_FALSE(model::read_spec_record(*js::parse(spec)).labelArea) << spec;
   }
 }
+
+TEST(SpecRecord, AssetsThatAreNoTextAreEmpty) {
+  EXPECT_EQ(read(R"({"assets": {"storage": "/s.png", "cover": 7, "lidOpen": null, "lidClosed": [], "x": "y"}})").assets,
+            (model::RuntimeAssets{.storage = "/s.png"}));
+  EXPECT_EQ(read(R"({"assets": "storage"})").assets, model::RuntimeAssets{});
+}
+
+TEST(SpecRecord, RuntimeComponentFallsThroughAbsentAndNullOnly) {
+  struct Case {
+    const char* spec;
+    std::string component;
+    model::RuntimeKind kind;
+    bool root;
+  };
+  for (const Case& c : {
+           Case{R"({"runtime": {"component": "VelkorSuitcase"}, "kind": "album"})", "velkorsuitcase",
+                model::RuntimeKind::Suitcase, true},
+           Case{R"({"runtime": {"component": null}, "render": {"component": "Album"}})", "album",
+                model::RuntimeKind::Album, true},
+           Case{R"({"runtime": {"component": ""}, "kind": "suitcase"})", "", model::RuntimeKind::None, false},
+           Case{R"({"render": {"runtime": {"component": "suitcase"}}})", "", model::RuntimeKind::None, false},
+           Case{R"({"runtime": null, "kind": "suitcase-album"})", "suitcase-album", model::RuntimeKind::Suitcase, true},
+           Case{R"({"kind": 7, "slots": [{}]})", "7", model::RuntimeKind::None, true},
+           Case{R"({"kind": "grid", "slots": []})", "grid", model::RuntimeKind::None, false},
+       }) {
+    const auto record = read(c.spec);
+    EXPECT_EQ(record.runtimeComponent, c.component) << c.spec;
+    EXPECT_EQ(model::runtime_kind(record), c.kind) << c.spec;
+    EXPECT_EQ(model::qualifies_as_root(record), c.root) << c.spec;
+  }
+}
+
+TEST(SpecRecord, ShelfTitleOnlyFromATextSerial) {
+  EXPECT_EQ(read(R"({"serial": "S-01"})").shelfTitle, "S-01");
+  EXPECT_EQ(read(R"({"serial": ""})").shelfTitle, "");
+  for (const char* spec : {R"({"serial": 42})", R"({"serial": null})", R"({"spec": {"serial": "S"}})"}) {
+    EXPECT_FALSE(read(spec).shelfTitle) << spec;
+  }
+}
