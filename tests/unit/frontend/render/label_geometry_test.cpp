@@ -56,7 +56,7 @@ TEST(TraitLabelText, ValueRules) {
            Case{R"({"traitScore": "high"})", "N/A", "N/A", "N/A", "N/A", "N/A"},
            Case{R"([1, 2])", "N/A", "N/A", "N/A", "N/A", "N/A"},
        }) {
-    auto text = render::trait_label_text(*js::parse(c.summary));
+    auto text = render::trait_label_text(model::read_content_summary(*js::parse(c.summary)));
     EXPECT_EQ(text.score, c.score) << c.summary;
     EXPECT_EQ(text.rank, c.rank) << c.summary;
     EXPECT_EQ(text.total, c.total) << c.summary;
@@ -66,11 +66,12 @@ TEST(TraitLabelText, ValueRules) {
 }
 
 TEST(TraitLabelText, IdentityRuleKeepsEmptyTexts) {
-  auto text = render::trait_label_text(*js::parse(R"({"display": {"collection": "", "item": null, "number": 42}})"));
+  auto text = render::trait_label_text(
+      model::read_content_summary(*js::parse(R"({"display": {"collection": "", "item": null, "number": 42}})")));
   EXPECT_EQ(text.collection, "");
   EXPECT_EQ(text.item, "N/A");
   EXPECT_EQ(text.number, "42");
-  auto missing = render::trait_label_text(*js::parse(R"({"display": null})"));
+  auto missing = render::trait_label_text(model::read_content_summary(*js::parse(R"({"display": null})")));
   EXPECT_EQ(missing.collection, "N/A");
   EXPECT_EQ(missing.item, "N/A");
   EXPECT_EQ(missing.number, "N/A");
