@@ -7,6 +7,7 @@
 #include "render/shelf_window.h"
 #include "render/storage_slot.h"
 
+using namespace velkor;
 using namespace velkor::render;
 using velkor::js::Json;
 
