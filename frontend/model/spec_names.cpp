@@ -15,8 +15,7 @@ std::string runtime_component_name(const js::Json& spec) {
   return lower_text_of_first(spec, {"runtime.component", "render.component", "kind"});
 }
 
-RuntimeKind runtime_kind(const js::Json& spec) {
-  std::string name = runtime_component_name(spec);
+RuntimeKind runtime_kind(std::string_view name) {
   if (name.find("suitcase") != std::string::npos) return RuntimeKind::Suitcase;
   if (name.find("album") != std::string::npos) return RuntimeKind::Album;
   return RuntimeKind::None;
@@ -25,7 +24,5 @@ RuntimeKind runtime_kind(const js::Json& spec) {
 std::string layout_name(const js::Json& spec) {
   return lower_text_of_first(spec, {"layoutName", "spec.layoutName", "layout.name"});
 }
-
-bool is_case_layout(const js::Json& spec) { return layout_name(spec) == "case"; }
 
 }  // namespace velkor::model

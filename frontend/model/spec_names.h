@@ -3,6 +3,7 @@
 // (suitcase, album) and its layout name (case).
 
 #include <string>
+#include <string_view>
 
 #include "core/js_value.h"
 
@@ -15,11 +16,9 @@ enum class RuntimeKind { None, Suitcase, Album };
 
 // Suitcase when the runtime component name contains "suitcase", else album
 // when it contains "album", else none.
-RuntimeKind runtime_kind(const js::Json& spec);
+RuntimeKind runtime_kind(std::string_view component_name);
 
 // `layoutName`, else `spec.layoutName`, else `layout.name`; lower-cased, not trimmed.
 std::string layout_name(const js::Json& spec);
-
-bool is_case_layout(const js::Json& spec);
 
 }  // namespace velkor::model

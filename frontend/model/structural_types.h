@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/js_value.h"
+#include "model/spec_record.h"
 
 namespace velkor::model {
 
@@ -43,7 +43,7 @@ struct Relation {
 struct MemberRecord {
   Placement placement;
   std::optional<std::string> specId;
-  std::optional<js::Json> spec;
+  std::optional<SpecRecord> spec;
   std::optional<GroupDeclaration> group;
   std::optional<Relation> relation;
 

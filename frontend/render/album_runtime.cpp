@@ -79,12 +79,13 @@ ui::Element AlbumRuntime::render() {
   const auto& p = props();
   const auto& api = context<Services>().api;
   const auto& list = children();
-  AlbumParameters parameters = read_album_parameters(p.spec);
+  const model::AlbumParameters& parameters = p.spec.album;
 
   auto canvas = runtime_canvas(p.size).cls("album-canvas").style("perspective", js::px(parameters.perspective));
   if (state_.open) {
-    canvas.child(
-        canvas_picture(spec_asset_address(api, p.spec, "pageBackplate")).key("backplate").cls("album-backplate"));
+    canvas.child(canvas_picture(runtime_asset_address(api, p.spec.assets.pageBackplate))
+                     .key("backplate")
+                     .cls("album-backplate"));
   }
   auto window = page_window(list, state_, parameters);
   for (std::size_t i = window.first; i < window.end; ++i) {
@@ -92,16 +93,17 @@ ui::Element AlbumRuntime::render() {
     canvas.child(
         page_box(child, role_look(page_role(list, state_, child.number), parameters.turnAngle), p.renderChild));
   }
-  canvas.child(ui::h("div")
-                   .key("cover")
-                   .cls("album-cover")
-                   .attr("role", "button")
-                   .attr("tabindex", "0")
-                   .attr("aria-label", "Open or close album")
-                   .style("transform", "rotateY(" + number_text(state_.open ? parameters.turnAngle : 0) + "deg)")
-                   .style("pointer-events", state_.open ? "none" : "auto")
-                   .on("click", [this](ui::Event&) { toggle_cover(); })
-                   .child(canvas_picture(spec_asset_address(api, p.spec, "cover")).cls("velkor-album-cover-picture")));
+  canvas.child(
+      ui::h("div")
+          .key("cover")
+          .cls("album-cover")
+          .attr("role", "button")
+          .attr("tabindex", "0")
+          .attr("aria-label", "Open or close album")
+          .style("transform", "rotateY(" + number_text(state_.open ? parameters.turnAngle : 0) + "deg)")
+          .style("pointer-events", state_.open ? "none" : "auto")
+          .on("click", [this](ui::Event&) { toggle_cover(); })
+          .child(canvas_picture(runtime_asset_address(api, p.spec.assets.cover)).cls("velkor-album-cover-picture")));
   if (state_.open) {
     auto arrows = ui::h("div").key("arrows").cls("album-arrows");
     arrows.child(arrow("‹", [this] { step(-1); })).child(arrow("›", [this] { step(+1); }));

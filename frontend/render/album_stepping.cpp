@@ -26,7 +26,7 @@ std::size_t current_page_position(const std::vector<RuntimeChild>& children, con
 }
 
 PageRange page_window(const std::vector<RuntimeChild>& children, const AlbumState& state,
-                      const AlbumParameters& parameters) {
+                      const model::AlbumParameters& parameters) {
   if (!state.open) return {};
   double n = static_cast<double>(children.size());
   double g = static_cast<double>(current_page_position(children, state));

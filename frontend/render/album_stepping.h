@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "render/album_parameters.h"
+#include "model/album_parameters.h"
 #include "render/runtime_child.h"
 
 namespace velkor::render {
@@ -34,7 +34,7 @@ struct PageRange {
 };
 
 PageRange page_window(const std::vector<RuntimeChild>& children, const AlbumState& state,
-                      const AlbumParameters& parameters);
+                      const model::AlbumParameters& parameters);
 
 enum class PageRole { Turned, Current, Coming };
 

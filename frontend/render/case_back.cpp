@@ -17,21 +17,25 @@ using ui::h;
 
 namespace {
 
-// One source of the record: absent (null) when its answer is not OK; a failed
+// One source of the record: empty when its answer is not OK; a failed
 // request or an OK body that is not a readable record fails the whole load.
+template <typename Record, Record (*read)(const js::Json&)>
 struct Source {
   bool arrived = false;
   bool failed = false;
-  js::Json body;
+  Record record;
+
+  void take(const api::ApiResult& result) {
+    arrived = true;
+    if (result && !result.value().ok()) return;
+    auto outcome = api::read_json(result);
+    failed = !outcome;
+    if (outcome) record = read(outcome.value().body);
+  }
 };
 
-void take(Source& source, const api::ApiResult& result) {
-  source.arrived = true;
-  if (result && !result.value().ok()) return;
-  auto outcome = api::read_json(result);
-  source.failed = !outcome;
-  if (outcome) source.body = std::move(outcome).value().body;
-}
+using InfoSource = Source<model::ContentInfo, model::read_content_info>;
+using MetaSource = Source<model::CollectionMeta, model::read_collection_meta>;
 
 Element panel_line(std::string_view line, std::size_t index) {
   Element block = h("div").key(std::to_string(index));
@@ -65,13 +69,12 @@ void CaseBack::props_changed(const CaseBackProps& old) {
 }
 
 void CaseBack::load() {
-  auto sources = std::make_shared<std::pair<Source, Source>>();
+  auto sources = std::make_shared<std::pair<InfoSource, MetaSource>>();
   auto land = on_latest(loads_, [this, sources, contentId = props().contentId.value_or("")] {
     auto& [info, meta] = *sources;
     record_.reset();
     if (!info.failed && !meta.failed) {
-      record_ = case_record(contentId, info.body.is_null() ? nullptr : &info.body,
-                            meta.body.is_null() ? nullptr : &meta.body);
+      record_ = case_record(contentId, info.record, meta.record);
     }
   });
   if (!props().contentId) {
@@ -86,12 +89,12 @@ void CaseBack::load() {
   const api::RequestOptions no_store{.cache = platform::CacheMode::NoStore};
   api.apiRequest(api::resource_path(api_paths::content_info, contentId), no_store,
                  [sources, settle](api::ApiResult result) mutable {
-                   take(sources->first, result);
+                   sources->first.take(result);
                    settle();
                  });
   api.apiRequest(api::resource_path(api_paths::collection_meta, contentId), no_store,
                  [sources, settle](api::ApiResult result) mutable {
-                   take(sources->second, result);
+                   sources->second.take(result);
                    settle();
                  });
 }

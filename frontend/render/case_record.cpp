@@ -5,41 +5,21 @@
 namespace velkor::render {
 namespace {
 
-js::Json first_of(std::initializer_list<std::pair<const js::Json*, std::string_view>> sources) {
-  for (const auto& [record, path] : sources) {
-    const js::Json* value = js::at_path(record, path);
-    if (js::present(value)) return *value;
-  }
-  return nullptr;
-}
-
-std::string text_or_empty(const js::Json* value) { return js::present(value) ? js::to_text(*value) : std::string(); }
-
-js::Json trait_lines(const js::Json* meta) {
-  js::Json lines = js::Json::array();
-  const js::Json* traits = js::member(meta, "traits");
-  if (!traits || !traits->is_array()) return lines;
-  for (const auto& trait : *traits) {
-    lines.push_back(text_or_empty(js::member(trait, "type")) + ": " + text_or_empty(js::member(trait, "value")));
-  }
-  return lines;
+const js::Json& first_shown(const js::Json& value, const js::Json& otherwise) {
+  return value.is_null() ? otherwise : value;
 }
 
 }  // namespace
 
-CaseRecord case_record(const std::string& contentId, const js::Json* info, const js::Json* meta) {
+CaseRecord case_record(const std::string& contentId, const model::ContentInfo& info,
+                       const model::CollectionMeta& meta) {
+  const auto& facts = info.caseBack;
   CaseRecord record;
-  record.onchain.number = first_of({{info, "head.number"}, {info, "meta.number"}});
-  record.onchain.id = contentId;
-  record.onchain.content_type = first_of({{info, "head.contentType"}, {info, "summary.content_type"}});
-  record.onchain.postage = first_of({{info, "summary.postage"}});
-  record.onchain.height = first_of({{info, "head.height"}, {info, "summary.height"}});
-  record.onchain.timestamp = first_of({{info, "head.timestamp"}, {info, "summary.timestamp"}});
-  record.onchain.satpoint = first_of({{info, "head.satpoint"}});
-  record.metadata.collection =
-      first_of({{meta, "collection.name"}, {info, "meta.collection_name"}, {info, "meta.collection"}});
-  record.metadata.item = first_of({{meta, "item.name"}, {info, "meta.name"}});
-  record.metadata.traits = trait_lines(meta);
+  record.onchain = {facts.number, contentId,       facts.contentType, facts.postage,
+                    facts.height, facts.timestamp, facts.satpoint};
+  record.metadata.collection = first_shown(meta.collectionName, facts.collection);
+  record.metadata.item = first_shown(meta.itemName, facts.item);
+  record.metadata.traits = meta.traits;
   return record;
 }
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/js_value.h"
+#include "model/collection_meta.h"
+#include "model/content_info.h"
 
 namespace velkor::render {
 
@@ -19,9 +21,8 @@ struct CaseRecord {
   } metadata;
 };
 
-// `info` and `meta` are the content-info and collection-meta bodies, null
-// where a source is absent.
-CaseRecord case_record(const std::string& contentId, const js::Json* info, const js::Json* meta);
+// The collection-meta record's names come first; an absent source reads as an empty record.
+CaseRecord case_record(const std::string& contentId, const model::ContentInfo& info, const model::CollectionMeta& meta);
 
 // The record as JSON text indented by two spaces, split into its lines.
 std::vector<std::string> case_panel_lines(const CaseRecord& record);

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "core/js_value.h"
+#include "model/spec_record.h"
 
 namespace velkor::render {
 
@@ -11,17 +11,15 @@ struct LayoutSize {
   double width = 0, height = 0;
 };
 
-// `layout.width` then `width` (and the same for heights): the first that reads
-// as a finite, non-zero number; else the drawing size.
-LayoutSize layout_size(const js::Json& spec, double size);
+// The spec's layout width and height, each else the drawing size.
+LayoutSize layout_size(const model::SpecRecord& spec, double size);
 
 struct PixelBox {
   double left = 0, top = 0, width = 0, height = 0;
 };
 
 // The slot's cell in whole pixels; none when its geometry does not read as
-// finite numbers (an absent value or a text that is no number), or the layout
-// gives no finite position.
-std::optional<PixelBox> slot_cell_box(const js::Json& slot, LayoutSize layout, double size);
+// finite numbers, or the layout gives no finite position.
+std::optional<PixelBox> slot_cell_box(const model::SlotRecord& slot, LayoutSize layout, double size);
 
 }  // namespace velkor::render

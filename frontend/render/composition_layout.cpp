@@ -3,7 +3,7 @@
 #include "api/json_response.h"
 #include "api/resource_paths.h"
 #include "core/css_units.h"
-#include "model/spec_names.h"
+#include "model/content_spec.h"
 #include "render/case_surface.h"
 #include "render/composition_geometry.h"
 #include "render/frame_cell.h"
@@ -22,16 +22,6 @@ using ui::h;
 
 namespace {
 
-std::string root_id(const js::Json& info) {
-  const js::Json* root = js::member(info, "rootId");
-  return js::present(root) ? js::to_text(*root) : std::string();
-}
-
-const js::Json* slot_list(const js::Json& spec) {
-  const js::Json* slots = js::first_present(spec, {"slots", "spec.slots", "layout.slots"});
-  return slots && slots->is_array() && !slots->empty() ? slots : nullptr;
-}
-
 Element root_frame(const api::ApiClient& api, const std::string& id) {
   return inscription_iframe(api, id, SandboxPolicy::ScriptsOnly, "velkor-composition-root").key("root:" + id);
 }
@@ -47,16 +37,16 @@ Element slot_cell(const api::ApiClient& api, const std::string& id, std::size_t 
 void CompositionLayout::created() { load(); }
 
 void CompositionLayout::props_changed(const CompositionLayoutProps& old) {
-  if (root_id(old.info) != root_id(props().info)) load();
+  if (old.info.rootId != props().info.rootId) load();
 }
 
 void CompositionLayout::load() {
   auto land = on_latest(loads_, [this](const api::ApiResult& result) {
     auto outcome = api::read_json(result);
     fetched_spec_.reset();
-    if (outcome) fetched_spec_ = std::move(outcome).value().body;
+    if (outcome) fetched_spec_ = model::read_content_spec(outcome.value().body).layoutSpec;
   });
-  const std::string root = root_id(props().info);
+  const std::string& root = props().info.rootId;
   if (root.empty()) return;  // nothing to ask for
   // Asked even when the record brings its own spec; the body is used whatever the status.
   context<Services>().api.apiRequest(api::resource_path(api_paths::content_spec, root), {}, std::move(land));
@@ -65,14 +55,12 @@ void CompositionLayout::load() {
 Element CompositionLayout::render() {
   const auto& p = props();
   const auto& api = context<Services>().api;
-  const std::string root = root_id(p.info);
-  const js::Json* own_spec = js::member(p.info, "spec");
-  const js::Json* spec = js::present(own_spec) ? own_spec : fetched_spec_ ? &*fetched_spec_ : nullptr;
-  const js::Json* slots = spec ? slot_list(*spec) : nullptr;
-  if (!slots) return root.empty() ? Element() : ui::view<InscriptionFrame>({root, p.size});
+  const std::string& root = p.info.rootId;
+  const model::SpecRecord* spec = p.info.spec ? &*p.info.spec : fetched_spec_ ? &*fetched_spec_ : nullptr;
+  if (!spec || spec->slots.empty()) return root.empty() ? Element() : ui::view<InscriptionFrame>({root, p.size});
 
   const LayoutSize layout = layout_size(*spec, p.size);
-  const auto placements = normalize_items(p.info);
+  const auto& placements = p.info.items;
   std::vector<Element> layers;
 
   if (!root.empty()) {
@@ -80,22 +68,19 @@ Element CompositionLayout::render() {
                                                   : root_frame(api, root));
   }
 
-  const auto area = label_area(*spec);
-  if (area && !placements.empty() && !placements.front().id.empty()) {
-    const js::Json* template_id = js::at_path(*spec, "label.template.id");
-    layers.push_back(ui::view<TraitLabel>(
-        {.inscriptionId = placements.front().id,
-         .area = area,
-         .layoutW = layout.width,
-         .layoutH = layout.height,
-         .renderSize = p.size,
-         .templateId = js::present(template_id) ? std::optional<std::string>(js::to_text(*template_id)) : std::nullopt},
-        "label"));
+  if (spec->labelArea && !placements.empty() && !placements.front().id.empty()) {
+    layers.push_back(ui::view<TraitLabel>({.inscriptionId = placements.front().id,
+                                           .area = spec->labelArea,
+                                           .layoutW = layout.width,
+                                           .layoutH = layout.height,
+                                           .renderSize = p.size,
+                                           .templateId = spec->labelTemplateId},
+                                          "label"));
   }
 
-  for (std::size_t position = 0; position < slots->size(); ++position) {
-    const js::Json& slot = (*slots)[position];
-    const SlotPlacement* item = item_for_slot(placements, slot, position);
+  for (std::size_t position = 0; position < spec->slots.size(); ++position) {
+    const model::SlotRecord& slot = spec->slots[position];
+    const model::ItemPlacement* item = item_for_slot(placements, slot, position);
     if (!item || item->id.empty()) continue;
     if (auto box = slot_cell_box(slot, layout, p.size)) layers.push_back(slot_cell(api, item->id, position, *box));
   }

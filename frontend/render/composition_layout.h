@@ -4,16 +4,14 @@
 
 #include <optional>
 
-#include "core/js_value.h"
+#include "model/content_composition.h"
 #include "ui/component.h"
 
 namespace velkor::render {
 
 struct CompositionLayoutProps {
-  // A content-composition record, or {rootId, items} built by the caller;
-  // items are texts or records with an id and `slot`, `slotIndex`,
-  // `slotNumber` and `offset`.
-  js::Json info;
+  // A content-composition record, or its root and items built by the caller.
+  model::ContentComposition info;
   double size = 0;
   bool isPreview = false;  // handed on; nothing drawn depends on it
 };
@@ -29,7 +27,7 @@ class CompositionLayout : public ui::View<CompositionLayoutProps> {
  private:
   void load();
 
-  std::optional<js::Json> fetched_spec_;
+  std::optional<model::SpecRecord> fetched_spec_;
   ui::LoadSequence loads_;
 };
 

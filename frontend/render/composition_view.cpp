@@ -17,13 +17,13 @@ void CompositionView::props_changed(const CompositionViewProps& old) {
 }
 
 void CompositionView::load() {
-  context<Services>().api.apiRequest(
-      api::resource_path(api_paths::content_composition, props().id), {},
-      on_latest(loads_, [this](const api::ApiResult& result) {
-        // The body is used whatever the status.
-        auto outcome = api::read_json(result);
-        record_ = outcome ? std::move(outcome).value().body : js::Json{{"isComposition", false}};
-      }));
+  context<Services>().api.apiRequest(api::resource_path(api_paths::content_composition, props().id), {},
+                                     on_latest(loads_, [this](const api::ApiResult& result) {
+                                       // The body is used whatever the status.
+                                       auto outcome = api::read_json(result);
+                                       record_ = outcome ? model::read_content_composition(outcome.value().body)
+                                                         : model::ContentComposition{};
+                                     }));
 }
 
 ui::Element CompositionView::render() {
@@ -31,7 +31,7 @@ ui::Element CompositionView::render() {
   if (!record_) {
     return square_box(p.size, "velkor-composition-loading").text("Loading…");
   }
-  if (js::truthy(js::member(*record_, "isComposition"))) {
+  if (record_->isComposition) {
     return ui::view<CompositionLayout>({*record_, p.size, p.isPreview});
   }
   return ui::view<InscriptionFrame>({p.id, p.size});

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/js_value.h"
+#include "model/content_composition.h"
 #include "ui/component.h"
 
 namespace velkor::render {
@@ -26,7 +26,7 @@ class CompositionView : public ui::View<CompositionViewProps> {
  private:
   void load();
 
-  std::optional<js::Json> record_;
+  std::optional<model::ContentComposition> record_;
   ui::LoadSequence loads_;
 };
 

@@ -5,17 +5,6 @@
 
 namespace velkor::render {
 
-std::optional<LabelArea> label_area(const js::Json& spec) {
-  const js::Json* area = js::at_path(spec, "label.area");
-  if (!area || !area->is_object()) return std::nullopt;
-  LabelArea result{js::to_number(js::member(area, "x")), js::to_number(js::member(area, "y")),
-                   js::to_number(js::member(area, "w")), js::to_number(js::member(area, "h"))};
-  for (double value : {result.x, result.y, result.w, result.h}) {
-    if (!std::isfinite(value)) return std::nullopt;
-  }
-  return result;
-}
-
 LabelArea inner_label_area(const LabelArea& area, std::optional<std::string_view> templateId) {
   const double m = 0.16 * area.w;
   const double n = 0.06 * area.h;

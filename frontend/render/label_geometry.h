@@ -4,17 +4,11 @@
 #include <optional>
 #include <string_view>
 
-#include "core/js_value.h"
+#include "model/label_area.h"
 
 namespace velkor::render {
 
-// A rectangle in layout units.
-struct LabelArea {
-  double x = 0, y = 0, w = 0, h = 0;
-};
-
-// The spec's `label.area`; none unless it is a record whose four values read as finite numbers.
-std::optional<LabelArea> label_area(const js::Json& spec);
+using model::LabelArea;
 
 // The printable part of the area: side margins of 16 % of its width (reaching
 // 12 units farther left), top and bottom margins of 6 % of its height, raised

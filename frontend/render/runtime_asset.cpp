@@ -11,9 +11,4 @@ std::string runtime_asset_address(const api::ApiClient& api, std::string_view re
   return api.apiUrl(api::resource_path(api_paths::raw_inscription, reference));
 }
 
-std::string spec_asset_address(const api::ApiClient& api, const js::Json& spec, std::string_view name) {
-  const js::Json* assets = js::member(spec, "assets");
-  return runtime_asset_address(api, js::text_of(js::member(assets, name)).value_or(""));
-}
-
 }  // namespace velkor::render

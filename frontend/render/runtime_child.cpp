@@ -11,7 +11,7 @@ std::optional<std::string> serial_of(const model::StructuralGroup& group, const 
   auto member = std::find_if(group.members.begin(), group.members.end(),
                              [&](const model::MemberRecord& m) { return spec_id && m.placement.id == *spec_id; });
   if (member == group.members.end() || !member->spec) return std::nullopt;
-  return js::text_of(js::member(*member->spec, "serial"));
+  return member->spec->shelfTitle;
 }
 
 }  // namespace

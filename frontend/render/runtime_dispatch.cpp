@@ -1,6 +1,6 @@
 #include "render/runtime_dispatch.h"
 
-#include "model/spec_names.h"
+#include "model/spec_record.h"
 #include "render/album_runtime.h"
 #include "render/suitcase_runtime.h"
 

@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 
-#include "core/js_value.h"
 #include "model/structural_types.h"
 #include "ui/element.h"
 
@@ -15,7 +14,7 @@ namespace velkor::render {
 using ChildRenderer = std::function<ui::Element(const model::StructuralGroup&, double size)>;
 
 struct RuntimeProps {
-  js::Json spec;                                             // the root's content-spec record
+  model::SpecRecord spec;                                    // the root's content-spec record
   std::optional<model::StructuralGroup> logicalComposition;  // none: the root has no children
   double size = 0;
   ChildRenderer renderChild;  // may be empty: children are then drawn empty

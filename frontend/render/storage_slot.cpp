@@ -4,7 +4,7 @@
 
 namespace velkor::render {
 
-std::optional<StorageSlot> storage_slot(const SuitcaseParameters& p, double number) {
+std::optional<StorageSlot> storage_slot(const model::SuitcaseParameters& p, double number) {
   double k = number - 1;
   double column = std::floor(k / p.rows);
   // NaN (no rows) fails both tests and so has no slot either.

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "render/suitcase_parameters.h"
+#include "model/suitcase_parameters.h"
 
 namespace velkor::render {
 
@@ -14,6 +14,6 @@ struct StorageSlot {
 };
 
 // None when the number falls outside the columns.
-std::optional<StorageSlot> storage_slot(const SuitcaseParameters& parameters, double number);
+std::optional<StorageSlot> storage_slot(const model::SuitcaseParameters& parameters, double number);
 
 }  // namespace velkor::render

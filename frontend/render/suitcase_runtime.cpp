@@ -52,12 +52,12 @@ void SuitcaseRuntime::props_changed(const RuntimeProps& /*old*/) {
 ui::Element SuitcaseRuntime::render() {
   const auto& p = props();
   const auto& api = context<Services>().api;
-  parameters_ = read_suitcase_parameters(p.spec);
+  parameters_ = p.spec.suitcase;
   if (!lid_) lid_ = closed_lid(parameters_);
 
   auto canvas = runtime_canvas(p.size).cls("suitcase-canvas");
-  canvas.child(canvas_picture(spec_asset_address(api, p.spec, "storage")).key("storage"));
-  std::string case_picture = spec_asset_address(api, p.spec, "caseTemplate");
+  canvas.child(canvas_picture(runtime_asset_address(api, p.spec.assets.storage)).key("storage"));
+  std::string case_picture = runtime_asset_address(api, p.spec.assets.caseTemplate);
   for (const auto& child : children()) {
     if (auto slot = storage_slot(parameters_, child.number)) canvas.child(storage_box(child, *slot, case_picture));
   }
@@ -70,8 +70,9 @@ ui::Element SuitcaseRuntime::lid() {
   const auto& api = context<Services>().api;
   auto lid =
       ui::h("div").cls("suitcase-lid").style("transform-origin", "50% " + js::px(parameters_.hingeY)).ref(&lid_node_);
-  lid.child(canvas_picture(spec_asset_address(api, props().spec, "lidClosed")).key("closed").cls("velkor-lid-closed"));
-  lid.child(canvas_picture(spec_asset_address(api, props().spec, "lidOpen")).key("open").cls("velkor-lid-open"));
+  lid.child(
+      canvas_picture(runtime_asset_address(api, props().spec.assets.lidClosed)).key("closed").cls("velkor-lid-closed"));
+  lid.child(canvas_picture(runtime_asset_address(api, props().spec.assets.lidOpen)).key("open").cls("velkor-lid-open"));
   lid.child(shelf().key("shelf"));
   if (lid_->open && children().size() >= 2) {
     lid.child(shelf_button(-1).key("previous"));

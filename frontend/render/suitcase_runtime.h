@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "model/suitcase_parameters.h"
 #include "render/lid_angle.h"
 #include "render/runtime_child.h"
 #include "render/runtime_props.h"
-#include "render/suitcase_parameters.h"
 #include "services/arrow_keys.h"
 #include "ui/component.h"
 
@@ -53,7 +53,7 @@ class SuitcaseRuntime : public ui::View<RuntimeProps> {
   void forget_shelf_scroll();
   void scroll_shelf(int direction);
 
-  SuitcaseParameters parameters_;                      // as read at the latest drawing
+  model::SuitcaseParameters parameters_;               // as read at the latest drawing
   std::optional<std::vector<RuntimeChild>> children_;  // rebuilt when the props change
   std::optional<LidState> lid_;                        // starts at the closed angle of the first drawing
   double scroll_ = 0;                                  // the shelf's horizontal scroll offset, as last reported

@@ -33,7 +33,8 @@ void TraitLabel::load() {
   auto land = on_latest(loads_, [this](const api::ApiResult& result) {
     auto outcome = api::read_json(result);
     summary_.reset();
-    if (outcome && outcome.value().ok && !outcome.value().body.is_null()) summary_ = std::move(outcome).value().body;
+    if (outcome && outcome.value().ok && !outcome.value().body.is_null())
+      summary_ = model::read_content_summary(outcome.value().body);
   });
   // Without an id nothing is asked, and what was shown stays.
   if (props().inscriptionId.empty()) return;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/js_value.h"
+#include "model/content_summary.h"
 #include "render/label_geometry.h"
 #include "ui/component.h"
 
@@ -30,7 +30,7 @@ class TraitLabel : public ui::View<TraitLabelProps> {
  private:
   void load();
 
-  std::optional<js::Json> summary_;
+  std::optional<model::ContentSummary> summary_;
   ui::LoadSequence loads_;
 };
 

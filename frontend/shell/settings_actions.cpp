@@ -5,6 +5,7 @@
 #include "api/resource_paths.h"
 #include "api/token_origin.h"
 #include "core/js_value.h"
+#include "model/resolve_result.h"
 #include "shell/storage_keys.h"
 
 namespace velkor::shell {
@@ -62,11 +63,10 @@ std::optional<std::string> connection_failure(const api::ApiResult& result) {
     message = "HTTP " + std::to_string(result.value().status);
   } else if (auto outcome = api::read_json(result); !outcome) {
     message = outcome.error().description;
-  } else if (js::truthy(js::member(outcome.value().body, "ok"))) {
+  } else if (auto answer = model::read_resolve_result(outcome.value().body); answer.ok) {
     return std::nullopt;
   } else {
-    const js::Json* error = js::member(outcome.value().body, "error");
-    message = js::truthy(error) ? js::to_text(*error) : std::string("Viewer API did not return ok.");
+    message = answer.error.value_or("Viewer API did not return ok.");
   }
   return message.empty() ? std::string("Connection failed.") : message;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/spec_names.h"
+#include "model/spec_record.h"
 #include "viewer/structural_back_content.h"
 
 namespace velkor::viewer {

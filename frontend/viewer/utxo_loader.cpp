@@ -5,6 +5,7 @@
 
 #include "api/json_response.h"
 #include "api/resource_paths.h"
+#include "model/content_offsets.h"
 #include "viewer/request_queue.h"
 #include "viewer/side_marker.h"
 #include "viewer/structural_composition.h"
@@ -68,15 +69,15 @@ class LoadRun : public std::enable_shared_from_this<LoadRun> {
   void request_offsets() {
     requests_->push(api::resource_path(api_paths::content_offsets, utxo_), no_store(),
                     [self = shared_from_this()](api::ApiResult answer) {
-                      if (refused(answer)) return self->read_offsets(js::Json::object());
+                      if (refused(answer)) return self->read_offsets({});
                       auto outcome = api::read_json(answer);
                       if (!outcome) return self->fail(std::move(outcome).error());
-                      self->read_offsets(outcome.value().body);
+                      self->read_offsets(model::read_content_offsets(outcome.value().body));
                     });
   }
 
-  void read_offsets(const js::Json& body) {
-    for (auto& items : group_by_offset(read_placements(body))) {
+  void read_offsets(const model::ContentOffsets& offsets) {
+    for (auto& items : group_by_offset(offsets.entries)) {
       OffsetGroup group;
       group.items = std::move(items);
       if (group.items.size() == 1) {
@@ -148,7 +149,7 @@ class LoadRun : public std::enable_shared_from_this<LoadRun> {
       if (group.settled->pair) result.pairs.push_back(*group.settled->pair);
       model::MemberRecord& member = *group.member;
       // The first qualifying spec in offset order is the root.
-      if (!result.rootId && member.spec && qualifies_as_root(*member.spec)) {
+      if (!result.rootId && member.spec && model::qualifies_as_root(*member.spec)) {
         result.rootId = member.placement.id;
         result.root_spec = member.spec;
       }

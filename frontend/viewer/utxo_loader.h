@@ -23,7 +23,7 @@ struct UtxoLoadResult {
   std::vector<model::Placement> placements;  // ascending by offset, one per offset
   std::vector<model::SidePair> pairs;
   std::optional<std::string> rootId;
-  std::optional<js::Json> root_spec;
+  std::optional<model::SpecRecord> root_spec;
   std::vector<model::StructuralGroup> groups;
 
   bool operator==(const UtxoLoadResult&) const = default;

@@ -1,9 +1,7 @@
 #include "viewer/utxo_member.h"
 
 #include "api/json_response.h"
-#include "model/spec_names.h"
-#include "viewer/structural_group_reader.h"
-#include "viewer/structural_relation_reader.h"
+#include "model/content_spec.h"
 
 namespace velkor::viewer {
 
@@ -11,21 +9,13 @@ model::MemberRecord read_member(const model::Placement& placement, const api::Ap
   model::MemberRecord member{placement, {}, {}, {}, {}};
   auto outcome = api::read_json(answer);
   if (!outcome || !outcome.value().ok) return member;
-  const js::Json& body = outcome.value().body;
-  if (js::text_of(js::at_path(body, "source.specId")) != placement.id) return member;
-  const js::Json* wrapped = js::member(body, "spec");
-  const js::Json& spec = js::present(wrapped) ? *wrapped : body;
+  model::ContentSpec read = model::read_content_spec(outcome.value().body);
+  if (read.sourceSpecId != placement.id) return member;
   member.specId = placement.id;
-  member.spec = spec;
-  member.group = read_group_declaration(&spec);
-  member.relation = read_relation(&spec);
+  member.spec = std::move(read.memberSpec);
+  member.group = std::move(read.group);
+  member.relation = read.relation;
   return member;
-}
-
-bool qualifies_as_root(const js::Json& spec) {
-  if (model::runtime_kind(spec) != model::RuntimeKind::None) return true;
-  const js::Json* slots = js::first_present(spec, {"slots", "spec.slots", "layout.slots"});
-  return slots && slots->is_array() && !slots->empty();
 }
 
 }  // namespace velkor::viewer

@@ -11,7 +11,4 @@ namespace velkor::viewer {
 // spec; a member without spec for any other answer.
 model::MemberRecord read_member(const model::Placement& placement, const api::ApiResult& answer);
 
-// A runtime component, or a non-empty slot list.
-bool qualifies_as_root(const js::Json& spec);
-
 }  // namespace velkor::viewer

@@ -1,23 +1,10 @@
 #include "viewer/utxo_placements.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace velkor::viewer {
 
 namespace {
-
-std::optional<model::Placement> placement_of(const js::Json& entry, int index) {
-  if (!entry.is_object()) return std::nullopt;
-  const js::Json* id = js::member(entry, "id");
-  const js::Json* offset = js::member(entry, "offset");
-  if (!js::present(id) || !js::present(offset)) return std::nullopt;
-  std::string text = js::to_text(*id);
-  double number = js::to_number(offset);
-  // An offset that reads as no number cannot be ordered or grouped.
-  if (text.empty() || std::isnan(number)) return std::nullopt;
-  return model::Placement{std::move(text), index, number};
-}
 
 // The only item with `face`; none when no item or several have it.
 std::optional<std::size_t> sole(const std::vector<std::optional<Face>>& faces, Face face) {
@@ -26,20 +13,6 @@ std::optional<std::size_t> sole(const std::vector<std::optional<Face>>& faces, F
 }
 
 }  // namespace
-
-std::vector<model::Placement> read_placements(const js::Json& offsets) {
-  std::vector<model::Placement> placements;
-  const js::Json* entries = js::member(offsets, "entries");
-  if (!entries || !entries->is_array()) return placements;
-  int index = 0;
-  for (const auto& entry : *entries) {
-    if (auto placement = placement_of(entry, index)) placements.push_back(std::move(*placement));
-    ++index;
-  }
-  std::stable_sort(placements.begin(), placements.end(),
-                   [](const model::Placement& a, const model::Placement& b) { return a.offset < b.offset; });
-  return placements;
-}
 
 std::vector<std::vector<model::Placement>> group_by_offset(const std::vector<model::Placement>& placements) {
   std::vector<std::vector<model::Placement>> groups;

@@ -5,15 +5,11 @@
 #include <optional>
 #include <vector>
 
-#include "core/js_value.h"
 #include "model/side_pair.h"
 #include "model/structural_types.h"
 #include "viewer/side_marker.h"
 
 namespace velkor::viewer {
-
-// The usable `entries` of a content-offsets body, ascending by offset, then by position.
-std::vector<model::Placement> read_placements(const js::Json& offsets);
 
 // Runs of equal offsets, in order.
 std::vector<std::vector<model::Placement>> group_by_offset(const std::vector<model::Placement>& placements);

@@ -1,7 +1,7 @@
 #include "viewer/utxo_view.h"
 
 #include "core/css_units.h"
-#include "model/spec_names.h"
+#include "model/spec_record.h"
 #include "render/case_back.h"
 #include "render/composition_view.h"
 #include "render/default_grid.h"

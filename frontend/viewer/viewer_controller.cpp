@@ -21,13 +21,12 @@ constexpr const char* not_found_message = "No inscription found for this input."
 constexpr const char* search_failed_message = "Viewer search failed.";
 
 // What a resolve shows when it finds nothing; none when it found something.
-std::optional<std::string> resolve_failure(const api::JsonOutcome& outcome) {
+std::optional<std::string> resolve_failure(const api::JsonOutcome& outcome, const model::ResolveResult& result) {
   std::string message;
   if (!outcome) {
     message = outcome.error().description;
-  } else if (const auto& response = outcome.value(); !response.ok || !js::truthy(js::member(response.body, "ok"))) {
-    const js::Json* error = js::member(response.body, "error");
-    message = js::truthy(error) ? js::to_text(*error) : not_found_message;
+  } else if (!outcome.value().ok || !result.ok) {
+    message = result.error.value_or(not_found_message);
   } else {
     return std::nullopt;
   }
@@ -46,6 +45,7 @@ void ViewerController::created() {
   logical_spec_id_ = first_query_.get("logicalSpecId").value_or("");
   logical_items_ = read_logical_placements(first_query_.get("logicalPlacements").value_or(""));
   if (logical_items_.empty()) logical_items_ = read_logical_item_ids(first_query_.get("logicalItemIds").value_or(""));
+  model::order_by_offset(logical_items_);
   wallet_bridge_ = std::make_unique<WalletBridge>();
   input_text_ = start_input();
 }
@@ -97,15 +97,16 @@ void ViewerController::resolveInput(const std::string& input, bool updateAddress
   // A newer resolve overtakes an older one: only the latest run's outcome shows.
   auto land = on_latest(resolves_, [this, updateAddress](const api::ApiResult& result) {
     api::JsonOutcome outcome = api::read_json(result);
-    if (auto failure = resolve_failure(outcome)) return fail_resolve(std::move(*failure));
-    finish_resolve(outcome.value().body, updateAddress);
+    model::ResolveResult read = outcome ? model::read_resolve_result(outcome.value().body) : model::ResolveResult{};
+    if (auto failure = resolve_failure(outcome, read)) return fail_resolve(std::move(*failure));
+    finish_resolve(std::move(read), updateAddress);
   });
   context<Services>().api.apiRequest(api::resource_path(api_paths::resolve, trimmed),
                                      {platform::CacheMode::NoStore, {}}, std::move(land));
 }
 
-void ViewerController::finish_resolve(const js::Json& result, bool update_address_too) {
-  result_ = read_resolved_input(result);
+void ViewerController::finish_resolve(model::ResolveResult result, bool update_address_too) {
+  result_ = std::move(result);
   busy_ = false;
   report_due_ = true;
   if (update_address_too) update_address(*result_);
@@ -117,7 +118,7 @@ void ViewerController::fail_resolve(std::string message) {
   error_message_ = std::move(message);
 }
 
-void ViewerController::update_address(const ResolvedInput& result) {
+void ViewerController::update_address(const model::ResolveResult& result) {
   QueryParameters parameters = first_query_;
   parameters.remove("id");
   parameters.remove("utxo");
@@ -184,19 +185,8 @@ Element ViewerController::render_result() {
 }
 
 Element ViewerController::render_logical_layout() {
-  js::Json items = js::Json::array();
-  for (const auto& placement : logical_items_) {
-    js::Json item = {{"id", placement.id}};
-    for (const auto& [name, value] : {std::pair{"slot", placement.slot},
-                                      {"slotIndex", placement.slotIndex},
-                                      {"slotNumber", placement.slotNumber},
-                                      {"offset", placement.offset}}) {
-      if (value) item[name] = *value;
-    }
-    items.push_back(std::move(item));
-  }
-  js::Json info = {{"rootId", logical_spec_id_}, {"items", std::move(items)}};
-  return ui::view<render::CompositionLayout>({std::move(info), props().size, true}, "logical");
+  return ui::view<render::CompositionLayout>(
+      {{.rootId = logical_spec_id_, .items = logical_items_}, props().size, true}, "logical");
 }
 
 }  // namespace velkor::viewer

@@ -9,10 +9,10 @@
 
 #include "core/js_value.h"
 #include "model/info_record.h"
+#include "model/resolve_result.h"
 #include "ui/component.h"
 #include "viewer/logical_placements.h"
 #include "viewer/query_parameters.h"
-#include "viewer/resolved_input.h"
 #include "viewer/wallet_bridge.h"
 
 namespace velkor::viewer {
@@ -42,9 +42,9 @@ class ViewerController : public ui::View<ViewerControllerProps> {
  private:
   std::string start_input() const;
   void start();
-  void finish_resolve(const js::Json& result, bool update_address);
+  void finish_resolve(model::ResolveResult result, bool update_address);
   void fail_resolve(std::string message);
-  void update_address(const ResolvedInput& result);
+  void update_address(const model::ResolveResult& result);
   ui::Element render_search_bar();
   ui::Element render_result();
   ui::Element render_logical_layout();
@@ -55,7 +55,7 @@ class ViewerController : public ui::View<ViewerControllerProps> {
   std::unique_ptr<WalletBridge> wallet_bridge_;
 
   std::string input_text_;
-  std::optional<ResolvedInput> result_;
+  std::optional<model::ResolveResult> result_;
   bool busy_ = false;
   std::optional<std::string> error_message_;
   ui::LoadSequence resolves_;

@@ -1,9 +1,16 @@
-// The reader of every API body and the value helpers every view reads records with.
+// The reader of every API body, the value helpers and each resource's reader of records.
 #include <functional>
 
 #include "api/json_response.h"
 #include "core/js_value.h"
 #include "fuzz_input.h"
+#include "model/collection_meta.h"
+#include "model/content_composition.h"
+#include "model/content_info.h"
+#include "model/content_offsets.h"
+#include "model/content_spec.h"
+#include "model/content_summary.h"
+#include "model/resolve_result.h"
 
 namespace {
 
@@ -32,7 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text = velkor::fuzz::text_of(data, size);
   auto outcome = velkor::api::read_json(velkor::platform::HttpResponse{200, {}, std::string(text)});
   if (outcome) {
-    read_value(outcome.value().body);
+    const Json& body = outcome.value().body;
+    read_value(body);
+    velkor::model::read_resolve_result(body);
+    velkor::model::read_content_info(body);
+    velkor::model::read_content_spec(body);
+    velkor::model::read_content_summary(body);
+    velkor::model::read_content_composition(body);
+    velkor::model::read_content_offsets(body);
+    velkor::model::read_collection_meta(body);
     Json copy = outcome.value().body;
     copy.dump();
   }

@@ -6,6 +6,7 @@
 
 #include "core/js_value.h"
 #include "fuzz_input.h"
+#include "model/content_offsets.h"
 #include "viewer/structural_composition.h"
 #include "viewer/utxo_member.h"
 #include "viewer/utxo_placements.h"
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string faces = js::text_of(js::member(*input, "faces")).value_or("");
   std::size_t next_face = 0;
   std::vector<model::Placement> retained;
-  for (const auto& shared : viewer::group_by_offset(viewer::read_placements(*input))) {
+  for (const auto& shared : viewer::group_by_offset(model::read_content_offsets(*input).entries)) {
     if (shared.size() == 1) {
       retained.push_back(shared.front());
       continue;
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < retained.size(); ++i) {
     std::string body = specs && specs->is_array() && i < specs->size() ? (*specs)[i].dump() : "null";
     members.push_back(viewer::read_member(retained[i], velkor::platform::HttpResponse{200, {}, std::move(body)}));
-    if (members.back().spec) viewer::qualifies_as_root(*members.back().spec);
+    if (members.back().spec) model::qualifies_as_root(*members.back().spec);
   }
   // The one refusal names the duplicated group.
   const auto composed = viewer::compose_structure(members);

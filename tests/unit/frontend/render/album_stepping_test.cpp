@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "render/album_parameters.h"
+#include "model/album_parameters.h"
 #include "render/runtime_child.h"
 #include "runtime_groups.h"
 
@@ -19,7 +19,7 @@ std::vector<RuntimeChild> numbered(std::initializer_list<double> numbers) {
 }
 
 std::vector<double> window_numbers(const std::vector<RuntimeChild>& children, const AlbumState& state,
-                                   const AlbumParameters& parameters = {}) {
+                                   const model::AlbumParameters& parameters = {}) {
   std::vector<double> out;
   auto range = page_window(children, state, parameters);
   for (std::size_t i = range.first; i < range.end; ++i) out.push_back(children[i].number);
@@ -97,7 +97,7 @@ TEST(AlbumStepping, WithoutChildren) {
 
 TEST(AlbumParameters, ReadOnlyFromRuntime) {
   Json spec = {{"render", {{"runtime", {{"pages", {{"turnAngle", -90}, {"window", {{"before", 3}}}}}}}}}};
-  AlbumParameters p = read_album_parameters(spec);
+  model::AlbumParameters p = model::read_album_parameters(spec);
   EXPECT_EQ(p.before, 1);
   EXPECT_EQ(p.after, 1);
   EXPECT_EQ(p.turnAngle, -108);
@@ -105,7 +105,7 @@ TEST(AlbumParameters, ReadOnlyFromRuntime) {
 
   spec["runtime"] = {
       {"pages", {{"turnAngle", "-90"}, {"perspective", "far"}, {"window", {{"before", 0}, {"after", 2}}}}}};
-  p = read_album_parameters(spec);
+  p = model::read_album_parameters(spec);
   EXPECT_EQ(p.before, 0);
   EXPECT_EQ(p.after, 2);
   EXPECT_EQ(p.turnAngle, -90);

@@ -29,10 +29,11 @@ struct AlbumTest : testing::Test {
   std::vector<bool> wheel_prevented;  // as the events bubble out of the album
 
   void show(model::StructuralGroup root, Json spec = album_spec(), render::ChildRenderer renderer = page_renderer()) {
-    app.render(ui::h("div")
-                   .on("wheel", [this](ui::Event& e) { wheel_prevented.push_back(e.default_prevented); })
-                   .child(ui::view<AlbumRuntime>(
-                       RuntimeProps{std::move(spec), std::move(root), 800, std::move(renderer)}, "album")));
+    app.render(
+        ui::h("div")
+            .on("wheel", [this](ui::Event& e) { wheel_prevented.push_back(e.default_prevented); })
+            .child(ui::view<AlbumRuntime>(
+                RuntimeProps{model::read_spec_record(spec), std::move(root), 800, std::move(renderer)}, "album")));
   }
   NodeId cover() { return dom.first_by_class("album-cover"); }
   NodeId arrow(std::string_view text) { return dom.by_text(text, dom.first_by_class("album-arrows")); }
@@ -175,7 +176,8 @@ TEST(AlbumBadInput, WrongTypesAndSizesDrawQuietly) {
   testkit::TestApp app;
   Json spec = {{"runtime", {{"pages", "many"}}}, {"assets", {{"cover", Json::array()}, {"pageBackplate", false}}}};
   for (double size : {0.0, -1.0}) {
-    app.render(ui::view<AlbumRuntime>(RuntimeProps{spec, testkit::numbered_root(2), size}, std::to_string(size)));
+    app.render(ui::view<AlbumRuntime>(RuntimeProps{model::read_spec_record(spec), testkit::numbered_root(2), size},
+                                      std::to_string(size)));
     testkit::wheel(app.dom, app.dom.first_by_class("album-runtime"), 1);
     app.flush();
     EXPECT_EQ(app.dom.style(app.dom.first_by_class("album-canvas"), "transform"), "scale(0)");

@@ -7,10 +7,9 @@ using namespace velkor;
 namespace {
 
 std::vector<std::string> panel(const std::string& id, const char* info, const char* meta) {
-  auto info_json = info ? js::parse(info) : std::nullopt;
-  auto meta_json = meta ? js::parse(meta) : std::nullopt;
-  return render::case_panel_lines(
-      render::case_record(id, info_json ? &*info_json : nullptr, meta_json ? &*meta_json : nullptr));
+  const auto info_record = info ? model::read_content_info(*js::parse(info)) : model::ContentInfo{};
+  const auto meta_record = meta ? model::read_collection_meta(*js::parse(meta)) : model::CollectionMeta{};
+  return render::case_panel_lines(render::case_record(id, info_record, meta_record));
 }
 
 }  // namespace

@@ -2,9 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "model/spec_record.h"
+
 using namespace velkor;
 using render::LayoutSize;
 using render::PixelBox;
+
+namespace {
+
+model::SlotRecord slot_of(const char* slot) {
+  return model::read_spec_record({{"slots", js::Json::array({*js::parse(slot)})}}).slots.front();
+}
+
+}  // namespace
 
 TEST(LayoutSize, FirstFiniteNonZeroNumberElseTheDrawingSize) {
   struct Case {
@@ -17,7 +27,7 @@ TEST(LayoutSize, FirstFiniteNonZeroNumberElseTheDrawingSize) {
                         Case{R"({"width": null, "height": ""})", 800, 800}, Case{R"({"layout": 5})", 800, 800},
                         Case{R"({"spec": {"layout": {"width": 2048}}})", 800, 800},  // top level only
                         Case{R"([])", 800, 800}}) {
-    LayoutSize size = render::layout_size(*js::parse(c.spec), 800);
+    LayoutSize size = render::layout_size(model::read_spec_record(*js::parse(c.spec)), 800);
     EXPECT_EQ(size.width, c.width) << c.spec;
     EXPECT_EQ(size.height, c.height) << c.spec;
   }
@@ -39,7 +49,7 @@ TEST(SlotCellBox, RoundsEachValueHalfUp) {
            Case{R"({"x": 10, "y": 10, "w": null, "width": 50, "h": 20})", {100, 100}, 100, {10, 10, 50, 20}},
            Case{R"({"x": 10, "y": 10, "w": 30, "width": 50, "h": 20})", {100, 100}, 100, {10, 10, 30, 20}},
        }) {
-    auto box = render::slot_cell_box(*js::parse(c.slot), c.layout, c.size);
+    auto box = render::slot_cell_box(slot_of(c.slot), c.layout, c.size);
     ASSERT_TRUE(box) << c.slot;
     EXPECT_EQ(box->left, c.box.left) << c.slot;
     EXPECT_EQ(box->top, c.box.top) << c.slot;
@@ -52,8 +62,8 @@ TEST(SlotCellBox, UnreadableGeometryGivesNoCell) {
   for (const char* slot :
        {R"({"y": 0, "w": 1, "h": 1})", R"({"x": "left", "y": 0, "w": 1, "h": 1})", R"({"x": 0, "y": 0, "h": 1})",
         R"({"x": 0, "y": 0, "w": [], "h": 1})", R"({"x": 0, "y": 0, "w": {}, "h": 1})", R"("slot")", R"(7)"}) {
-    EXPECT_FALSE(render::slot_cell_box(*js::parse(slot), {100, 100}, 100)) << slot;
+    EXPECT_FALSE(render::slot_cell_box(slot_of(slot), {100, 100}, 100)) << slot;
   }
   // A zero-sized drawing of a zero-sized layout has no finite position.
-  EXPECT_FALSE(render::slot_cell_box(*js::parse(R"({"x": 1, "y": 1, "w": 1, "h": 1})"), {0, 0}, 0));
+  EXPECT_FALSE(render::slot_cell_box(slot_of(R"({"x": 1, "y": 1, "w": 1, "h": 1})"), {0, 0}, 0));
 }

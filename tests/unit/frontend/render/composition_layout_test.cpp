@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/content_composition.h"
 #include "renderer_testing.h"
 
 using namespace velkor;
@@ -27,7 +28,7 @@ struct CompositionLayoutTest : ::testing::Test {
   testkit::RendererApp app;
 
   void show(Json info, double size = 800) {
-    app.render(ui::view<render::CompositionLayout>({std::move(info), size, false}));
+    app.render(ui::view<render::CompositionLayout>({model::read_content_composition(info), size, false}));
     app.flush();
   }
   std::vector<ui::NodeId> cells() const { return app.dom.by_class("velkor-composition-slot"); }
@@ -100,7 +101,8 @@ TEST_F(CompositionLayoutTest, WithoutSlotsTheRootIsAPlainFrame) {
   EXPECT_EQ(app.attribute(app.frames().front(), "sandbox"), testkit::full_sandbox);
   for (const char* spec : {R"({"slots": []})", R"({"slots": {"0": {}}})", R"({"error": "not found"})", "oops"}) {
     testkit::RendererApp fresh;
-    fresh.render(ui::view<render::CompositionLayout>({info_with({item_a}), 800, false}));
+    fresh.render(
+        ui::view<render::CompositionLayout>({model::read_content_composition(info_with({item_a})), 800, false}));
     fresh.flush();
     fresh.answer("content-spec", 404, spec);
     EXPECT_EQ(fresh.frame_titles(), std::vector<std::string>{root_id}) << spec;
@@ -135,7 +137,7 @@ TEST_F(CompositionLayoutTest, CaseLayoutDrawsTheCaseSurfaceBehind) {
     testkit::RendererApp fresh;
     Json info = info_with({item_a});
     info["spec"] = {{"layoutName", name}, {"slots", {{{"x", 0}, {"y", 0}, {"w", 1}, {"h", 1}}}}};
-    fresh.render(ui::view<render::CompositionLayout>({info, 800, false}));
+    fresh.render(ui::view<render::CompositionLayout>({model::read_content_composition(info), 800, false}));
     fresh.flush();
     EXPECT_NE(fresh.dom.first_by_class("velkor-composition-root"), 0u) << name;
   }
@@ -166,8 +168,9 @@ TEST_F(CompositionLayoutTest, NoLabelWhenTheFirstItemIsEmptyOrTheAreaUnreadable)
 
   testkit::RendererApp fresh;
   fresh.render(ui::view<render::CompositionLayout>(
-      {info_with({item_a}, R"({"label": {"area": {"x": "left"}}, "slots": [{"x": 0, "y": 0, "w": 1, "h": 1}]})"), 800,
-       false}));
+      {model::read_content_composition(
+           info_with({item_a}, R"({"label": {"area": {"x": "left"}}, "slots": [{"x": 0, "y": 0, "w": 1, "h": 1}]})")),
+       800, false}));
   fresh.flush();
   EXPECT_EQ(fresh.transport.requests().size(), 1u);
 }
@@ -186,7 +189,7 @@ TEST_F(CompositionLayoutTest, BadGeometryAndItemListsFallBackQuietly) {
     Json info = *js::parse(items);
     info["rootId"] = root_id;
     info["spec"] = *js::parse(four_slots);
-    fresh.render(ui::view<render::CompositionLayout>({info, 800, false}));
+    fresh.render(ui::view<render::CompositionLayout>({model::read_content_composition(info), 800, false}));
     fresh.flush();
     EXPECT_EQ(fresh.frame_titles(), std::vector<std::string>{root_id}) << items;
   }

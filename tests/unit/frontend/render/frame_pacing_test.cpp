@@ -2,6 +2,7 @@
 // in the next task, and a frame that went away before its turn takes no task.
 #include <gtest/gtest.h>
 
+#include "model/content_composition.h"
 #include "render/composition_layout.h"
 #include "renderer_testing.h"
 
@@ -23,7 +24,7 @@ struct FramePacingTest : ::testing::Test {
   ui::Element composition(std::vector<std::string> items) {
     Json info = {{"isComposition", true}, {"rootId", root_id}, {"items", std::move(items)}};
     info["spec"] = *js::parse(three_slots);
-    return ui::view<render::CompositionLayout>({std::move(info), 300, false});
+    return ui::view<render::CompositionLayout>({model::read_content_composition(info), 300, false});
   }
   // One task of the browser: its timers, then the redraw pass they asked for.
   void next_task() {

@@ -34,19 +34,6 @@ TEST(LabelGeometry, ScaleHasAFloorOfOneTenth) {
   }
 }
 
-TEST(LabelGeometry, AreaNeedsFourFiniteNumbers) {
-  auto area = render::label_area(*js::parse(R"({"label": {"area": {"x": "10", "y": 20, "w": 30, "h": null}}})"));
-  ASSERT_TRUE(area);
-  EXPECT_EQ(area->x, 10);
-  EXPECT_EQ(area->h, 0);
-  for (const char* spec :
-       {R"({"label": {"area": {"x": 1, "y": 2, "w": 3}}})",
-        R"({"label": {"area": {"x": "a", "y": 2, "w": 3, "h": 4}}})", R"({"label": {"area": [1, 2, 3, 4]}})",
-        R"({"label": {}})", R"({"spec": {"label": {"area": {"x": 1, "y": 2, "w": 3, "h": 4}}}})"}) {
-    EXPECT_FALSE(render::label_area(*js::parse(spec))) << spec;
-  }
-}
-
 TEST(TraitLabelText, ValueRules) {
   struct Case {
     const char* summary;
@@ -69,7 +56,7 @@ TEST(TraitLabelText, ValueRules) {
            Case{R"({"traitScore": "high"})", "N/A", "N/A", "N/A", "N/A", "N/A"},
            Case{R"([1, 2])", "N/A", "N/A", "N/A", "N/A", "N/A"},
        }) {
-    auto text = render::trait_label_text(*js::parse(c.summary));
+    auto text = render::trait_label_text(model::read_content_summary(*js::parse(c.summary)));
     EXPECT_EQ(text.score, c.score) << c.summary;
     EXPECT_EQ(text.rank, c.rank) << c.summary;
     EXPECT_EQ(text.total, c.total) << c.summary;
@@ -79,11 +66,12 @@ TEST(TraitLabelText, ValueRules) {
 }
 
 TEST(TraitLabelText, IdentityRuleKeepsEmptyTexts) {
-  auto text = render::trait_label_text(*js::parse(R"({"display": {"collection": "", "item": null, "number": 42}})"));
+  auto text = render::trait_label_text(
+      model::read_content_summary(*js::parse(R"({"display": {"collection": "", "item": null, "number": 42}})")));
   EXPECT_EQ(text.collection, "");
   EXPECT_EQ(text.item, "N/A");
   EXPECT_EQ(text.number, "42");
-  auto missing = render::trait_label_text(*js::parse(R"({"display": null})"));
+  auto missing = render::trait_label_text(model::read_content_summary(*js::parse(R"({"display": null})")));
   EXPECT_EQ(missing.collection, "N/A");
   EXPECT_EQ(missing.item, "N/A");
   EXPECT_EQ(missing.number, "N/A");

@@ -50,9 +50,10 @@ TEST(RuntimeChildren, GroupsThatAreNoChildrenAreLeftOut) {
 TEST(RuntimeChildren, SerialComesFromTheChildsOwnSpec) {
   auto with_serial = testkit::child_group(1, "one", "S-001");
   auto partner_serial = testkit::child_group(2, "two");
-  partner_serial.members[0].spec = Json{{"serial", "partner's"}};  // not the member that `specId` names
+  partner_serial.members[0].spec =
+      model::read_spec_record({{"serial", "partner's"}});  // not the member that `specId` names
   auto number_serial = testkit::child_group(3, "three");
-  number_serial.members[1].spec = Json{{"serial", 42}};
+  number_serial.members[1].spec = model::read_spec_record({{"serial", 42}});
   auto by_ids = testkit::child_group(4, "", "S-004");
   by_ids.ids = {"x"};  // no `specId`: no member can match it
   auto children = runtime_children(testkit::root_group({with_serial, partner_serial, number_serial, by_ids}));
@@ -76,12 +77,4 @@ TEST(RuntimeAsset, AddressesByKindOfReference) {
       {"../../x?", "https://api.example/api/inscription/..%2F..%2Fx%3F?raw=1"},
   };
   for (const auto& [reference, address] : cases) EXPECT_EQ(runtime_asset_address(app.api, reference), address);
-}
-
-TEST(RuntimeAsset, SpecAssetsThatAreNoTextGiveNoAddress) {
-  testkit::TestApp app;
-  Json spec = {{"assets", {{"storage", "/s.png"}, {"cover", 7}, {"lidOpen", nullptr}, {"lidClosed", Json::array()}}}};
-  EXPECT_NE(spec_asset_address(app.api, spec, "storage"), "");
-  for (auto name : {"cover", "lidOpen", "lidClosed", "missing"}) EXPECT_EQ(spec_asset_address(app.api, spec, name), "");
-  EXPECT_EQ(spec_asset_address(app.api, Json{{"assets", "storage"}}, "storage"), "");
 }

@@ -31,8 +31,8 @@ TEST(RuntimeDispatch, ComponentNameChoosesTheRuntime) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.spec.dump());
     testkit::TestApp app;
-    app.render(ui::h("main").child(
-        ui::view<render::RuntimeDispatch>(render::RuntimeProps{c.spec, testkit::numbered_root(2), 400})));
+    app.render(ui::h("main").child(ui::view<render::RuntimeDispatch>(
+        render::RuntimeProps{model::read_spec_record(c.spec), testkit::numbered_root(2), 400})));
     NodeId main = app.dom.first_by_tag("main");
     if (*c.drawn) {
       EXPECT_NE(app.dom.first_by_class(c.drawn), 0u);
@@ -46,7 +46,8 @@ TEST(RuntimeDispatch, ComponentNameChoosesTheRuntime) {
 TEST(RuntimeDispatch, SwitchingTheSpecSwitchesTheRuntime) {
   testkit::TestApp app;
   auto dispatch = [](Json spec) {
-    return ui::view<render::RuntimeDispatch>(render::RuntimeProps{std::move(spec), testkit::numbered_root(2), 400});
+    return ui::view<render::RuntimeDispatch>(
+        render::RuntimeProps{model::read_spec_record(spec), testkit::numbered_root(2), 400});
   };
   app.render(dispatch({{"kind", "suitcase"}}));
   app.render(dispatch({{"kind", "album"}}));

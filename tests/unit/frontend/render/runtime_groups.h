@@ -14,7 +14,7 @@ inline model::MemberRecord member(std::string id, std::optional<js::Json> spec =
   model::MemberRecord record;
   record.placement.id = std::move(id);
   if (spec) record.specId = record.placement.id;
-  record.spec = std::move(spec);
+  if (spec) record.spec = model::read_spec_record(*spec);
   return record;
 }
 

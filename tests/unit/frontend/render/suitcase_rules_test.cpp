@@ -2,17 +2,18 @@
 
 #include <cmath>
 
+#include "model/suitcase_parameters.h"
 #include "render/lid_angle.h"
 #include "render/shelf_window.h"
 #include "render/storage_slot.h"
-#include "render/suitcase_parameters.h"
 
+using namespace velkor;
 using namespace velkor::render;
 using velkor::js::Json;
 
 TEST(SuitcaseParameters, DefaultsWithoutAnyField) {
   for (const Json& spec : {Json::object(), Json(nullptr), Json::array(), Json("suitcase")}) {
-    SuitcaseParameters p = read_suitcase_parameters(spec);
+    model::SuitcaseParameters p = model::read_suitcase_parameters(spec);
     EXPECT_EQ(p.closedAngle, -180);
     EXPECT_EQ(p.openAngle, 0);
     EXPECT_EQ(p.hingeY, 1025);
@@ -31,14 +32,14 @@ TEST(SuitcaseParameters, PresentRuntimeHidesRenderRuntimeCompletely) {
   Json spec = {{"runtime", {{"lid", {{"openAngle", 10}}}}},
                {"render",
                 {{"runtime", {{"lid", {{"closedAngle", -150}, {"hingeY", 900}}}, {"shelf", {{"virtualWindow", 3}}}}}}}};
-  SuitcaseParameters p = read_suitcase_parameters(spec);
+  model::SuitcaseParameters p = model::read_suitcase_parameters(spec);
   EXPECT_EQ(p.openAngle, 10);
   EXPECT_EQ(p.closedAngle, -180);
   EXPECT_EQ(p.hingeY, 1025);
   EXPECT_EQ(p.shelf_window, 10);
 
   spec["runtime"] = nullptr;  // null counts as absent
-  p = read_suitcase_parameters(spec);
+  p = model::read_suitcase_parameters(spec);
   EXPECT_EQ(p.openAngle, 0);
   EXPECT_EQ(p.closedAngle, -150);
   EXPECT_EQ(p.hingeY, 900);
@@ -54,7 +55,7 @@ TEST(SuitcaseParameters, FieldsAreConvertedOrFallBack) {
        {{"storage",
          {{"geometry",
            {{"xCols", {100, "200", "left", nullptr}}, {"rows", "6"}, {"topY", Json::object()}, {"stepY", 40}}}}}}}};
-  SuitcaseParameters p = read_suitcase_parameters(spec);
+  model::SuitcaseParameters p = model::read_suitcase_parameters(spec);
   EXPECT_EQ(p.closedAngle, -170);
   EXPECT_EQ(p.openAngle, 0);  // a text that is no number keeps the default
   EXPECT_EQ(p.hingeY, 1025);
@@ -66,11 +67,11 @@ TEST(SuitcaseParameters, FieldsAreConvertedOrFallBack) {
   EXPECT_EQ(p.stepY, 40);
 
   spec["render"]["storage"]["geometry"]["xCols"] = "203,613";  // not a list: the default columns
-  EXPECT_EQ(read_suitcase_parameters(spec).xCols.size(), 4u);
+  EXPECT_EQ(model::read_suitcase_parameters(spec).xCols.size(), 4u);
 }
 
 TEST(StorageSlot, ColumnsFillFromTheBottomRowUp) {
-  SuitcaseParameters p;
+  model::SuitcaseParameters p;
   struct Case {
     double number, x, y, z_index;
   };
@@ -91,7 +92,7 @@ TEST(StorageSlot, ColumnsFillFromTheBottomRowUp) {
 }
 
 TEST(StorageSlot, NumbersOutsideTheColumnsHaveNoSlot) {
-  SuitcaseParameters p;
+  model::SuitcaseParameters p;
   for (double number : {49.0, 1000.0, 0.0, -3.0, double(NAN)}) EXPECT_FALSE(storage_slot(p, number)) << number;
   p.rows = 0;
   EXPECT_FALSE(storage_slot(p, 1));
@@ -127,7 +128,7 @@ TEST(ShelfWindow, ContentKeepsFullWidth) {
 }
 
 TEST(LidAngle, ClampsAndKeepsTheFlagBetweenTheEnds) {
-  SuitcaseParameters p;
+  model::SuitcaseParameters p;
   LidState lid = closed_lid(p);
   EXPECT_EQ(lid, (LidState{-180, false}));
   lid = set_lid_angle(p, lid, -80);
@@ -141,7 +142,7 @@ TEST(LidAngle, ClampsAndKeepsTheFlagBetweenTheEnds) {
 }
 
 TEST(LidAngle, ReleaseSnapsAtTheMidpoint) {
-  SuitcaseParameters p;
+  model::SuitcaseParameters p;
   const std::pair<double, LidState> cases[] = {
       {-80, {0, true}}, {-90, {0, true}}, {-100, {-180, false}}, {-180, {-180, false}}, {0, {0, true}}};
   for (auto [angle, rest] : cases) {
@@ -150,7 +151,7 @@ TEST(LidAngle, ReleaseSnapsAtTheMidpoint) {
 }
 
 TEST(LidAngle, ClosedAngleAboveTheOpenOneStaysDefined) {
-  SuitcaseParameters p;
+  model::SuitcaseParameters p;
   p.closedAngle = 10;
   p.openAngle = -10;
   LidState lid = set_lid_angle(p, closed_lid(p), 50);

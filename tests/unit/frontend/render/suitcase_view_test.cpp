@@ -45,7 +45,8 @@ struct SuitcaseTest : testing::Test {
   void show(model::StructuralGroup root, Json spec = suitcase_spec(), bool interactive = true,
             render::ChildRenderer renderer = probe_renderer()) {
     app.render(ui::view<SuitcaseRuntime>(
-        RuntimeProps{std::move(spec), std::move(root), 800, std::move(renderer), interactive}, "suitcase"));
+        RuntimeProps{model::read_spec_record(spec), std::move(root), 800, std::move(renderer), interactive},
+        "suitcase"));
   }
   NodeId overlay() { return dom.first_by_class("suitcase-overlay"); }
   NodeId shelf() { return dom.first_by_class("suitcase-shelf"); }
@@ -312,7 +313,8 @@ TEST_F(SuitcaseTest, ShelfButtonsScrollByOnePitchSmoothly) {
   app.render(ui::h("div")
                  .on("click", [&](ui::Event&) { ++outer_clicks; })
                  .on("pointerdown", [&](ui::Event&) { ++outer_presses; })
-                 .child(ui::view<SuitcaseRuntime>(RuntimeProps{suitcase_spec(), testkit::numbered_root(4), 800})));
+                 .child(ui::view<SuitcaseRuntime>(
+                     RuntimeProps{model::read_spec_record(suitcase_spec()), testkit::numbered_root(4), 800})));
   drag_lid(-200);
   int presses_after_drag = outer_presses;
   auto labelled = [&](std::string_view label) {
@@ -413,7 +415,8 @@ TEST(SuitcaseBadInput, WrongTypesEverywhereDrawTheDefaults) {
   root.children[2].specId.clear();
   root.children[2].ids.clear();
   for (double size : {0.0, -20.0}) {
-    app.render(ui::view<SuitcaseRuntime>(RuntimeProps{spec, root, size}, std::to_string(size)));
+    app.render(
+        ui::view<SuitcaseRuntime>(RuntimeProps{model::read_spec_record(spec), root, size}, std::to_string(size)));
     EXPECT_EQ(app.dom.style(app.dom.first_by_class("suitcase-canvas"), "transform"), "scale(0)");
     EXPECT_EQ(app.dom.by_class("suitcase-slot").size(), 1u);
     NodeId overlay = app.dom.first_by_class("suitcase-overlay");

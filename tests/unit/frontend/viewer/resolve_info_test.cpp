@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "model/resolve_info.h"
 #include "viewer/logical_placements.h"
-#include "viewer/resolve_info.h"
 
 using namespace velkor;
 using model::InfoEntry;
@@ -28,7 +28,7 @@ TEST(ResolveInfo, BuildsTheRecordFromAResult) {
       {R"({"id":"","rootId":null})", "", std::nullopt, {}},
   };
   for (const auto& c : cases) {
-    auto record = viewer::info_from_resolve(nlohmann::json::parse(c.result));
+    auto record = model::info_from_resolve(nlohmann::json::parse(c.result));
     EXPECT_EQ(record.id, c.id) << c.result;
     EXPECT_EQ(record.specId, c.spec_id) << c.result;
     EXPECT_EQ(record.contents, c.contents) << c.result;

@@ -24,7 +24,7 @@ UtxoLoadResult results_for(const LabelCase& c) {
   UtxoLoadResult results;
   results.placements = {{"r", 0, 0}, {"x", 1, 700}};
   results.rootId = "r";
-  results.root_spec = c.root_spec;
+  results.root_spec = model::read_spec_record(c.root_spec);
   if (c.paired) results.pairs = {{"r", "rb", 0}};
   return results;
 }
@@ -89,7 +89,7 @@ TEST(UtxoDerivedValues, BackContentOnlyForAPairedCaseRoot) {
   results.groups.clear();
   EXPECT_EQ(viewer::derive_utxo_values(results, std::nullopt, false).back_content_id, std::nullopt);
 
-  results.root_spec = js::Json::object();
+  results.root_spec = model::SpecRecord{};
   results.placements = {{"r", 0, 0}, {"x", 1, 700}};
   EXPECT_EQ(viewer::derive_utxo_values(results, std::nullopt, false).back_content_id, std::nullopt);
 }

@@ -396,7 +396,7 @@ TEST(UtxoLoader, UnconfirmedOrMissingSpecsLeaveMembersWithoutSpec) {
   // Only e confirms its spec; without `spec` the whole wrapper is its record.
   EXPECT_EQ(loaded.rootId, "e");
   ASSERT_TRUE(loaded.root_spec);
-  EXPECT_EQ(js::at_path(*loaded.root_spec, "source.specId")->get<std::string>(), "e");
+  EXPECT_EQ(loaded.root_spec->slots.size(), 1u);
   EXPECT_EQ(loaded.placements.size(), 5u);
 }
 
@@ -427,7 +427,7 @@ TEST_P(UtxoLoaderRoot, IsTheFirstThatQualifies) {
   EXPECT_EQ(loaded.rootId, GetParam().root);
   if (GetParam().root) {
     std::size_t at = static_cast<std::size_t>(std::find(ids.begin(), ids.end(), *GetParam().root) - ids.begin());
-    EXPECT_EQ(loaded.root_spec, GetParam().specs[at]);
+    EXPECT_EQ(loaded.root_spec, model::read_spec_record(GetParam().specs[at]));
   } else {
     EXPECT_EQ(loaded.root_spec, std::nullopt);
   }

@@ -14,7 +14,7 @@ using Ids = std::vector<std::string>;
 
 namespace {
 
-constexpr const char* marked_back = R"(<meta name="velkor:side" content="back">)";
+constexpr const char* back_marker = R"(<meta name="velkor:side" content="back">)";
 
 struct Inscription {
   std::string id;
@@ -24,7 +24,7 @@ struct Inscription {
 };
 
 const js::Json case_layout = {{"layoutName", "CASE"}, {"slots", {{{"x", 0}}}}};
-const js::Json suitcase = {{"runtime", {{"component", "suitcase-album"}}}};
+const js::Json suitcase_album = {{"runtime", {{"component", "suitcase-album"}}}};
 
 class UtxoViewTest : public testing::Test {
  protected:
@@ -134,7 +134,7 @@ TEST_F(UtxoViewTest, TheLoadingBoxCountsTheAnswersOnceTheLoadKnowsItsSize) {
   respond("/content-offsets/", R"({"entries":[{"id":"a","offset":0},{"id":"b","offset":0},{"id":"c","offset":9}]})");
   app.flush();
   EXPECT_EQ(box_text(), "Loading UTXO… 0 / 4");  // two side reads and two specs
-  respond("/inscription/b?raw=1", marked_back);
+  respond("/inscription/b?raw=1", back_marker);
   app.flush();
   EXPECT_EQ(box_text(), "Loading UTXO… 1 / 4");
   respond("/inscription/a?raw=1", "");
@@ -212,7 +212,7 @@ TEST_F(UtxoViewTest, PreviewAndViewerOnlyHideTheModeBar) {
 
 TEST_F(UtxoViewTest, CaseRootWithPairIsASlabWithACaseBack) {
   show(props());
-  answer({{"front", 0, case_layout}, {"back", 0, nullptr, marked_back}, {"other", 600}});
+  answer({{"front", 0, case_layout}, {"back", 0, nullptr, back_marker}, {"other", 600}});
   NodeId slab = app.dom.first_by_class("two-sided-slab");
   ASSERT_NE(slab, 0u);
   NodeId case_back = app.dom.first_by_class("velkor-case-back");
@@ -233,7 +233,7 @@ TEST_F(UtxoViewTest, CaseRootWithPairIsASlabWithACaseBack) {
 
 TEST_F(UtxoViewTest, CaseBackWithoutOtherContentAsksForNoMetadata) {
   show(props());
-  answer({{"front", 0, case_layout}, {"back", 0, nullptr, marked_back}});
+  answer({{"front", 0, case_layout}, {"back", 0, nullptr, back_marker}});
   ASSERT_NE(app.dom.first_by_class("velkor-case-back"), 0u);
   EXPECT_FALSE(has_open("/content-info/"));
   EXPECT_FALSE(has_open("/collection-meta/"));
@@ -241,7 +241,7 @@ TEST_F(UtxoViewTest, CaseBackWithoutOtherContentAsksForNoMetadata) {
 
 TEST_F(UtxoViewTest, PairedItemThatIsNotTheRootShowsItsCompositionAndPlainBack) {
   show(props());
-  answer({{"root", 0, case_layout}, {"item", 500}, {"item-back", 500, nullptr, marked_back}});
+  answer({{"root", 0, case_layout}, {"item", 500}, {"item-back", 500, nullptr, back_marker}});
   EXPECT_EQ(app.dom.first_by_class("two-sided-slab"), 0u) << "the root has no pair of its own";
   click("Single");
   EXPECT_EQ(framed(), (Ids{"root"})) << "a root without a pair is its plain frame when selected";
@@ -255,7 +255,7 @@ TEST_F(UtxoViewTest, PairedItemThatIsNotTheRootShowsItsCompositionAndPlainBack) 
 
 TEST_F(UtxoViewTest, SlabKeepsItsTurnWhileItStaysASlab) {
   show(props());
-  answer({{"front", 0, case_layout}, {"back", 0, nullptr, marked_back}, {"other", 600}});
+  answer({{"front", 0, case_layout}, {"back", 0, nullptr, back_marker}, {"other", 600}});
   flip_slab();
   EXPECT_EQ(slab_turn(), "rotateY(180deg)");
   click("Single");
@@ -268,7 +268,7 @@ TEST_F(UtxoViewTest, SlabKeepsItsTurnWhileItStaysASlab) {
 TEST_F(UtxoViewTest, RuntimeRootFollowsTheSwitch) {
   js::Json album = {{"kind", "Album"}, {"slots", js::Json::array()}};
   show(props());
-  answer({{"s", 0, suitcase}, {"t", 100, album}});
+  answer({{"s", 0, suitcase_album}, {"t", 100, album}});
   EXPECT_EQ(badge(), "");
   EXPECT_EQ(app.dom.first_by_class("suitcase-runtime"), 0u);
   EXPECT_TRUE(has_open("/content-composition/s"));

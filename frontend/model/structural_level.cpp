@@ -1,6 +1,6 @@
-#include "viewer/structural_level.h"
+#include "model/structural_level.h"
 
-namespace velkor::viewer {
+namespace velkor::model {
 
 namespace {
 
@@ -115,4 +115,4 @@ std::string level_text(const js::Json* value) {
   return upper(js::trim(js::to_text(*value)));
 }
 
-}  // namespace velkor::viewer
+}  // namespace velkor::model

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "structural_printers.h"
-#include "viewer/structural_group_reader.h"
-#include "viewer/structural_relation_reader.h"
+#include "model/structural_group_reader.h"
+#include "model/structural_relation_reader.h"
+#include "viewer/structural_printers.h"
 
 using namespace velkor;
 using model::GroupDeclaration;
@@ -23,7 +23,7 @@ class GroupReader : public testing::TestWithParam<GroupCase> {};
 
 TEST_P(GroupReader, ReadsDeclaration) {
   js::Json spec = json(GetParam().spec);
-  EXPECT_EQ(viewer::read_group_declaration(&spec), GetParam().expected);
+  EXPECT_EQ(model::read_group_declaration(&spec), GetParam().expected);
 }
 
 const model::GroupDeclaration parent_b{"B", 3, model::Side::After, "C"};
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"NotAnObject", R"([1,2,3])", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GroupReaderAbsent, NoSpecGivesNothing) { EXPECT_EQ(viewer::read_group_declaration(nullptr), std::nullopt); }
+TEST(GroupReaderAbsent, NoSpecGivesNothing) { EXPECT_EQ(model::read_group_declaration(nullptr), std::nullopt); }
 
 struct RelationCase {
   const char* name;
@@ -105,7 +105,7 @@ class RelationReader : public testing::TestWithParam<RelationCase> {};
 
 TEST_P(RelationReader, ReadsRelation) {
   js::Json spec = json(GetParam().spec);
-  EXPECT_EQ(viewer::read_relation(&spec), GetParam().expected);
+  EXPECT_EQ(model::read_relation(&spec), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,6 +168,6 @@ INSTANTIATE_TEST_SUITE_P(
                      std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RelationReaderAbsent, NoSpecGivesNothing) { EXPECT_EQ(viewer::read_relation(nullptr), std::nullopt); }
+TEST(RelationReaderAbsent, NoSpecGivesNothing) { EXPECT_EQ(model::read_relation(nullptr), std::nullopt); }
 
 }  // namespace

@@ -4,15 +4,17 @@
 
 #include "core/js_value.h"
 
-namespace velkor::render {
+namespace velkor::model {
 
 struct AlbumParameters {
   double before = 1;          // pages drawn before the current one
   double after = 1;           // pages drawn after it
   double turnAngle = -108;    // degrees by which the open cover and turned pages swing
   double perspective = 1900;  // canvas units
+
+  bool operator==(const AlbumParameters&) const = default;
 };
 
 AlbumParameters read_album_parameters(const js::Json& spec);
 
-}  // namespace velkor::render
+}  // namespace velkor::model

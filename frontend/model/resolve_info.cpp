@@ -1,6 +1,6 @@
-#include "viewer/resolve_info.h"
+#include "model/resolve_info.h"
 
-namespace velkor::viewer {
+namespace velkor::model {
 
 namespace {
 
@@ -66,4 +66,4 @@ model::InfoRecord info_from_resolve(const js::Json& result) {
   return record;
 }
 
-}  // namespace velkor::viewer
+}  // namespace velkor::model

@@ -1,8 +1,8 @@
-#include "render/runtime_parameter.h"
+#include "model/runtime_parameter.h"
 
 #include <cmath>
 
-namespace velkor::render {
+namespace velkor::model {
 
 double number_parameter(const js::Json* record, std::string_view path, double fallback) {
   const js::Json* value = js::at_path(record, path);
@@ -11,4 +11,4 @@ double number_parameter(const js::Json* record, std::string_view path, double fa
   return std::isfinite(number) ? number : fallback;
 }
 
-}  // namespace velkor::render
+}  // namespace velkor::model

@@ -7,11 +7,11 @@
 #include "core/js_value.h"
 #include "model/structural_types.h"
 
-namespace velkor::viewer {
+namespace velkor::model {
 
-std::optional<model::GroupDeclaration> read_group_declaration(const js::Json* spec);
+std::optional<GroupDeclaration> read_group_declaration(const js::Json* spec);
 
 // "+" or "-" exactly, untrimmed.
-std::optional<model::Side> side_of(const js::Json* value);
+std::optional<Side> side_of(const js::Json* value);
 
-}  // namespace velkor::viewer
+}  // namespace velkor::model

@@ -4,8 +4,8 @@
 #include "core/js_value.h"
 #include "model/info_record.h"
 
-namespace velkor::viewer {
+namespace velkor::model {
 
-model::InfoRecord info_from_resolve(const js::Json& result);
+InfoRecord info_from_resolve(const js::Json& result);
 
-}  // namespace velkor::viewer
+}  // namespace velkor::model

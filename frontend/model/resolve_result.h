@@ -1,5 +1,6 @@
 #pragma once
-// A resolve answer, read once when it arrives: what the stage shows and where the address points.
+// The resolve body, read once where it arrives: whether it found something, what the stage shows and where
+// the address points.
 
 #include <optional>
 #include <string>
@@ -7,17 +8,18 @@
 #include "core/js_value.h"
 #include "model/info_record.h"
 
-namespace velkor::viewer {
+namespace velkor::model {
 
-struct ResolvedInput {
+struct ResolveResult {
   bool ok = false;                          // a true-ish "ok": anything else shows nothing
+  std::optional<std::string> error;         // a true-ish "error", as text: the failure shown
   std::optional<std::string> utxo;          // a true-ish "utxo": its output view
   std::optional<std::string> shown;         // else the composition of "rootId", else "id", when either is true-ish
   std::optional<std::string> address_utxo;  // the address's ?utxo= (for "kind": "utxo")
   std::optional<std::string> address_id;    // else its ?id=
-  model::InfoRecord info;                   // what the info panel shows
+  InfoRecord info;                          // what the info panel shows
 };
 
-ResolvedInput read_resolved_input(const js::Json& result);
+ResolveResult read_resolve_result(const js::Json& body);
 
-}  // namespace velkor::viewer
+}  // namespace velkor::model

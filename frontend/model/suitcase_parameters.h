@@ -5,7 +5,7 @@
 
 #include "core/js_value.h"
 
-namespace velkor::render {
+namespace velkor::model {
 
 struct SuitcaseParameters {
   double closedAngle = -180;
@@ -19,10 +19,12 @@ struct SuitcaseParameters {
   double itemWidth = 400;
   double itemHeight = 70;
   double stepY = 55.6363636364;
+
+  bool operator==(const SuitcaseParameters&) const = default;
 };
 
 // Lid and shelf come from `runtime`, or from `render.runtime` only when
 // `runtime` is absent or null; the storage from `render.storage.geometry`.
 SuitcaseParameters read_suitcase_parameters(const js::Json& spec);
 
-}  // namespace velkor::render
+}  // namespace velkor::model

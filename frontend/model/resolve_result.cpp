@@ -1,12 +1,13 @@
-#include "viewer/resolved_input.h"
+#include "model/resolve_result.h"
 
-#include "viewer/resolve_info.h"
+#include "model/resolve_info.h"
 
-namespace velkor::viewer {
+namespace velkor::model {
 
-ResolvedInput read_resolved_input(const js::Json& result) {
-  ResolvedInput read;
+ResolveResult read_resolve_result(const js::Json& result) {
+  ResolveResult read;
   read.ok = js::truthy(js::member(result, "ok"));
+  if (const js::Json* error = js::member(result, "error"); js::truthy(error)) read.error = js::to_text(*error);
   const js::Json* utxo = js::member(result, "utxo");
   const js::Json* id = js::member(result, "id");
   if (js::truthy(utxo)) {
@@ -24,4 +25,4 @@ ResolvedInput read_resolved_input(const js::Json& result) {
   return read;
 }
 
-}  // namespace velkor::viewer
+}  // namespace velkor::model

@@ -1,11 +1,11 @@
-#include "render/suitcase_parameters.h"
+#include "model/suitcase_parameters.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "render/runtime_parameter.h"
+#include "model/runtime_parameter.h"
 
-namespace velkor::render {
+namespace velkor::model {
 
 SuitcaseParameters read_suitcase_parameters(const js::Json& spec) {
   SuitcaseParameters p;
@@ -33,4 +33,4 @@ SuitcaseParameters read_suitcase_parameters(const js::Json& spec) {
   return p;
 }
 
-}  // namespace velkor::render
+}  // namespace velkor::model

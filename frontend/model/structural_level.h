@@ -7,7 +7,7 @@
 
 #include "core/js_value.h"
 
-namespace velkor::viewer {
+namespace velkor::model {
 
 // A text with at least one non-white-space character, trimmed and upper-cased; none otherwise.
 std::optional<std::string> declared_level(const js::Json* value);
@@ -15,4 +15,4 @@ std::optional<std::string> declared_level(const js::Json* value);
 // Any value converted to text (absent or null: empty), trimmed and upper-cased.
 std::string level_text(const js::Json* value);
 
-}  // namespace velkor::viewer
+}  // namespace velkor::model

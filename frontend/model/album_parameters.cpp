@@ -1,8 +1,8 @@
-#include "render/album_parameters.h"
+#include "model/album_parameters.h"
 
-#include "render/runtime_parameter.h"
+#include "model/runtime_parameter.h"
 
-namespace velkor::render {
+namespace velkor::model {
 
 AlbumParameters read_album_parameters(const js::Json& spec) {
   AlbumParameters p;
@@ -14,4 +14,4 @@ AlbumParameters read_album_parameters(const js::Json& spec) {
   return p;
 }
 
-}  // namespace velkor::render
+}  // namespace velkor::model

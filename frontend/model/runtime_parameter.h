@@ -6,8 +6,8 @@
 
 #include "core/js_value.h"
 
-namespace velkor::render {
+namespace velkor::model {
 
 double number_parameter(const js::Json* record, std::string_view path, double fallback);
 
-}  // namespace velkor::render
+}  // namespace velkor::model

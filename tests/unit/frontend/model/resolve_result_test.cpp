@@ -1,4 +1,4 @@
-#include "viewer/resolved_input.h"
+#include "model/resolve_result.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,13 @@
 
 using namespace velkor;
 
-TEST(ResolvedInput, ReadsOddAnswersWithTheirFallbacks) {
+TEST(ResolveResult, ReadsOddAnswersWithTheirFallbacks) {
   using Text = std::optional<std::string>;
   struct Case {
     const char* answer;
     bool ok;
     Text utxo, shown, address_utxo, address_id;
+    Text error = {};
   };
   const Case cases[] = {
       {R"({"ok": true, "kind": "utxo", "utxo": "abc:0", "id": "x"})", true, "abc:0", {}, "abc:0", {}},
@@ -25,13 +26,19 @@ TEST(ResolvedInput, ReadsOddAnswersWithTheirFallbacks) {
       {R"({"ok": "yes", "utxo": "", "id": ""})", true, {}, {}, {}, {}},
       {R"({"ok": false, "kind": "utxo", "utxo": "abc:0"})", false, "abc:0", {}, "abc:0", {}},
       {R"({"ok": 0})", false, {}, {}, {}, {}},
+      {R"({"ok": null, "error": "Not found"})", false, {}, {}, {}, {}, "Not found"},
+      {R"({"error": 404})", false, {}, {}, {}, {}, "404"},
+      {R"({"ok": false, "error": ""})", false, {}, {}, {}, {}},
+      {R"({"ok": false, "error": null})", false, {}, {}, {}, {}},
+      {R"(["ok"])", false, {}, {}, {}, {}},
   };
   for (const Case& c : cases) {
-    viewer::ResolvedInput read = viewer::read_resolved_input(*js::parse(c.answer));
+    model::ResolveResult read = model::read_resolve_result(*js::parse(c.answer));
     EXPECT_EQ(read.ok, c.ok) << c.answer;
     EXPECT_EQ(read.utxo, c.utxo) << c.answer;
     EXPECT_EQ(read.shown, c.shown) << c.answer;
     EXPECT_EQ(read.address_utxo, c.address_utxo) << c.answer;
     EXPECT_EQ(read.address_id, c.address_id) << c.answer;
+    EXPECT_EQ(read.error, c.error) << c.answer;
   }
 }

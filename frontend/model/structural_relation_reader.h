@@ -7,8 +7,8 @@
 #include "core/js_value.h"
 #include "model/structural_types.h"
 
-namespace velkor::viewer {
+namespace velkor::model {
 
-std::optional<model::Relation> read_relation(const js::Json* spec);
+std::optional<Relation> read_relation(const js::Json* spec);
 
-}  // namespace velkor::viewer
+}  // namespace velkor::model
