@@ -10,7 +10,6 @@
 
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -62,9 +61,6 @@ class ApiClient {
   ApiSettings settings_;
   std::optional<std::string> token_origin_;  // of the base URL the settings' token came with
   std::optional<std::string> saved_origin_;
-  // Origins the relay said it does not serve (the host holds no token for them), so that their requests skip it
-  // until the settings change or the host hands out a token for them.
-  mutable std::set<std::string, std::less<>> relay_refused_;
 };
 
 }  // namespace velkor::api
