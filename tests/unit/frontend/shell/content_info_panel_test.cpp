@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/line_text.h"
 #include "shell/content_info_panel.h"
 #include "shell/info_value.h"
 #include "shell/inscription_id.h"
@@ -336,9 +337,9 @@ TEST(InfoValue, ShowsTextsNumbersAndBooleansAndADashForEverythingElse) {
   };
   for (const auto& [json, shown] : cases) {
     auto value = js::parse(json);
-    EXPECT_EQ(shell::info_value(&*value), shown) << json;
+    EXPECT_EQ(shell::info_value(model::line_text(&*value)), shown) << json;
   }
-  EXPECT_EQ(shell::info_value(nullptr), "\u2014");
+  EXPECT_EQ(shell::info_value(model::line_text(nullptr)), "\u2014");
 }
 
 TEST(InscriptionId, AcceptsOnlyTheExactForm) {
