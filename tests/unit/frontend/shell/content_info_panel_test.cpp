@@ -134,6 +134,26 @@ TEST_F(ContentInfoPanelTest, EveryCopyButtonIsNamedWithTheWordsItShows) {
   EXPECT_EQ(app.dom.attribute(json, "aria-label"), "Copied");
 }
 
+// The copied record holds the bodies as they came, even where the cards show nothing of them.
+TEST_F(ContentInfoPanelTest, CopyAsJsonCopiesTheBodiesUnchanged) {
+  show(id_a, id_root);
+  respond("content-spec", 200, "false");  // not true-ish: the inscription's own spec stays shown
+  respond("content-info", 200, R"({"head": {"number": 5.0}, "spec": 0})");
+  EXPECT_EQ(row("Velkor Spec", "Detected"), "no");
+  testkit::click(app.dom, app.dom.by_class("viewer-copy-button")[1]);
+  app.flush();
+  EXPECT_EQ(app.window.clipboard, (std::vector<std::string>{R"({
+  "contentInfo": {
+    "head": {
+      "number": 5.0
+    },
+    "spec": 0
+  },
+  "id": ")" + id_a + R"(",
+  "spec": 0
+})"}));
+}
+
 TEST_F(ContentInfoPanelTest, AnIdIsTrimmedAndRequestedAsWrittenInEitherLetterCase) {
   std::string upper = "2ED118DB6EAEF7E4A1B93A98BBF566919865D4A19245244CA25DF2591FE8A06AI12";
   show(" \t" + upper + "\n ");
