@@ -34,11 +34,17 @@ Element card(const char* title) {
 // The note's colour comes from the style sheet: it must read on the panel's dark surface.
 Element note(std::string text, const char* kind) { return h("div").cls(kind).text(std::move(text)); }
 
-// Everything the panel shows, as one JSON text.
+// Without a record every row is empty.
+const model::ContentInfo::PanelRows& panel_rows(const model::ContentInfo* info) {
+  static const model::ContentInfo::PanelRows none;
+  return info ? info->panel : none;
+}
+
+// Everything the panel shows, as one JSON text: the bodies as they came.
 std::string record_json(const InfoCardsModel& model) {
   js::Json record = {{"id", model.inscription_key},
-                     {"contentInfo", model.info ? *model.info : js::Json()},
-                     {"spec", model.spec_wrapper ? *model.spec_wrapper : js::Json()}};
+                     {"contentInfo", model.info ? model.info->shownJson : js::Json()},
+                     {"spec", model.spec_wrapper ? model.spec_wrapper->shownJson : js::Json()}};
   return record.dump(2, ' ', false, js::Json::error_handler_t::replace);
 }
 
@@ -49,13 +55,13 @@ Element content_card(const InfoCardsModel& model) {
   }
   if (model.loading) return shown.child(note("Loading\u2026", "velkor-info-note"));
   if (model.error) return shown.child(note(*model.error, "velkor-info-error"));
-  const js::Json* info = model.info;
-  shown.child(row("Name", info_value(js::at_path(info, "summary.name"))))
-      .child(row("Collection", info_value(js::at_path(info, "summary.collection"))))
-      .child(row("Inscription", info_value(js::at_path(info, "head.number"))))
+  const model::ContentInfo::PanelRows& rows = panel_rows(model.info);
+  shown.child(row("Name", info_value(rows.name)))
+      .child(row("Collection", info_value(rows.collection)))
+      .child(row("Inscription", info_value(rows.number)))
       .child(id_row("ID", model.inscription_key, Font::Monospace));
   // Last, so the rows keep their place in the card.
-  if (info) {
+  if (model.info) {
     shown.child(h("div")
                     .cls("velkor-info-actions")
                     .child(ui::view<CopyButton>({.text = record_json(model),
@@ -66,28 +72,30 @@ Element content_card(const InfoCardsModel& model) {
   return shown;
 }
 
-Element chain_card(const js::Json* info) {
-  const js::Json* satpoint = js::at_path(info, "head.satpoint");
+Element chain_card(const model::ContentInfo* info) {
+  const model::ContentInfo::PanelRows& rows = panel_rows(info);
   return card("On-chain / Technical")
-      .child(row("Type", info_value(js::at_path(info, "summary.kind"))))
-      .child(row("Postage", info_value(js::at_path(info, "summary.postage"))))
-      .child(row("Content type", info_value(js::at_path(info, "summary.content_type"))))
-      .child(id_row("UTXO / Output", info_value(js::at_path(info, "head.utxo")), Font::Inherited))
-      .child(row("Owner", info_value(js::at_path(info, "head.owner"))))
-      .child(row("Height", info_value(js::at_path(info, "head.height"))))
-      .child(row("Timestamp", info_value(js::at_path(info, "head.timestamp"))))
-      .child(id_row("Satpoint", js::present(satpoint) ? info_value(satpoint) : "-", Font::Monospace));
+      .child(row("Type", info_value(rows.kind)))
+      .child(row("Postage", info_value(rows.postage)))
+      .child(row("Content type", info_value(rows.contentType)))
+      .child(id_row("UTXO / Output", info_value(rows.utxo), Font::Inherited))
+      .child(row("Owner", info_value(rows.owner)))
+      .child(row("Height", info_value(rows.height)))
+      .child(row("Timestamp", info_value(rows.timestamp)))
+      // A hyphen, unlike the other rows, where there is no satpoint at all.
+      .child(id_row("Satpoint", rows.satpoint ? info_value(rows.satpoint) : "-", Font::Monospace));
 }
 
-Element spec_card(const std::string& spec_key, const js::Json* wrapper) {
-  const js::Json* spec = js::member(wrapper, "spec");
+Element spec_card(const std::string& spec_key, const model::SpecWrapper* wrapper) {
+  static const model::SpecWrapper none;
+  const model::SpecWrapper& shown = wrapper ? *wrapper : none;
   return card("Velkor Spec")
       .child(id_row("Root ID", spec_key.empty() ? no_value : spec_key, Font::Monospace))
-      .child(row("Detected", js::truthy(js::member(wrapper, "detected")) ? "yes" : "no"))
-      .child(row("Type", info_value(js::first_present(wrapper, {"meta.type", "spec.type"}))))
-      .child(row("Serial", info_value(js::first_present(wrapper, {"meta.serial", "spec.serial"}))))
-      .child(row("Layout", layout_value(spec)))
-      .child(row("Slots", info_value(js::member(spec, "slotCount"))));
+      .child(row("Detected", shown.detected ? "yes" : "no"))
+      .child(row("Type", info_value(shown.type)))
+      .child(row("Serial", info_value(shown.serial)))
+      .child(row("Layout", layout_value(shown.layout)))
+      .child(row("Slots", info_value(shown.slots)));
 }
 
 }  // namespace

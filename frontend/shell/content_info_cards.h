@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/js_value.h"
+#include "model/content_info.h"
 #include "ui/element.h"
 
 namespace velkor::shell {
@@ -12,8 +12,8 @@ namespace velkor::shell {
 struct InfoCardsModel {
   std::string inscription_key;
   std::string spec_key;
-  const js::Json* info = nullptr;          // the content-info record, when one is held
-  const js::Json* spec_wrapper = nullptr;  // the content-spec wrapper the third card describes
+  const model::ContentInfo* info = nullptr;          // the content-info record, when one is held
+  const model::SpecWrapper* spec_wrapper = nullptr;  // the spec wrapper the third card describes
   bool loading = false;
   std::optional<std::string> error;
 };

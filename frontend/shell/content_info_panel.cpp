@@ -2,6 +2,7 @@
 
 #include "api/json_response.h"
 #include "api/resource_paths.h"
+#include "core/js_value.h"
 #include "services/services.h"
 #include "shell/content_info_cards.h"
 #include "shell/inscription_id.h"
@@ -12,13 +13,12 @@ namespace velkor::shell {
 namespace {
 
 // What a failed content-info load shows.
-std::string info_failure(const api::JsonOutcome& outcome) {
+std::string info_failure(const api::JsonOutcome& outcome, const model::ContentInfo& read) {
   if (!outcome) {
     const std::string& description = outcome.error().description;
     return description.empty() ? std::string("Request failed.") : description;
   }
-  const js::Json* error = js::member(outcome.value().body, "error");
-  return js::truthy(error) ? js::to_text(*error) : "Request failed: " + std::to_string(outcome.value().status);
+  return read.error.value_or("Request failed: " + std::to_string(outcome.value().status));
 }
 
 bool succeeded(const api::JsonOutcome& outcome) { return outcome && outcome.value().ok; }
@@ -60,14 +60,15 @@ void ContentInfoPanel::show_number(std::optional<double> number) {
 void ContentInfoPanel::load_info(const std::string& key) {
   auto land = on_latest(info_loads_, [this](const api::ApiResult& result) {
     auto outcome = api::read_json(result);
+    model::ContentInfo read = outcome ? model::read_content_info(outcome.value().body) : model::ContentInfo{};
     if (succeeded(outcome)) {
-      info_ = std::move(outcome).value().body;
+      info_ = std::move(read);
     } else {
       info_.reset();
-      error_ = info_failure(outcome);
+      error_ = info_failure(outcome, read);
     }
     loading_ = false;
-    show_number(js::number_or_none(js::at_path(info_ ? &*info_ : nullptr, "head.number")));
+    show_number(info_ ? info_->number : std::nullopt);
   });
   show_number(std::nullopt);
   if (!is_inscription_id(key)) {
@@ -86,7 +87,10 @@ void ContentInfoPanel::load_root_spec(const Keys& keys) {
   auto land = on_latest(spec_loads_, [this](const api::ApiResult& result) {
     auto outcome = api::read_json(result);
     root_spec_.reset();
-    if (succeeded(outcome)) root_spec_ = std::move(outcome).value().body;
+    // A body that is not true-ish leaves the inscription's own spec shown.
+    if (succeeded(outcome) && js::truthy(outcome.value().body)) {
+      root_spec_ = model::read_spec_wrapper(outcome.value().body);
+    }
   });
   if (keys.spec == keys.inscription || !is_inscription_id(keys.spec)) {
     root_spec_.reset();
@@ -96,10 +100,9 @@ void ContentInfoPanel::load_root_spec(const Keys& keys) {
                                      {.cache = platform::CacheMode::NoStore}, std::move(land));
 }
 
-const js::Json* ContentInfoPanel::shown_spec(const Keys& keys) const {
-  if (keys.spec != keys.inscription && root_spec_ && js::truthy(*root_spec_)) return &*root_spec_;
-  const js::Json* own = info_ ? js::member(*info_, "spec") : nullptr;
-  return js::present(own) ? own : nullptr;
+const model::SpecWrapper* ContentInfoPanel::shown_spec(const Keys& keys) const {
+  if (keys.spec != keys.inscription && root_spec_) return &*root_spec_;
+  return info_ && info_->spec ? &*info_->spec : nullptr;
 }
 
 ui::Element ContentInfoPanel::render() {

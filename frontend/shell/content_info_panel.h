@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/js_value.h"
+#include "model/content_info.h"
 #include "ui/component.h"
 
 namespace velkor::shell {
@@ -35,10 +35,10 @@ class ContentInfoPanel : public ui::View<ContentInfoPanelProps> {
   void load_info(const std::string& key);
   void show_number(std::optional<double> number);
   void load_root_spec(const Keys& keys);
-  const js::Json* shown_spec(const Keys& keys) const;
+  const model::SpecWrapper* shown_spec(const Keys& keys) const;
 
-  std::optional<js::Json> info_;
-  std::optional<js::Json> root_spec_;
+  std::optional<model::ContentInfo> info_;
+  std::optional<model::SpecWrapper> root_spec_;  // held only when its body is true-ish
   bool loading_ = false;
   std::optional<std::string> error_;
   ui::LoadSequence info_loads_;

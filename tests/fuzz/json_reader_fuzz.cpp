@@ -11,6 +11,7 @@
 #include "model/content_spec.h"
 #include "model/content_summary.h"
 #include "model/resolve_result.h"
+#include "model/spec_wrapper.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     velkor::model::read_resolve_result(body);
     velkor::model::read_content_info(body);
     velkor::model::read_content_spec(body);
+    velkor::model::read_spec_wrapper(body);
     velkor::model::read_content_summary(body);
     velkor::model::read_content_composition(body);
     velkor::model::read_content_offsets(body);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/line_text.h"
 #include "shell/content_info_panel.h"
 #include "shell/info_value.h"
 #include "shell/inscription_id.h"
@@ -131,6 +132,26 @@ TEST_F(ContentInfoPanelTest, EveryCopyButtonIsNamedWithTheWordsItShows) {
   app.flush();
   EXPECT_EQ(app.dom.text_content(json), "Copied");
   EXPECT_EQ(app.dom.attribute(json, "aria-label"), "Copied");
+}
+
+// The copied record holds the bodies as they came, even where the cards show nothing of them.
+TEST_F(ContentInfoPanelTest, CopyAsJsonCopiesTheBodiesUnchanged) {
+  show(id_a, id_root);
+  respond("content-spec", 200, "false");  // not true-ish: the inscription's own spec stays shown
+  respond("content-info", 200, R"({"head": {"number": 5.0}, "spec": 0})");
+  EXPECT_EQ(row("Velkor Spec", "Detected"), "no");
+  testkit::click(app.dom, app.dom.by_class("viewer-copy-button")[1]);
+  app.flush();
+  EXPECT_EQ(app.window.clipboard, (std::vector<std::string>{R"({
+  "contentInfo": {
+    "head": {
+      "number": 5.0
+    },
+    "spec": 0
+  },
+  "id": ")" + id_a + R"(",
+  "spec": 0
+})"}));
 }
 
 TEST_F(ContentInfoPanelTest, AnIdIsTrimmedAndRequestedAsWrittenInEitherLetterCase) {
@@ -336,9 +357,9 @@ TEST(InfoValue, ShowsTextsNumbersAndBooleansAndADashForEverythingElse) {
   };
   for (const auto& [json, shown] : cases) {
     auto value = js::parse(json);
-    EXPECT_EQ(shell::info_value(&*value), shown) << json;
+    EXPECT_EQ(shell::info_value(model::line_text(&*value)), shown) << json;
   }
-  EXPECT_EQ(shell::info_value(nullptr), "\u2014");
+  EXPECT_EQ(shell::info_value(model::line_text(nullptr)), "\u2014");
 }
 
 TEST(InscriptionId, AcceptsOnlyTheExactForm) {
