@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/ascii_case.h"
+
 namespace velkor {
 
 struct Origin {
@@ -18,12 +20,6 @@ struct Origin {
 };
 
 namespace origin_detail {
-
-inline std::string lower(std::string_view text) {
-  std::string result(text);
-  std::transform(result.begin(), result.end(), result.begin(), [](unsigned char c) { return std::tolower(c); });
-  return result;
-}
 
 inline bool valid_scheme(std::string_view scheme) {
   if (scheme.empty() || !std::isalpha(static_cast<unsigned char>(scheme.front()))) return false;
@@ -74,7 +70,7 @@ inline std::optional<Origin> origin_of(std::string_view uri) {
   std::optional<origin_detail::Parts> parts = origin_detail::split(uri);
   if (!parts || !origin_detail::valid_scheme(parts->scheme) || parts->authority.empty()) return std::nullopt;
   if (parts->authority.find('@') != std::string_view::npos || parts->rest.starts_with('\\')) return std::nullopt;
-  return Origin{origin_detail::lower(parts->scheme), origin_detail::lower(parts->authority)};
+  return Origin{ascii_lower(parts->scheme), ascii_lower(parts->authority)};
 }
 
 // "scheme://authority", as a document's location.origin gives it.
@@ -92,9 +88,9 @@ inline bool has_origin(std::string_view uri, const Origin& origin) {
 inline std::optional<std::string> web_origin(std::string_view address) {
   std::optional<origin_detail::Parts> parts = origin_detail::split(address);
   if (!parts) return std::nullopt;
-  std::string scheme = origin_detail::lower(parts->scheme);
+  std::string scheme = ascii_lower(parts->scheme);
   if (scheme != "http" && scheme != "https") return std::nullopt;
-  std::string authority = origin_detail::lower(parts->authority);
+  std::string authority = ascii_lower(parts->authority);
   std::string_view view = authority;
   std::size_t colon = view.starts_with('[') ? view.find("]:") : view.rfind(':');
   if (colon != std::string_view::npos && view.starts_with('[')) ++colon;

@@ -1,6 +1,6 @@
 #pragma once
-// The content-spec body, read once where it arrives. Its readers take
-// different objects of it as the spec record, so it carries each by its use.
+// The content-spec body, read once where it arrives. The member reader and the
+// layout read different objects of the body, so it carries each, named by its use.
 
 #include <optional>
 #include <string>

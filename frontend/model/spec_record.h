@@ -45,7 +45,7 @@ bool is_case_layout(const SpecRecord& spec);
 
 RuntimeKind runtime_kind(const SpecRecord& spec);
 
-// A runtime component, or a non-empty slot list: the spec can be the root of a UTXO.
+// A runtime component, or a non-empty slot list: such content can be the root of a UTXO.
 bool qualifies_as_root(const SpecRecord& spec);
 
 }  // namespace velkor::model

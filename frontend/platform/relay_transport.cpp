@@ -1,19 +1,12 @@
 #include "platform/relay_transport.h"
 
-#include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "common/api_relay.h"
+#include "common/ascii_case.h"
 
 namespace velkor::platform {
 namespace {
-
-bool same_name(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
-}
 
 std::optional<HttpResult> received(HttpResult result) {
   if (!result) return result;
@@ -22,7 +15,7 @@ std::optional<HttpResult> received(HttpResult result) {
   if (outcome == api_relay::refused) return std::nullopt;
   if (outcome == api_relay::failed) return HttpResult(TransportFailure{std::move(response.body)});
   response.protocol = header_value(response.headers, api_relay::protocol_header);
-  std::erase_if(response.headers, [](const auto& h) { return same_name(h.first, api_relay::protocol_header); });
+  std::erase_if(response.headers, [](const auto& h) { return same_ascii_name(h.first, api_relay::protocol_header); });
   return HttpResult(std::move(response));
 }
 

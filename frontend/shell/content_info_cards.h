@@ -13,7 +13,7 @@ struct InfoCardsModel {
   std::string inscription_key;
   std::string spec_key;
   const model::ContentInfo* info = nullptr;          // the content-info record, when one is held
-  const model::SpecWrapper* spec_wrapper = nullptr;  // the spec wrapper the third card describes
+  const model::SpecWrapper* spec_wrapper = nullptr;  // the content-spec wrapper the third card describes
   bool loading = false;
   std::optional<std::string> error;
 };

@@ -2,23 +2,17 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "common/api_relay.h"
+#include "common/ascii_case.h"
 #include "common/token_travel.h"
 
 namespace velkor {
 namespace {
 
-std::string lower(std::string_view text) {
-  std::string result(text);
-  std::transform(result.begin(), result.end(), result.begin(), [](unsigned char c) { return std::tolower(c); });
-  return result;
-}
-
 const std::string* header(const HttpHeaders& headers, std::string_view name) {
   for (const auto& [key, value] : headers) {
-    if (lower(key) == lower(name)) return &value;
+    if (same_ascii_name(key, name)) return &value;
   }
   return nullptr;
 }
@@ -32,7 +26,7 @@ std::optional<std::string_view> path_on(const Origin& app_origin, std::string_vi
 
 // A path segment that a URL parser reads as "." or "..", in any spelling of the dots.
 bool dot_segment(std::string_view segment) {
-  std::string plain = lower(segment);
+  std::string plain = ascii_lower(segment);
   for (std::size_t at; (at = plain.find("%2e")) != std::string::npos;) plain.replace(at, 3, ".");
   return plain == "." || plain == "..";
 }
@@ -116,7 +110,7 @@ RelayAnswer passed_answer(IncomingResponse response) {
   RelayAnswer answer{response.status, {}, std::move(response.body)};
   for (std::string_view name : passed_response_headers) {
     for (const auto& [key, value] : response.headers) {
-      if (lower(key) == lower(name)) answer.headers.emplace_back(name, value);
+      if (same_ascii_name(key, name)) answer.headers.emplace_back(name, value);
     }
   }
   if (!response.protocol.empty()) {
