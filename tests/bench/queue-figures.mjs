@@ -4,7 +4,8 @@
 // elements, the script heap and the time from a key typed into the search field to the next paint.
 // Beside each, the baseline: the same document with the connection's protocol hidden from it (every resource
 // timing entry says http/1.1), so that it keeps six requests in flight, as it did before it read the protocol.
-// Beside the HTTP/2 figure, the browser's own floor: a bare page fetching the same 400 content specs, 100 at once.
+// Beside the figures for 400 over HTTP/2 and 24 over HTTP/1.1, the browser's own floor: a bare page fetching the
+// same content specs, 100 and six at once.
 // The browser is driven without its network domain (quiet-browser.mjs): a test driver's per-request reports
 // would add a third to every request's cost, which no user's browser pays.
 import { median } from './answer-probe.mjs';
@@ -69,6 +70,15 @@ async function bareFetches({ apiBase, output, inFlight: limit }) {
   return performance.now() - start;
 }
 
+// The median time a bare page in the same browser takes to fetch the output's content specs, `limit` at once.
+async function bare(page, stack, output, limit) {
+  const taken = [];
+  for (let run = 0; run < runs; run++) {
+    taken.push(await page.evaluate(bareFetches, { apiBase: stack.apiBase, output, inFlight: limit }));
+  }
+  return median(taken);
+}
+
 // Run in the page: notes, for each input event of the search field, the time from the event to the first task
 // after the next frame, which has then been painted.
 function watchTyping() {
@@ -127,16 +137,13 @@ async function figures() {
       };
       if (http2) {
         await times('h2of400', plain400, runs);
-        const floors = [];
-        for (let run = 0; run < runs; run++) {
-          floors.push(await pages[0][1].evaluate(bareFetches, { apiBase: stack.apiBase, output: plain400, inFlight: 100 }));
-        }
-        now.bareOf400 = median(floors);
+        now.bareOf400 = await bare(pages[0][1], stack, plain400, 100);
         await times('h2of2000', plain2000, 1);
         for (const [measured, page] of pages) Object.assign(measured, await afterLargeLoad(page));
       } else {
         await times('h1of400', plain400, runs);
         await times('h1of24', plain24, runs * 2 + 1);
+        now.bareOf24 = await bare(pages[0][1], stack, plain24, inFlight);
       }
     } finally {
       await browser.close();
@@ -160,6 +167,8 @@ console.log(`    the browser alone: a bare page fetching the 400 content specs, 
 console.log(`  400 over HTTP/1.1   ${ms(now.h1of400)}, ${(now.h1of400 / floorOf400).toFixed(2)}x the six-in-flight ` +
   `floor of ${ms(floorOf400)}; baseline ${ms(baseline.h1of400)} (${(baseline.h1of400 / floorOf400).toFixed(2)}x); goal <= 1.15x`);
 console.log(`  24 over HTTP/1.1    ${ms(now.h1of24)}; baseline ${ms(baseline.h1of24)}; goal <= 450 ms`);
+console.log(`    the browser alone: a bare page fetching the 24 content specs, ${inFlight} at once, ${ms(now.bareOf24)} ` +
+  `(${trips(now.bareOf24)}; four when nothing but the latency counts)`);
 console.log(`  2,000 over HTTP/2   ${ms(now.h2of2000)} (${trips(now.h2of2000)}); baseline ${ms(baseline.h2of2000)}`);
 console.log(`    elements in the document ${now.elements} (baseline ${baseline.elements}); ` +
   `script heap ${(now.heap / 1048576).toFixed(1)} MB (baseline ${(baseline.heap / 1048576).toFixed(1)} MB)`);
