@@ -22,9 +22,16 @@ ApiClient::ApiClient(platform::HttpTransport& transport, platform::HostBridge& h
                      platform::RelayTransport* relay)
     : transport_(transport), host_(host), relay_(relay), defaults_(std::move(defaults)) {
   settings_.baseUrl = defaults_.baseUrl;
+  if (relay_) host_.watch_tokens([this] { tokens_changed(); });
+}
+
+void ApiClient::tokens_changed() {
+  relay_refused_.clear();
+  ++tokens_seen_;
 }
 
 void ApiClient::updateSettings(const SettingsUpdate& fields) {
+  relay_refused_.clear();
   if (fields.provider) settings_.provider = *fields.provider;
   if (fields.baseUrl) settings_.baseUrl = *fields.baseUrl;
   if (fields.token) {
@@ -47,9 +54,13 @@ void ApiClient::bearerToken(std::string_view url, std::function<void(std::string
     return;
   }
   platform::TokenQuery query{*origin, origin == saved_origin_};
-  host_.read_token(query, [done = std::move(done)](platform::HostResult<std::optional<std::string>> result) {
-    done(result && result.value() ? js::trim(*result.value()) : std::string());
-  });
+  host_.read_token(
+      query, [this, origin = *origin, done = std::move(done)](platform::HostResult<std::optional<std::string>> result) {
+        std::string token = result && result.value() ? js::trim(*result.value()) : std::string();
+        // A token kept by earlier versions is bound to its origin on this read: the relay serves it from now on.
+        if (!token.empty()) relay_refused_.erase(origin);
+        done(std::move(token));
+      });
 }
 
 std::string ApiClient::own_token(const std::optional<std::string>& origin) const {
@@ -75,20 +86,19 @@ std::string ApiClient::apiUrl(std::string_view path) const {
 void ApiClient::apiRequest(std::string_view path, RequestOptions options, ApiCallback done) const {
   platform::HttpRequest request{apiUrl(path), std::move(options.headers), options.cache};
   std::optional<std::string> origin = web_origin(request.url);
-  if (!relay_ || !host_.reachable() || !origin || !token_may_travel_to(*origin)) {
+  if (!relay_ || !host_.reachable() || !origin || !token_may_travel_to(*origin) || relay_refused_.contains(*origin)) {
     send_direct(std::move(request), std::move(done));
     return;
   }
   platform::HttpRequest relayed = request;
   if (std::string own = own_token(origin); !own.empty()) set_bearer(relayed.headers, own);
   // The relay serves only an API the host holds a token for: any other goes as it always did.
-  relay_->send(std::move(relayed), [this, request = std::move(request),
+  relay_->send(std::move(relayed), [this, origin = *origin, seen = tokens_seen_, request = std::move(request),
                                     done = std::move(done)](std::optional<platform::HttpResult> answer) mutable {
-    if (answer) {
-      done(std::move(*answer));
-    } else {
-      send_direct(std::move(request), std::move(done));
-    }
+    if (answer) return done(std::move(*answer));
+    // A refusal sent before the host's tokens last changed says nothing of them now.
+    if (seen == tokens_seen_) relay_refused_.insert(std::move(origin));
+    send_direct(std::move(request), std::move(done));
   });
 }
 

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,8 @@ using ApiCallback = std::function<void(ApiResult)>;
 
 class ApiClient {
  public:
-  // `relay`, when given, is tried first while the host is reachable.
+  // `relay`, when given, is tried first while the host is reachable; the client then hears from `host` when
+  // its stored tokens change, so both must outlive it.
   ApiClient(platform::HttpTransport& transport, platform::HostBridge& host, ApiDefaults defaults,
             platform::RelayTransport* relay = nullptr);
 
@@ -61,6 +63,14 @@ class ApiClient {
   ApiSettings settings_;
   std::optional<std::string> token_origin_;  // of the base URL the settings' token came with
   std::optional<std::string> saved_origin_;
+  // The host's stored tokens changed: every origin may be served by the relay again.
+  void tokens_changed();
+
+  // Origins the relay said it does not serve (the host holds no token for them), so that their requests skip it
+  // until the settings or the host's tokens change, or the host hands out a token for them.
+  mutable std::set<std::string, std::less<>> relay_refused_;
+  // How many changes of the host's tokens the client has heard of.
+  std::size_t tokens_seen_ = 0;
 };
 
 }  // namespace velkor::api

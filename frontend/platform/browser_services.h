@@ -54,6 +54,7 @@ class DesktopHostBridge final : public HostBridge {
   void read_token(const TokenQuery& query, std::function<void(HostResult<std::optional<std::string>>)> done) override;
   void store_token(std::optional<BoundToken> token, std::function<void(HostResult<Done>)> done) override;
   bool reachable() const override;
+  void watch_tokens(std::function<void()> changed) override;
   void take_launch_requests(std::function<void(LaunchRequest)> each) override;
   void save_stage_picture(ui::Rect area, const std::string& name,
                           std::function<void(HostResult<std::optional<std::string>>)> done) override;
@@ -62,6 +63,7 @@ class DesktopHostBridge final : public HostBridge {
 
   void answer(const std::string& detail);
   void launched(const std::string& detail);
+  void tokens_changed() const;
 
  private:
   // Sends one operation; `done` hears the host's answer as the operation reads it.
@@ -73,6 +75,7 @@ class DesktopHostBridge final : public HostBridge {
   std::map<int, Reply> pending_;
   bool listening_ = false;
   std::function<void(LaunchRequest)> launch_listener_;
+  std::function<void()> tokens_watch_;
   // Pushed launches wait until the first start's request has been answered.
   bool first_launch_answered_ = false;
   std::vector<LaunchRequest> early_launches_;

@@ -45,6 +45,7 @@ class StartHost final : public HostBridge {
   void read_token(const TokenQuery& query, std::function<void(HostResult<std::optional<std::string>>)> done) override;
   void store_token(std::optional<BoundToken> token, std::function<void(HostResult<Done>)> done) override;
   bool reachable() const override { return true; }
+  void watch_tokens(std::function<void()>) override {}
   void take_launch_requests(std::function<void(LaunchRequest)> each) override;
   void save_stage_picture(ui::Rect area, const std::string& name,
                           std::function<void(HostResult<std::optional<std::string>>)> done) override;

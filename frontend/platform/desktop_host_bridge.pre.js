@@ -6,6 +6,11 @@ Module['velkorListenHost'] = () => {
   });
 };
 
+// Changes of the host's stored tokens, pushed by the host whoever made them.
+Module['velkorListenTokenChanges'] = () => {
+  document.addEventListener('velkor:host-tokens-changed', () => Module['velkorHostTokensChanged']());
+};
+
 // Later starts of the program, pushed by the host.
 Module['velkorListenLaunches'] = () => {
   document.addEventListener('velkor:host-launch', (event) => {

@@ -15,6 +15,8 @@ void host_answered(val detail) { DesktopHostBridge::instance().answer(detail.as<
 
 void host_launched(val detail) { DesktopHostBridge::instance().launched(detail.as<std::string>()); }
 
+void host_tokens_changed() { DesktopHostBridge::instance().tokens_changed(); }
+
 bool inside_host() {
   val root = val::global("document")["documentElement"];
   return !root.isNull() && root.call<bool>("hasAttribute", std::string("data-velkor-host"));
@@ -29,9 +31,20 @@ protocol::Area area_of(const ui::Rect& rect) { return {rect.x, rect.y, rect.widt
 EMSCRIPTEN_BINDINGS(velkor_host) {
   emscripten::function("velkorHostAnswer", &host_answered);
   emscripten::function("velkorHostLaunch", &host_launched);
+  emscripten::function("velkorHostTokensChanged", &host_tokens_changed);
 }
 
 bool DesktopHostBridge::reachable() const { return inside_host(); }
+
+void DesktopHostBridge::watch_tokens(std::function<void()> changed) {
+  if (!inside_host()) return;
+  if (!tokens_watch_) val::module_property("velkorListenTokenChanges")();
+  tokens_watch_ = std::move(changed);
+}
+
+void DesktopHostBridge::tokens_changed() const {
+  if (tokens_watch_) tokens_watch_();
+}
 
 DesktopHostBridge& DesktopHostBridge::instance() {
   static DesktopHostBridge bridge;

@@ -38,6 +38,9 @@ class HostBridge {
 
   // Whether the document runs inside the host, so that its operations can work.
   virtual bool reachable() const = 0;
+  // Runs `changed` each time the host's stored tokens change, whoever stored them; replaces the one given
+  // before. Never outside the host.
+  virtual void watch_tokens(std::function<void()> changed) = 0;
   // The first start's request once the host answers, then every later
   // start's, in order. Nothing outside the host.
   virtual void take_launch_requests(std::function<void(LaunchRequest)> each) = 0;

@@ -105,6 +105,7 @@ void ScriptedHost::store_token(std::optional<platform::BoundToken> token,
       return done(available ? platform::HostFailure{"keyring locked"} : unreachable());
     stored_token = token ? std::optional<std::string>(token->token) : std::nullopt;
     stored_origin = token ? std::optional<std::string>(token->origin) : std::nullopt;
+    tokens_changed();
     done(platform::Done{});
   });
 }

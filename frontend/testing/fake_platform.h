@@ -77,6 +77,7 @@ class ScriptedHost final : public platform::HostBridge {
   void store_token(std::optional<platform::BoundToken> token,
                    std::function<void(platform::HostResult<platform::Done>)> done) override;
   bool reachable() const override { return available; }
+  void watch_tokens(std::function<void()> changed) override { tokens_watch_ = std::move(changed); }
   void take_launch_requests(std::function<void(platform::LaunchRequest)> each) override;
   void save_stage_picture(ui::Rect area, const std::string& name,
                           std::function<void(platform::HostResult<std::optional<std::string>>)> done) override;
@@ -85,6 +86,10 @@ class ScriptedHost final : public platform::HostBridge {
 
   // A later start of the program, pushed to the document once it took the first.
   void launch(platform::LaunchRequest later);
+  // The stored tokens changed, as the host tells whoever stored them.
+  void tokens_changed() const {
+    if (tokens_watch_) tokens_watch_();
+  }
 
   std::size_t held() const { return queue_.size(); }
   void release_one();
@@ -94,6 +99,7 @@ class ScriptedHost final : public platform::HostBridge {
   void answer(std::function<void()> reply);
   std::deque<std::function<void()>> queue_;
   std::function<void(platform::LaunchRequest)> launch_listener_;
+  std::function<void()> tokens_watch_;
   bool first_launch_answered_ = false;
 };
 

@@ -33,4 +33,9 @@ const char* const launch_script = R"js(
   return true;
 )js";
 
+const char* const tokens_changed_script = R"js(
+  document.dispatchEvent(new CustomEvent('velkor:host-tokens-changed'));
+  return true;
+)js";
+
 }  // namespace velkor::gtk

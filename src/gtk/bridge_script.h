@@ -16,4 +16,7 @@ extern const char* const bridge_script;
 // "velkor:host-launch" event, as answers are dispatched.
 extern const char* const launch_script;
 
+// The body of a function run in the bridge's world: dispatches a "velkor:host-tokens-changed" event.
+extern const char* const tokens_changed_script;
+
 }  // namespace velkor::gtk

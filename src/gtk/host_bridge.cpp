@@ -49,14 +49,23 @@ HostBridge::~HostBridge() {
 }
 
 void HostBridge::push_launch(const std::string& detail) {
-  const char* shown = webkit_web_view_get_uri(view_);
-  if (!shown || !has_origin(shown, app_origin_)) return;
   GVariantDict arguments;
   g_variant_dict_init(&arguments, nullptr);
   g_variant_dict_insert(&arguments, "detail", "s", detail.c_str());
+  push(launch_script, g_variant_dict_end(&arguments));
+}
+
+void HostBridge::push_tokens_changed() { push(tokens_changed_script, nullptr); }
+
+void HostBridge::push(const char* script, GVariant* arguments) {
+  const char* shown = webkit_web_view_get_uri(view_);
+  if (!shown || !has_origin(shown, app_origin_)) {
+    if (arguments) g_variant_unref(g_variant_ref_sink(arguments));
+    return;
+  }
   // The event is all there is to it: the outcome is not awaited.
-  webkit_web_view_call_async_javascript_function(view_, launch_script, -1, g_variant_dict_end(&arguments), bridge_world,
-                                                 nullptr, nullptr, nullptr, nullptr);
+  webkit_web_view_call_async_javascript_function(view_, script, -1, arguments, bridge_world, nullptr, nullptr, nullptr,
+                                                 nullptr);
 }
 
 gboolean HostBridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,

@@ -22,8 +22,14 @@ class HostBridge {
 
   // Dispatches a later start's request to the app's document as a "velkor:host-launch" event.
   void push_launch(const std::string& detail);
+  // Tells the app's document, with a "velkor:host-tokens-changed" event, that the stored tokens may have changed.
+  void push_tokens_changed();
 
  private:
+  // Runs `script` in the bridge's world of the app's document with `arguments` (floating, or none); anything
+  // else the view shows hears nothing.
+  void push(const char* script, GVariant* arguments);
+
   static gboolean on_message(WebKitUserContentManager* content, JSCValue* message, WebKitScriptMessageReply* reply,
                              gpointer self);
 

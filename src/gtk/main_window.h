@@ -28,6 +28,7 @@ class MainWindow final : public HostDriver {
  private:
   void load_app_impl() override { guard_.load_app(); }
   void push_launch_impl(const std::string& launch) override { bridge_.push_launch(launch); }
+  void push_tokens_changed_impl() override { bridge_.push_tokens_changed(); }
   void bring_to_front_impl() override { gtk_window_present(window_.get()); }
   void ping_impl() override { content_watch_.ping(); }
   bool stop_content_impl() override;

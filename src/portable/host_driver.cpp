@@ -21,9 +21,10 @@ HostDriver::HostDriver(const PermissionSet& permissions, const Origin& app_origi
       launches_(std::move(first), [this](const LaunchRequest& later) { push_launch_impl(launch_text(later)); }) {}
 
 void HostDriver::start(HostServices services) {
-  dispatcher_.emplace(permissions_, BridgeDispatcher::Services{services.window, services.tokens, launches_,
-                                                               services.pictures, watchdog_});
-  if (services.http) relay_.emplace(app_origin_, services.tokens, *services.http);
+  tokens_.emplace(services.tokens, [this] { push_tokens_changed_impl(); });
+  dispatcher_.emplace(permissions_,
+                      BridgeDispatcher::Services{services.window, *tokens_, launches_, services.pictures, watchdog_});
+  if (services.http) relay_.emplace(app_origin_, *tokens_, *services.http);
   load_app_impl();
   schedule();
 }

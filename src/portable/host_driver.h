@@ -18,6 +18,7 @@
 #include "portable/not_responding_choice.h"
 #include "portable/stage_pictures.h"
 #include "portable/token_store.h"
+#include "portable/watched_token_store.h"
 #include "portable/window_operations.h"
 
 namespace velkor {
@@ -75,6 +76,8 @@ class HostDriver {
   virtual void load_app_impl() = 0;
   // Hands the app's document a later start's record, as JSON text.
   virtual void push_launch_impl(const std::string& launch) = 0;
+  // Tells the app's document that the stored tokens may have changed.
+  virtual void push_tokens_changed_impl() = 0;
   virtual void bring_to_front_impl() = 0;
   // Asks the content's process for an answer: ping_answered follows, never once the backend is gone.
   virtual void ping_impl() = 0;
@@ -93,6 +96,7 @@ class HostDriver {
   Clock clock_;
   LaunchQueue launches_;
   ContentWatchdog watchdog_;
+  std::optional<WatchedTokenStore> tokens_;
   std::optional<BridgeDispatcher> dispatcher_;
   std::optional<ApiRelay> relay_;
   bool warning_shown_ = false;

@@ -36,6 +36,8 @@ AppWindow::~AppWindow() { frame_.hold(nullptr); }
 
 void AppWindow::push_launch_impl(const std::string& launch) { view_->post(launch_message(launch)); }
 
+void AppWindow::push_tokens_changed_impl() { view_->post(tokens_changed_message()); }
+
 void AppWindow::arrange(const RECT& client) {
   if (!content_watch_) return;
   NotRespondingBar& bar = content_watch_->bar();

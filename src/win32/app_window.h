@@ -36,6 +36,7 @@ class AppWindow final : public WindowContent, public HostDriver {
  private:
   void load_app_impl() override { view_->load_app(); }
   void push_launch_impl(const std::string& launch) override;
+  void push_tokens_changed_impl() override;
   void bring_to_front_impl() override { frame_.bring_to_front(); }
   void ping_impl() override { content_watch_->ping(); }
   bool stop_content_impl() override { return content_watch_->stop(); }

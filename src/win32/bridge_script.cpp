@@ -19,4 +19,6 @@ std::string response_message(std::string_view answer) { return host_message("res
 
 std::string launch_message(std::string_view launch) { return host_message("launch", launch); }
 
+std::string tokens_changed_message() { return host_message("tokens", "changed"); }
+
 }  // namespace velkor::win32

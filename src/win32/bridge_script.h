@@ -1,6 +1,7 @@
 #pragma once
 // The document bridge in WebView2: the script added to every document, and the messages the host posts to it,
-// {"response": answer} and {"launch": record}, each carrying the JSON text the document reads.
+// {"response": answer}, {"launch": record} and {"tokens": "changed"}, the first two carrying the JSON text the
+// document reads.
 
 #include <string>
 #include <string_view>
@@ -19,5 +20,7 @@ std::string bridge_script(const Origin& app_origin);
 std::string response_message(std::string_view answer);
 // `launch` is a later start's record as JSON text.
 std::string launch_message(std::string_view launch);
+// Tells the document that the stored tokens may have changed.
+std::string tokens_changed_message();
 
 }  // namespace velkor::win32

@@ -32,11 +32,13 @@
     channel.postMessage(request);
   });
 
-  // The host's messages, {"response": text} or {"launch": text}, carry the JSON text the document reads.
+  // The host's messages, {"response": text} or {"launch": text}, carry the JSON text the document reads;
+  // {"tokens": "changed"} says that the stored tokens may have changed.
   channel.addEventListener('message', (event) => {
     const message = event.data;
     if (!message || typeof message !== 'object') return;
     if (typeof message.response === 'string') dispatch('velkor:host-response', message.response);
     if (typeof message.launch === 'string') dispatch('velkor:host-launch', message.launch);
+    if (message.tokens === 'changed') document.dispatchEvent(new CustomEvent('velkor:host-tokens-changed'));
   });
 }

@@ -36,7 +36,7 @@ class RecordingHost final : public HostDriver {
   std::vector<std::string> calls;  // loads, bringing forward and stops, in order
   int pings = 0;
   bool warning = false;         // whether the warning shows
-  std::vector<json> pushed;     // later starts, as the document reads them
+  std::vector<json> pushed;     // later starts, as the document reads them, and "tokens changed"
   std::optional<Moment> timer;  // the delay last asked for
   bool content_to_stop = true;  // whether stopping finds a process
   Moment now{1000};
@@ -44,6 +44,7 @@ class RecordingHost final : public HostDriver {
  private:
   void load_app_impl() override { calls.push_back("load"); }
   void push_launch_impl(const std::string& launch) override { pushed.push_back(json::parse(launch)); }
+  void push_tokens_changed_impl() override { pushed.push_back("tokens changed"); }
   void bring_to_front_impl() override { calls.push_back("front"); }
   void ping_impl() override { ++pings; }
   bool stop_content_impl() override {
@@ -115,6 +116,36 @@ TEST_F(Driver, CarriesOutOnlyTheMessagesOfTheAppsDocumentWhileItIsShown) {
 
   EXPECT_EQ(send(minimize), (json{{"id", 1}, {"ok", true}, {"result", nullptr}}));
   EXPECT_THAT(window.calls, ElementsAre("minimize"));
+}
+
+// The document remembers which APIs the relay refused for want of a token; whatever store went through the bridge,
+// it hears that the tokens may have changed before the store's answer, and a read changes nothing.
+TEST_F(Driver, TellsTheDocumentAfterEveryStoreOfATokenBeforeItsAnswer) {
+  std::vector<json> answers;
+  const auto store = [&](const json& params, int id) {
+    host.message(app_page, app_page, json{{"id", id}, {"method", "storeToken"}, {"params", params}}.dump(),
+                 [&](std::string text) {
+                   answers.push_back(json::parse(text));
+                   answers.back()["pushed before"] = host.pushed.size();
+                 });
+  };
+  store({{"token", "abc"}, {"origin", "https://a.example"}}, 1);
+  store({{"token", nullptr}}, 2);
+  host.message(
+      app_page, app_page,
+      json{{"id", 3}, {"method", "readToken"}, {"params", {{"origin", "https://a.example"}, {"saved", true}}}}.dump(),
+      [](std::string) {});
+  EXPECT_THAT(host.pushed, IsEmpty());
+
+  ASSERT_EQ(tokens.pending_stores.size(), 2u);
+  tokens.pending_stores[0](success());
+  tokens.pending_stores[1](Error{"keyring locked"});  // a store that failed may still have removed tokens
+  tokens.pending_reads.at(0)(std::optional<std::string>("abc"));
+  EXPECT_THAT(host.pushed, ElementsAre("tokens changed", "tokens changed"));
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0]["pushed before"], 1);
+  EXPECT_EQ(answers[1]["pushed before"], 2);
+  EXPECT_EQ(answers[1]["ok"], false);
 }
 
 TEST(DriverBeforeStart, RefusesMessagesItHasNoServicesFor) {

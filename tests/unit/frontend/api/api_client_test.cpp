@@ -249,6 +249,42 @@ TEST_F(RelayedApiClientTest, ARequestTheRelayRefusesGoesByTheTokenRuleAsOutsideT
   EXPECT_EQ(results[0].value().status, 200);
 }
 
+TEST_F(RelayedApiClientTest, AnOriginTheRelayRefusedGoesDirectlyUntilTheSettingsOrTheHostsTokensChange) {
+  const std::string direct = "https://velkor.io/api/viewer-api/content-info/a";
+  send("/api/content-info/a");
+  transport.respond(0, 403, "", {{"X-Velkor-Relay", "refused"}});
+  send("/api/content-info/a");
+  EXPECT_EQ(transport.urls(), (std::vector<std::string>{relayed_info, direct, direct}));
+
+  windowed.updateSettings({"velkor", "https://velkor.io", std::nullopt});
+  windowed.mark_saved_provider();
+  send("/api/content-info/a");
+  EXPECT_EQ(transport.urls().back(), relayed_info);
+  transport.respond(3, 403, "", {{"X-Velkor-Relay", "refused"}});
+
+  // A token kept by earlier versions is bound on the direct request's read; the relay serves it from then on.
+  host.stored_token = "kept";
+  send("/api/content-info/a");
+  EXPECT_EQ(transport.urls().back(), direct);
+  send("/api/content-info/a");
+  EXPECT_EQ(transport.urls().back(), relayed_info);
+  host.stored_token.reset();
+  transport.respond(transport.requests().size() - 1, 403, "", {{"X-Velkor-Relay", "refused"}});
+  send("/api/content-info/a");
+  EXPECT_EQ(transport.urls().back(), direct);
+
+  // The host says its tokens changed, whoever stored them: the relay is asked again. The refusal of a request
+  // sent before a change says nothing of the tokens after it.
+  host.tokens_changed();
+  send("/api/content-info/a");
+  const std::size_t before_change = transport.requests().size() - 1;
+  EXPECT_EQ(transport.urls().back(), relayed_info);
+  host.tokens_changed();
+  transport.respond(before_change, 403, "", {{"X-Velkor-Relay", "refused"}});
+  send("/api/content-info/a");
+  EXPECT_EQ(transport.urls().back(), relayed_info);
+}
+
 TEST_F(RelayedApiClientTest, TheSettingsOwnTokenTravelsInTheRelayedRequest) {
   windowed.updateSettings({"custom", "https://tested.example", " typed "});
   send("/api/content-info/a", {{}, {{"authorization", "Bearer caller"}}});
