@@ -46,7 +46,7 @@ function documentAt(origin, {top = true, channel = true, root = false} = {}) {
   const window = {location: {origin}, chrome: channel ? {webview} : undefined};
   window.top = top ? window : {};
   const events = [];
-  for (const name of ['velkor:host-response', 'velkor:host-launch']) {
+  for (const name of ['velkor:host-response', 'velkor:host-launch', 'velkor:host-tokens-changed']) {
     document.addEventListener(name, (event) => events.push([name, event.detail]));
   }
   new Function('window', 'document', 'MutationObserver', `(${scriptText})('velkor://app');`)(
@@ -86,17 +86,19 @@ test('requests that are not JSON text are refused in the page, never posted', ()
   }
 });
 
-test('answers and later starts come back as the events the document listens to, with their JSON text', () => {
+test('answers, later starts and token changes come back as the events the document listens to', () => {
   const page = documentAt('velkor://app');
   page.hostSends({response: '{"id":3,"ok":true,"result":{"maximized":false}}'});
   page.hostSends({launch: '{"input":"bc1qexample","apiBaseUrl":null}'});
+  page.hostSends({tokens: 'changed'});
   page.hostSends('not an object');
   page.hostSends(null);
   page.hostSends({unrelated: true});
-  page.hostSends({response: {id: 6}, launch: 42});
+  page.hostSends({response: {id: 6}, launch: 42, tokens: true});
   assert.deepEqual(page.events, [
     ['velkor:host-response', '{"id":3,"ok":true,"result":{"maximized":false}}'],
     ['velkor:host-launch', '{"input":"bc1qexample","apiBaseUrl":null}'],
+    ['velkor:host-tokens-changed', null],
   ]);
 });
 

@@ -15,7 +15,7 @@ namespace {
 
 const Origin app{"velkor", "app"};
 
-TEST(BridgeMessages, CarryTheJsonTextsOfAnswersAndLaterStarts) {
+TEST(BridgeMessages, CarryTheJsonTextsOfAnswersAndLaterStartsAndSayWhenTokensChanged) {
   const std::string answer = R"({"id":7,"ok":true,"result":null})";
   EXPECT_EQ(nlohmann::json::parse(response_message(answer)), (nlohmann::json{{"response", answer}}));
   const std::string later = launch_text({"bc1qexample", std::nullopt});
@@ -25,6 +25,7 @@ TEST(BridgeMessages, CarryTheJsonTextsOfAnswersAndLaterStarts) {
   auto record = nlohmann::json::parse(odd["launch"].get<std::string>());
   EXPECT_EQ(record["input"], "in\xEF\xBF\xBD");
   EXPECT_EQ(record["apiBaseUrl"], "https://api.example");
+  EXPECT_EQ(nlohmann::json::parse(tokens_changed_message()), (nlohmann::json{{"tokens", "changed"}}));
 }
 
 TEST(BridgeScript, IsTheScriptFileCalledWithTheAppsOrigin) {
