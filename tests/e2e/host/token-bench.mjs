@@ -2,8 +2,8 @@
 // own origin and the host relays them with the token, so no preflight is needed; before the relay every such
 // request carried `Authorization` across origins, so the web view sent a CORS preflight (OPTIONS) before it,
 // once per address unless an earlier answer might still be kept. That earlier path runs in the same bench (the
-// test build with its relay turned off: each request meets its refusal, a local round trip, and then goes as it
-// did before), against an API that lets preflight answers be kept
+// test build with its relay turned off: the first request to the API meets its refusal, a local round trip, and
+// every request then goes as it did before), against an API that lets preflight answers be kept
 // (Access-Control-Max-Age) and one that does not. The sample API holds every answer back by the same latency,
 // preflights included. Two outputs (the 30-case suitcase and 24 plain inscriptions), each loaded once into a
 // fresh preflight cache and then again; the same loads without a token are the baseline.
