@@ -55,6 +55,8 @@ class ApiClient {
   // The settings' own token when it belongs to `origin`, else empty.
   std::string own_token(const std::optional<std::string>& origin) const;
   void send_direct(platform::HttpRequest request, ApiCallback done) const;
+  // The host's stored tokens changed: every origin may be served by the relay again.
+  void tokens_changed();
 
   platform::HttpTransport& transport_;
   platform::HostBridge& host_;
@@ -63,9 +65,6 @@ class ApiClient {
   ApiSettings settings_;
   std::optional<std::string> token_origin_;  // of the base URL the settings' token came with
   std::optional<std::string> saved_origin_;
-  // The host's stored tokens changed: every origin may be served by the relay again.
-  void tokens_changed();
-
   // Origins the relay said it does not serve (the host holds no token for them), so that their requests skip it
   // until the settings or the host's tokens change, or the host hands out a token for them.
   mutable std::set<std::string, std::less<>> relay_refused_;
