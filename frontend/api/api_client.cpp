@@ -22,16 +22,16 @@ ApiClient::ApiClient(platform::HttpTransport& transport, platform::HostBridge& h
                      platform::RelayTransport* relay)
     : transport_(transport), host_(host), relay_(relay), defaults_(std::move(defaults)) {
   settings_.baseUrl = defaults_.baseUrl;
-  if (relay_) host_.watch_tokens([this] { tokens_changed(); });
+  if (relay_) host_.watch_tokens([this] { forget_relay_refusals(); });
 }
 
-void ApiClient::tokens_changed() {
+void ApiClient::forget_relay_refusals() {
   relay_refused_.clear();
-  ++tokens_seen_;
+  ++refusals_forgotten_;
 }
 
 void ApiClient::updateSettings(const SettingsUpdate& fields) {
-  relay_refused_.clear();
+  forget_relay_refusals();
   if (fields.provider) settings_.provider = *fields.provider;
   if (fields.baseUrl) settings_.baseUrl = *fields.baseUrl;
   if (fields.token) {
@@ -93,11 +93,11 @@ void ApiClient::apiRequest(std::string_view path, RequestOptions options, ApiCal
   platform::HttpRequest relayed = request;
   if (std::string own = own_token(origin); !own.empty()) set_bearer(relayed.headers, own);
   // The relay serves only an API the host holds a token for: any other goes as it always did.
-  relay_->send(std::move(relayed), [this, origin = *origin, seen = tokens_seen_, request = std::move(request),
+  relay_->send(std::move(relayed), [this, origin = *origin, since = refusals_forgotten_, request = std::move(request),
                                     done = std::move(done)](std::optional<platform::HttpResult> answer) mutable {
     if (answer) return done(std::move(*answer));
-    // A refusal sent before the host's tokens last changed says nothing of them now.
-    if (seen == tokens_seen_) relay_refused_.insert(std::move(origin));
+    // A refusal sent before the settings or the host's tokens last changed says nothing of them now.
+    if (since == refusals_forgotten_) relay_refused_.insert(std::move(origin));
     send_direct(std::move(request), std::move(done));
   });
 }

@@ -55,8 +55,8 @@ class ApiClient {
   // The settings' own token when it belongs to `origin`, else empty.
   std::string own_token(const std::optional<std::string>& origin) const;
   void send_direct(platform::HttpRequest request, ApiCallback done) const;
-  // The host's stored tokens changed: every origin may be served by the relay again.
-  void tokens_changed();
+  // The settings or the host's stored tokens changed: every origin may be served by the relay again.
+  void forget_relay_refusals();
 
   platform::HttpTransport& transport_;
   platform::HostBridge& host_;
@@ -68,8 +68,8 @@ class ApiClient {
   // Origins the relay said it does not serve (the host holds no token for them), so that their requests skip it
   // until the settings or the host's tokens change, or the host hands out a token for them.
   mutable std::set<std::string, std::less<>> relay_refused_;
-  // How many changes of the host's tokens the client has heard of.
-  std::size_t tokens_seen_ = 0;
+  // How many times the refusals were forgotten.
+  std::size_t refusals_forgotten_ = 0;
 };
 
 }  // namespace velkor::api

@@ -39,6 +39,6 @@
     if (!message || typeof message !== 'object') return;
     if (typeof message.response === 'string') dispatch('velkor:host-response', message.response);
     if (typeof message.launch === 'string') dispatch('velkor:host-launch', message.launch);
-    if (message.tokens === 'changed') document.dispatchEvent(new CustomEvent('velkor:host-tokens-changed'));
+    if (message.tokens === 'changed') dispatch('velkor:host-tokens-changed');
   });
 }
